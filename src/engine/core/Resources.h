@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Entity.h"
+
+/// The program's own assets, addressed by their path below an asset folder.
+namespace mavu::Resources {
+
+/// The folders searched, in order. At first: "../share/mavu" and "../assets" (generated ones) beside the program's own.
+const std::vector<std::string>& folders();
+/// Searched before the others until the world ends.
+void addFolder(std::string folder);
+/// The full path of the first such file or folder. With `extensions` (".png") each is tried on the path too.
+std::optional<std::string> locate(std::string_view path, std::initializer_list<std::string_view> extensions = {});
+/// The paths of the files in that folder of all asset folders, sorted.
+std::vector<std::string> list(std::string_view folder);
+/// Both raise DataError for a missing file. YAML is parsed once, and its path may omit ".yaml".
+std::string text(std::string_view path);
+const Data& yaml(std::string_view path);
+
+/// Makes an asset from what scene data says of it: a path, or a map that describes it in place. Gives null for a
+/// missing file and raises DataError for a bad one. Handles inside are read with `context`.
+using Loader = std::function<Ref<Entity>(const Data& source, const ReadContext& context)>;
+void setLoader(const std::type_info& type, Loader loader);
+/// The loader for T: the YAML file at the path, or the map, holds the fields of a new T. `class: Name` picks a
+/// subclass.
+Loader describedLoader(const ClassInfo& info);
+bool hasLoader(const std::type_info& type);
+/// One that was loaded by path is shared for as long as it lives.
+Ref<Entity> load(const std::type_info& type, const Data& source, const ReadContext& context = {.strict = true});
+
+template <class T>
+void setLoader(Loader loader = describedLoader(classOf<T>())) {
+    setLoader(typeid(T), std::move(loader));
+}
+/// Null when there is none. A SceneObject is loaded as a template.
+template <class T>
+Ref<T> load(std::string_view path) {
+    return load(typeid(T), Data(path)).template as<T>();
+}
+
+}  // namespace mavu::Resources

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Scenes and screens as YAML. A file holds one node, or for `loadScene` a list of them. A node:
+///
+///     name: mainPanel_0
+///     layer: UI                    # children inherit it; also `tag` and `active`
+///     RectTransform: {...}         # keys with a capital are components, in order; a Transform class comes first
+///     Image: {color: $color.card}  # "$a.b" is a value of assets/theme.yaml; "-$a.b" its negative
+///     CanvasGroup:                 # all defaults
+///     ButtonHandler#2: {...}       # a second one of a class
+///     Toggle: {graphic: icon/on}   # an object or component by path: "a/b", "../c", "." or, from the top, "/ui/x"
+///     Spawner: {model: "asset:screens/row"}      # a file as an inert template
+///     MeshRenderer: {mesh: cube}   # assets go to their loader (see Resources)
+///     children:
+///       - include: screens/other   # the node of another file; further keys override it
+///       - use: iconButton          # a template of assets/templates/*.yaml
+///         name: _undo
+///         icon: undo               # its parameters
+///         Image: {enabled: false}  # merged into the template's component, or added
+///         remove: [Button]         # drops components
+///         at:                      # the same for its descendants
+///           icon: {Image: {color: $color.danger}}
+///         children: [...]          # appended, below the template's `slot` if it names one
+///       - use: swatch
+///         each: [{name: c0, color: "#000000"}, {name: c1, color: "#FFFFFF"}]   # one node for each, merged over this
+///         one
+///
+/// A template file maps names to nodes. A template (or an included file) declares `params: {icon: help, caption: ""}`
+/// with their defaults and writes "$icon" wherever a value goes, or "${icon}" inside a text; a field that is given a
+/// null parameter is left alone. It may `use` another, say `slot: path`, and drop a child by `if: $caption` or `unless:
+/// $x` (null, false and "" count as no). Every mistake raises a DataError that names file and line.
+namespace mavu::SceneData {
+
+struct Options {
+    Ref<Transform> parent;
+    /// An inert template instead of a live object.
+    bool asTemplate = false;
+    /// Asked first for every handle in the data; null goes on to the usual rules. Packages serve their own assets by
+    /// it.
+    std::function<Ref<Entity>(const Data& source, const std::type_info& wanted)> resolve;
+};
+
+/// Builds the whole tree and sets every field; only then are its components created.
+Ref<SceneObject> build(const Data& node, const Options& options = {});
+/// The same from an asset file.
+Ref<SceneObject> load(std::string_view path, const Options& options = {});
+/// A file with one top node or a list of them, which come to life together.
+std::vector<Ref<SceneObject>> loadScene(std::string_view path);
+/// From YAML text; handy in tests.
+Ref<SceneObject> parse(std::string_view yaml, const Options& options = {});
+
+/// A node with all templates, includes, parameters and theme values resolved.
+Data expand(const Data& node);
+/// Any data with its theme values resolved.
+Data withTheme(const Data& data);
+
+}  // namespace mavu::SceneData
+
+namespace mavu::Theme {
+
+/// A value of assets/theme.yaml, such as "color.accent". Raises DataError if there is none.
+const Data& value(std::string_view key);
+inline Color color(std::string_view key) { return fromData<Color>(value(key)); }
+inline float number(std::string_view key) { return value(key).asFloat(); }
+
+}  // namespace mavu::Theme

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Entity.h"
+
+namespace mavu {
+
+class Component;
+class SceneObject;
+class Transform;
+
+enum class Inactive { Skip, Include };
+enum class Receiver { Optional, Required };
+
+/// What a scene object and each of its components answer alike. Queries take a class, a base class or an interface,
+/// count disabled components, and leave out those that are to be destroyed.
+class SceneNode : public Entity {
+public:
+    const Ref<SceneObject>& object() const { return owner; }
+    Ref<Transform> transform() const;
+
+    /// The object's own flag.
+    bool activeSelf() const;
+    /// The object and all its ancestors are active, and it is no template.
+    bool active() const;
+    void setActive(bool value);
+    int layer() const;
+    void setLayer(int layer);
+    const std::string& tag() const;
+    void setTag(std::string tag);
+    /// The names from the top of the scene down to the object, joined by "/".
+    std::string path() const;
+
+    /// On an active object its creation and enable steps run before this returns, after `prepare`.
+    template <class T>
+    Ref<T> add() {
+        return addComponent(classOf<T>()).template as<T>();
+    }
+    template <class T, class Prepare>
+    Ref<T> add(Prepare prepare) {
+        return addComponent(classOf<T>(), [&](Component& c) { prepare(dynamic_cast<T&>(c)); }).template as<T>();
+    }
+    Ref<Component> addComponent(const ClassInfo& info, const std::function<void(Component&)>& prepare = {});
+
+    template <class T>
+    Ref<T> get() const {
+        return first<T>(Scope::Object, Inactive::Include);
+    }
+    template <class T>
+    Ref<T> getOrAdd() {
+        Ref<T> found = get<T>();
+        return found ? found : add<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> getAll() const {
+        return all<T>(Scope::Object, Inactive::Include);
+    }
+    /// Depth first, the object itself first. "Inactive" goes by the own flags of the objects below this one.
+    template <class T>
+    Ref<T> getInChildren(Inactive inactive = Inactive::Skip) const {
+        return first<T>(Scope::Below, inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> getAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return all<T>(Scope::Below, inactive);
+    }
+    /// The object itself first; also on inactive objects.
+    template <class T>
+    Ref<T> getInParent() const {
+        return first<T>(Scope::Above, Inactive::Include);
+    }
+    template <class T>
+    std::vector<Ref<T>> getAllInParent() const {
+        return all<T>(Scope::Above, Inactive::Include);
+    }
+
+    /// Splits at "/", takes the first child of each name and sees inactive ones; "" is the object itself.
+    Ref<Transform> find(std::string_view path) const;
+    template <class T>
+    Ref<T> find(std::string_view path) const {
+        Ref<SceneNode> node = findNode(path);
+        return node ? node->get<T>() : nullptr;
+    }
+
+    /// Calls the handler on every component of an active object, disabled ones too, and starts returned routines.
+    /// False when none answered.
+    bool send(std::string_view message, const Value& argument = {}, Receiver receiver = Receiver::Optional);
+    /// The same, and on to the active descendants, parent before child.
+    bool broadcast(std::string_view message, const Value& argument = {}, Receiver receiver = Receiver::Optional);
+
+protected:
+    Ref<SceneObject> owner;
+
+private:
+    friend class SceneObject;
+    enum class Scope { Object, Below, Above };
+    /// Gives true to end the walk.
+    using Visitor = bool (*)(SceneNode* component, void* result);
+
+    bool visit(Scope scope, Inactive inactive, Visitor visitor, void* result) const;
+    Ref<SceneNode> findNode(std::string_view path) const;
+
+    template <class T>
+    Ref<T> first(Scope scope, Inactive inactive) const {
+        T* found = nullptr;
+        visit(
+            scope, inactive,
+            [](SceneNode* c, void* out) { return (*static_cast<T**>(out) = dynamic_cast<T*>(c)) != nullptr; }, &found);
+        return found;
+    }
+    template <class T>
+    std::vector<Ref<T>> all(Scope scope, Inactive inactive) const {
+        std::vector<Ref<T>> found;
+        auto collect = [](SceneNode* c, void* out) {
+            if (auto match = dynamic_cast<T*>(c)) static_cast<std::vector<Ref<T>>*>(out)->push_back(match);
+            return false;
+        };
+        visit(scope, inactive, collect, &found);
+        return found;
+    }
+};
+
+}  // namespace mavu

@@ -1,0 +1,5 @@
+#include "engine/core/World.h"
+#include "engine/core/Event.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneData.h"

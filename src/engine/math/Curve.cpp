@@ -1,0 +1,23 @@
+#include "engine/math/Curve.h"
+
+#include <algorithm>
+
+namespace mavu {
+
+Curve Curve::linear(float time0, float value0, float time1, float value1) {
+    float slope = time1 == time0 ? 0 : (value1 - value0) / (time1 - time0);
+    return {{{time0, value0, slope, slope}, {time1, value1, slope, slope}}};
+}
+
+float Curve::evaluate(float time) const {
+    if (keys.empty()) return 0;
+    auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
+    if (next == keys.begin()) return next->value;
+    if (next == keys.end()) return keys.back().value;
+    const Key &a = next[-1], &b = *next;
+    float span = b.time - a.time, t = (time - a.time) / span, u = 1 - t;
+    return u * u * ((1 + 2 * t) * a.value + t * span * a.outTangent) +
+           t * t * ((3 - 2 * t) * b.value - u * span * b.inTangent);
+}
+
+}  // namespace mavu
