@@ -1,0 +1,222 @@
+#include "engine/platform/Window.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Sensors.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace mavu {
+namespace {
+
+constexpr int smallestSide = 320;
+
+[[noreturn]] void fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// SDL's video, for a scope.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot reach a display");
+    }
+    ~Video() { SDL_Quit(); }
+};
+
+bool driverShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
+}
+
+void feedKey(const SDL_KeyboardEvent& event) {
+    // By the key's meaning, or where the layout gives it none that we know (Cyrillic, say), by its place.
+    auto key = keyByName(SDL_GetKeyName(event.keysym.sym));
+    if (!key) key = keyByName(SDL_GetScancodeName(event.keysym.scancode));
+    if (key) InputFeed::key(*key, event.state == SDL_PRESSED);
+}
+
+int buttonNumber(int button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+void feedFinger(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touch pad is a mouse.
+    const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    const Vector2 position(event.x * Screen::size().x, (1 - event.y) * Screen::size().y);
+    InputFeed::touch(event.fingerId, phase, position, event.pressure > 0 ? event.pressure : 1);
+}
+
+}  // namespace
+
+class Window::Surface {
+public:
+    Surface(bool offscreen, const std::string& title, int width, int height) : video_(offscreen) {
+        // SDL falls back to drawing nowhere; that is only wanted when it was asked for.
+        if (driverShowsNothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+            throw std::runtime_error("there is no display; to run without one, use xvfb-run");
+
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+        if (!context_) fail("cannot get an OpenGL ES 3 context");
+    }
+
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const std::string& title, int width, int height)
+    : surface_(std::make_unique<Surface>(false, title, width, height)),
+      sensors_(std::make_unique<Sensors>()),
+      window_(surface_->window()) {
+    SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // Or an input method would swallow the shortcut keys.
+}
+
+Window::~Window() = default;
+
+void Window::useOffscreenContext() {
+    // Never freed: what the driver would tear down at exit goes with the process anyway.
+    [[maybe_unused]] static const Surface* const surface = new Surface(true, "", 16, 16);
+}
+
+bool Window::onDisplay() { return !driverShowsNothing(); }
+bool Window::minimized() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+Window::News Window::poll(float seconds) {
+    followScreen();
+    followTextInput();
+    News news;
+    SDL_Event event;
+    for (bool got = SDL_WaitEventTimeout(&event, std::max(int(seconds * 1000), 0)); got; got = SDL_PollEvent(&event)) {
+        news.any = true;
+        handle(event, news);
+    }
+    return news;
+}
+
+void Window::handle(const SDL_Event& event, News& news) {
+    switch (event.type) {
+        case SDL_QUIT: news.closed = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event, news); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: feedKey(event.key); break;
+        case SDL_TEXTINPUT: InputFeed::text(event.text.text); break;
+        case SDL_TEXTEDITING: InputFeed::composition(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT:
+            InputFeed::composition(event.editExt.text);
+            SDL_free(event.editExt.text);
+            break;
+        case SDL_SENSORUPDATE: sensors_->feed(event); break;
+        default: handlePointerEvent(event);
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event, News& news) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: reportSize(); [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED: news.exposed = true; break;
+        case SDL_WINDOWEVENT_LEAVE: InputFeed::mouseLeave(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: news.focusGained = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            news.focusLost = true;
+            InputFeed::releaseAll();
+            break;
+    }
+}
+
+void Window::handlePointerEvent(const SDL_Event& event) {
+    auto moveTo = [this](int x, int y) {
+        const Vector2 fromTop = Vector2(float(x) + 0.5f, float(y) + 0.5f) * pixelsPerUnit();
+        InputFeed::mouseMove({fromTop.x, Screen::size().y - fromTop.y});
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: moveTo(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            moveTo(event.button.x, event.button.y);
+            InputFeed::mouseButton(buttonNumber(event.button.button), event.button.state == SDL_PRESSED);
+            break;
+        case SDL_MOUSEWHEEL: InputFeed::wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: feedFinger(event.tfinger); break;
+    }
+}
+
+void Window::reportSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    Screen::resize(width, height);
+    reportedSize_ = Screen::size();
+}
+
+void Window::followScreen() {
+    if (reportedSize_ == Screen::size()) return;
+    if (reportedSize_.x > 0) {
+        // A window that is stood on end may not fit the display any more.
+        Vector2 wanted = Screen::size() / pixelsPerUnit();
+        SDL_Rect room;
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &room) == 0)
+            wanted *= std::min({1.0f, float(room.w) / wanted.x, 0.95f * float(room.h) / wanted.y});
+        SDL_RestoreWindow(window_);
+        SDL_SetWindowSize(window_, int(wanted.x), int(wanted.y));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)));
+    }
+    reportSize();
+}
+
+void Window::followTextInput() {
+    const Rect* caret = Input::textInputCaret();
+    if (!caret) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    const float scale = 1 / pixelsPerUnit();
+    const SDL_Rect place{int(caret->x * scale), int((Screen::size().y - caret->y - caret->height) * scale),
+                         int(caret->width * scale), int(caret->height * scale)};
+    SDL_SetTextInputRect(&place);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+float Window::pixelsPerUnit() const {
+    int units = 0, pixels = 0;
+    SDL_GetWindowSize(window_, &units, nullptr);
+    SDL_GL_GetDrawableSize(window_, &pixels, nullptr);
+    return units > 0 && pixels > 0 ? float(pixels) / float(units) : 1;
+}
+
+}  // namespace mavu
