@@ -1,0 +1,141 @@
+#include "engine/io/WebRequest.h"
+
+#include <curl/curl.h>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "engine/io/TextFile.h"
+#include "engine/io/ThreadPool.h"
+#include "engine/io/Url.h"
+
+namespace mavu {
+
+struct WebRequest::Transfer {
+    static constexpr size_t largestAnswer = size_t{1} << 30;
+
+    Bytes data;
+    std::string error;
+    std::atomic<float> progress = 0;
+    std::atomic<bool> isDone = false;
+    std::atomic<bool> isAbandoned = false;
+
+    template <class Fetch>
+    void run(Fetch fetch) {
+        try {
+            fetch();
+            progress = 1;
+        } catch (const std::exception& failure) {
+            data = {};
+            error = failure.what();
+        }
+        isDone = true;
+    }
+
+    void read(const std::string& path) {
+        if (Files::size(path) > largestAnswer) throw IoError("Too large: " + path);
+        data = Files::readBytes(path);
+    }
+
+    void download(const std::string& url, float timeout) {
+        static std::once_flag initialised;
+        std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
+
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
+        configure(request.get(), url, timeout);
+        const CURLcode result = perform(request.get());
+        if (result == CURLE_HTTP_RETURNED_ERROR) {
+            long status = 0;
+            curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+            throw IoError("HTTP " + std::to_string(status));
+        }
+        if (result == CURLE_OPERATION_TIMEDOUT) throw IoError("Request timeout");
+        if (result != CURLE_OK) throw IoError(curl_easy_strerror(result));
+    }
+
+    void configure(CURL* request, const std::string& url, float timeout) {
+        constexpr long mostRedirects = 10, longestSilence = 30;
+        curl_easy_setopt(request, CURLOPT_URL, withoutBlanks(url).c_str());
+        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
+        curl_easy_setopt(request, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+        curl_easy_setopt(request, CURLOPT_CONNECTTIMEOUT, longestSilence);
+        curl_easy_setopt(request, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(request, CURLOPT_LOW_SPEED_TIME, longestSilence);
+        curl_easy_setopt(request, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestAnswer));
+        curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(request, CURLOPT_WRITEDATA, this);
+    }
+
+    /// Through the multi interface, which unlike the easy one can be left while the server is silent.
+    CURLcode perform(CURL* request) {
+        constexpr int pollMilliseconds = 20;
+        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+        curl_multi_add_handle(multi.get(), request);
+        int running = 0;
+        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !isAbandoned) {
+            curl_off_t length = 0;
+            curl_easy_getinfo(request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            if (length > 0) progress = std::min(1.f, static_cast<float>(data.size()) / static_cast<float>(length));
+            curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+        }
+        int unread = 0;
+        const CURLMsg* message = curl_multi_info_read(multi.get(), &unread);
+        const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(multi.get(), request);
+        return result;
+    }
+
+    static size_t receive(char* bytes, size_t, size_t count, void* transfer) {
+        Bytes& data = static_cast<Transfer*>(transfer)->data;
+        if (data.size() + count > largestAnswer) return 0;
+        data.insert(data.end(), bytes, bytes + count);
+        return count;
+    }
+
+    static std::string withoutBlanks(std::string url) {
+        for (size_t blank; (blank = url.find(' ')) != url.npos;) url.replace(blank, 1, "%20");
+        return url;
+    }
+};
+
+/// A download has a thread of its own, so that a slow server holds up nothing in the pool.
+struct WebRequest::Worker {
+    std::jthread thread;
+};
+
+WebRequest::WebRequest(const std::string& url, float timeout) : _transfer(std::make_shared<Transfer>()) {
+    if (const auto path = Url::localPath(url)) {
+        const auto read = [transfer = _transfer, path] { transfer->run([&] { transfer->read(*path); }); };
+        if (!ThreadPool::shared().post(read)) read();
+        return;
+    }
+    const auto download = [transfer = _transfer, url, timeout] {
+        transfer->run([&] { transfer->download(url, timeout); });
+    };
+    _worker.reset(new Worker{std::jthread(download)});
+}
+
+WebRequest::~WebRequest() { _transfer->isAbandoned = true; }
+
+bool WebRequest::isDone() const { return _transfer->isDone; }
+
+float WebRequest::progress() const { return _transfer->progress; }
+
+const std::string& WebRequest::error() const {
+    static const std::string noneYet;
+    return isDone() ? _transfer->error : noneYet;
+}
+
+const Bytes& WebRequest::data() const {
+    static const Bytes noneYet;
+    return isDone() ? _transfer->data : noneYet;
+}
+
+std::string WebRequest::text() const { return decodeText(data()); }
+
+}  // namespace mavu
