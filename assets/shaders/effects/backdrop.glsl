@@ -1,0 +1,4 @@
+// A camera's background colour, premultiplied, behind a sky.
+#pragma sky
+
+vec4 shade() { return _Color; }

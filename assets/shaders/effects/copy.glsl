@@ -1,0 +1,5 @@
+// Replaces the target by a picture.
+#pragma cull off
+#pragma texture _MainTex
+
+vec4 shade() { return picture(_MainTex, _MainTex_Info, vUv); }

@@ -1,0 +1,2 @@
+// Writes depth only, for shadow maps.
+vec4 shade() { return vec4(1.0); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace mavu {
+
+struct Bitmap;
+
+/// Registers the classes and asset types of this folder and the frame's camera stage.
+void registerRender();
+
+/// What the platform needs of the renderer. The screen is a texture of the renderer's own, of `Screen::size()`.
+namespace Rendering {
+
+/// Says that a GL ES 3 context is current from now on, or is about to go. Without one nothing is drawn.
+void setContextAlive(bool alive);
+
+/// While off, the camera stage draws only into textures, unless a hook waits for a camera of the screen.
+void setDrawsScreen(bool draws);
+
+/// Brings the screen up to date. It costs no GL work when the picture would be the same.
+void drawScreen();
+
+/// Changes each time the screen was really drawn: there is no need to present the same version twice.
+uint64_t screenVersion();
+
+/// Copies the screen to the window's framebuffer of that size. The caller swaps.
+void present(int width, int height);
+
+/// The up-to-date screen, opaque, bottom row first.
+Bitmap readScreen();
+
+/// Waits until GL has done all its work.
+void finish();
+
+/// Counters since the program began, for tests and benchmarks.
+struct Statistics {
+    uint64_t draws = 0, shadowMaps = 0, skinnings = 0;
+};
+Statistics& statistics();
+
+}  // namespace Rendering
+}  // namespace mavu
