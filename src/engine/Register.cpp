@@ -3,11 +3,13 @@
 #include "engine/media/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/Register.h"
+#include "engine/render/Rendering.h"
 
 namespace mavu {
 
 void registerEngine() {
     registerPlatform();
+    registerRender();
     registerPhysics();
     registerMedia();
 }

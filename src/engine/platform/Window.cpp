@@ -185,17 +185,14 @@ void Window::reportSize() {
 
 void Window::followScreen() {
     if (reportedSize_ == Screen::size()) return;
-    if (reportedSize_.x > 0) {
-        // A window that is stood on end may not fit the display any more.
-        Vector2 wanted = Screen::size() / pixelsPerUnit();
-        SDL_Rect room;
-        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &room) == 0)
-            wanted *= std::min({1.0f, float(room.w) / wanted.x, 0.95f * float(room.h) / wanted.y});
-        SDL_RestoreWindow(window_);
-        SDL_SetWindowSize(window_, int(wanted.x), int(wanted.y));
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)));
-    }
+    // A window that is stood on end may not fit the display any more.
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    Vector2 wanted = Screen::size() / pixelsPerUnit();
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0)
+        wanted *= std::min({1.0f, float(room.w) / wanted.x, 0.95f * float(room.h) / wanted.y});
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, int(wanted.x), int(wanted.y));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     reportSize();
 }
 

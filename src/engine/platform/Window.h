@@ -35,6 +35,8 @@ public:
 
     /// Takes the waiting events; when there are none, waits up to `seconds` for one.
     News poll(float seconds = 0);
+    /// Gives `Screen` the size of the window.
+    void reportSize();
     bool minimized() const;
     /// Shows what was drawn into the default framebuffer.
     void swap();
@@ -45,7 +47,6 @@ private:
     void handle(const SDL_Event& event, News& news);
     void handleWindowEvent(const SDL_Event& event, News& news);
     void handlePointerEvent(const SDL_Event& event);
-    void reportSize();
     void followScreen();
     void followTextInput();
     float pixelsPerUnit() const;

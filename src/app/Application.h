@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <functional>
+
+namespace mavu {
+
+/// One run of Mavu: the engine, every floor and a scene. It ends by quitting cleanly.
+class Application {
+public:
+    static constexpr std::string_view mainScene = "scenes/main";
+
+    struct Options {
+        Engine::Options engine;
+        std::string scene{mainScene};
+        /// "English", "Chinese" or "TChinese"; empty leaves it to the user.
+        std::string language;
+        /// Takes the place of the user's own folders for what the host keeps, when it is not empty.
+        std::string home;
+        /// Runs when the floors are registered, before the scene is loaded.
+        std::function<void()> prepare;
+    };
+
+    /// Raises an error when there is nothing to draw on or the scene is broken.
+    explicit Application(const Options& options);
+
+    /// The whole life of a program with a window. Gives its exit status, and one line on a failure.
+    static int runInWindow(const Options& options);
+
+private:
+    Engine engine_;
+};
+
+/// Lets scene data name the classes of all floors above the engine.
+void registerFloors();
+
+}  // namespace mavu

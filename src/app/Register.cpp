@@ -1,0 +1,9 @@
+#include "app/Application.h"
+
+namespace mavu {
+
+void registerFloors() {
+    // Lowest first.
+}
+
+}  // namespace mavu

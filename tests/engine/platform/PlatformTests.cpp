@@ -1,0 +1,53 @@
+#include "engine/core/Component.h"
+#include "engine/platform/HostChannel.h"
+#include "engine/platform/Register.h"
+#include "engine/platform/Screen.h"
+#include "support/WorldTest.h"
+
+namespace mavu {
+namespace {
+
+using PlatformTest = WorldTest;
+
+struct EchoBridge : Component {
+    std::vector<std::string> heard;
+
+    void m2zk(const std::string& text) {
+        heard.push_back(text);
+        HostChannel::call("zk2m", text);
+    }
+    static void describe(Class<EchoBridge>& c) { c.handler("m2zk", &EchoBridge::m2zk); }
+};
+
+TEST_F(PlatformTest, TheHostsAnswerArrivesInTheNextFrameAndNeverInsideTheCall) {
+    registerPlatform();
+    HostChannel::settings() = {"Host", "bridge"};
+    auto bridge = SceneObject::create("bridge")->add<EchoBridge>();
+    EXPECT_THROW(HostChannel::call("zk2m", "lost"), std::runtime_error);
+
+    HostChannel::provide("Host", "zk2m", [](const std::string& text) { HostChannel::post("m2zk", text + "!"); });
+    HostChannel::call("zk2m", "ready");
+    EXPECT_TRUE(bridge->heard.empty());
+    step(2);
+    EXPECT_EQ(bridge->heard, (std::vector<std::string>{"ready!", "ready!!"}));
+
+    HostChannel::post("unknown", "");
+    step();
+    EXPECT_EQ(takeErrors("unknown"), 1);
+}
+
+TEST_F(PlatformTest, ARequestedOrientationReshapesTheScreenOnlyWhenItStandsTheOtherWay) {
+    using enum ScreenOrientation;
+    const std::tuple<ScreenOrientation, ScreenOrientation, int> steps[] = {{LandscapeRight, LandscapeRight, 1280},
+                                                                           {Portrait, Portrait, 720},
+                                                                           {AutoRotation, Portrait, 720},
+                                                                           {LandscapeLeft, LandscapeLeft, 1280}};
+    for (const auto& [requested, resulting, width] : steps) {
+        Screen::setOrientation(requested);
+        EXPECT_EQ(Screen::orientation(), resulting);
+        EXPECT_EQ(Screen::size(), Vector2(float(width), float(2000 - width)));
+    }
+}
+
+}  // namespace
+}  // namespace mavu

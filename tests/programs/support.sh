@@ -1,0 +1,78 @@
+# Sourced by the tests of this folder, which get the build folder as their argument.
+set -euo pipefail
+
+build=$(realpath "$1")
+bin=$build/bin
+scratch=$(mktemp -d)
+export MAVU_DATA_DIR=$scratch/data MAVU_CACHE_DIR=$scratch/cache HOME=$scratch
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+program='' server=''
+clean_up() {
+    [[ -z $program ]] || kill -KILL "$program" 2>/dev/null || true
+    [[ -z $server ]] || kill "$server" 2>/dev/null || true
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$scratch/log" >&2 2>/dev/null
+    exit 1
+}
+
+# Usage: await WHAT COMMAND...   Machines differ in speed, so tests wait for an outcome and not for a time.
+await() {
+    local deadline=$((SECONDS + 90))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "waited in vain for $1"
+        sleep 0.1
+    done
+}
+
+logged() { grep -qF -- "$1" "$scratch/log"; }
+
+# Usage: expect_exit STATUS TEXT COMMAND...
+expect_exit() {
+    local status=0
+    "${@:3}" >"$scratch/log" 2>&1 || status=$?
+    ((status == $1)) && logged "$2" || fail "${*:3} gave $status; expected $1 and \"$2\""
+}
+
+# Usage: open_window PROGRAM ARGUMENT...   Starts it on a display of its own and sets $window.
+open_window() {
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nocursor -noreset -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+    server=$!
+    await "the display" test -s "$scratch/display"
+    export DISPLAY=:$(<"$scratch/display")
+    : >"$scratch/log"
+    "$bin/$1" --verbose "${@:2}" 2>"$scratch/log" &
+    program=$!
+    await "the first frame" logged "first frame shown"
+    window=$(xdotool search --onlyvisible --name Mavu)
+    xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
+}
+
+close_window() {
+    kill -TERM "$program"
+    wait "$program" || fail "the program ended with $?"
+    program=''
+}
+
+# The display's pixels, 4 bytes each, are the end of the file that Xvfb keeps them in.
+pixels() { tail -c $((1600 * 1200 * 4)) "$scratch/Xvfb_screen0"; }
+picture() { pixels | cksum; }
+picture_is_not() { [[ $(picture) != "$1" ]]; }
+picture_rests() {
+    local before
+    before=$(picture)
+    sleep 1
+    [[ $(picture) == "$before" ]]
+}
+
+# Usage: pixel_is X Y RRGGBB
+pixel_is() {
+    local start=$(($(stat -c %s "$scratch/Xvfb_screen0") - (1600 * (1200 - $2) - $1) * 4))
+    [[ $(od -An -tx4 -j $start -N 4 "$scratch/Xvfb_screen0") == *"${3,,}" ]]
+}

@@ -1,0 +1,18 @@
+#include "tools/bench/Bench.h"
+
+namespace mavu::bench {
+
+// Each is in the file of its subject.
+void measureStart(Arguments);
+void measureIdle(Arguments);
+
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = {
+        // One line for each group.
+        {"start", measureStart},
+        {"idle", measureIdle},
+    };
+    return all;
+}
+
+}  // namespace mavu::bench

@@ -1,0 +1,31 @@
+#include "tools/bench/Bench.h"
+#include "tools/bench/RunningMavu.h"
+
+#include <thread>
+
+namespace mavu::bench {
+
+void measureStart(Arguments) {
+    std::vector<double> window, memory;
+    for (int run = 0; run < 5; ++run) {
+        RunningMavu mavu;
+        window.push_back(mavu.awaitLog("first frame shown"));
+        memory.push_back(mavu.residentMiB());
+    }
+    report("start.window_ms", median(window) * 1000);
+    report("start.memory_mib", median(memory));
+}
+
+void measureIdle(Arguments) {
+    using namespace std::chrono_literals;
+    RunningMavu mavu;
+    mavu.awaitLog("first frame shown");
+    const double share = medianOf(3, [&] {
+        const double cpuBefore = mavu.cpuSeconds(), before = clockSeconds();
+        std::this_thread::sleep_for(2s);
+        return (mavu.cpuSeconds() - cpuBefore) / (clockSeconds() - before);
+    });
+    report("idle.cpu_percent", share * 100);
+}
+
+}  // namespace mavu::bench

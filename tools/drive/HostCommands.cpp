@@ -1,0 +1,59 @@
+// The host, and what needs knowledge of the application's screens.
+
+#include "engine/platform/HostChannel.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Match.h"
+
+namespace mavu {
+namespace {
+
+/// Whether nothing is under way that a user would wait for.
+bool isSettled() { return !InputFeed::waiting(); }
+
+void settle(Driver& driver) {
+    // One thing often sets off the next a frame or two later.
+    int calmFrames = 0;
+    driver.stepUntil([&] { return (calmFrames = isSettled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
+}
+
+void openModel(Driver&, const std::string& /*model*/) { failCommand("this build has no host"); }
+
+void answerPicker(Driver&, const std::vector<std::string>& /*files*/) { failCommand("this build has no host"); }
+
+/// Reads "METHOD [JSON]" and finds the first such message.
+std::vector<Data>::iterator findSent(Driver& driver, Arguments& a) {
+    const std::string method = a.word();
+    Data expected = a.empty() ? Data::map() : a.json();
+    expected.set("method", method);
+    return std::ranges::find_if(driver.sent, [&](const Data& message) { return matches(message, expected, 0); });
+}
+
+}  // namespace
+
+void addHostCommands(Driver& driver) {
+    driver.add("settle", [&](Arguments&) { settle(driver); });
+    driver.add("open [MODEL]", [&](Arguments& a) { openModel(driver, a.word("")); });
+    driver.add("pick FILE...", [&](Arguments& a) {
+        std::vector<std::string> files;
+        while (!a.empty()) files.push_back(a.word());
+        answerPicker(driver, files);
+    });
+
+    driver.add("host METHOD^JSON", [&](Arguments& a) {
+        HostChannel::post("m2zk", a.text());
+        driver.step();
+    });
+    driver.add("expect-sent METHOD [JSON]", [&](Arguments& a) {
+        const auto found = findSent(driver, a);
+        if (found == driver.sent.end()) failCommand("the host got no such message");
+        for (const auto& [key, value] : found->entries())
+            driver.define("sent." + key, value.isText() ? value.asText() : value.json());
+        driver.sent.erase(driver.sent.begin(), found + 1);
+    });
+    driver.add("expect-not-sent METHOD [JSON]", [&](Arguments& a) {
+        if (const auto found = findSent(driver, a); found != driver.sent.end())
+            failCommand("the host got " + found->json());
+    });
+}
+
+}  // namespace mavu
