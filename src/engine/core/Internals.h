@@ -1,0 +1,44 @@
+#pragma once
+
+// What the core's own files share.
+
+#include <map>
+
+#include "engine/core/Component.h"
+
+namespace mavu {
+namespace detail {
+
+struct Clock {
+    double now = 0, realNow = 0;
+    float delta = 0, realDelta = 0, scale = 1, fixedStep = 0.02f;
+    int64_t frame = 0;
+};
+
+struct Doom {
+    Ref<Entity> entity;
+    double time;
+};
+
+struct WorldState {
+    Clock clock;
+    std::map<int, Entity*> entities;  ///< The live ones, by id.
+    std::vector<Ref<SceneObject>> roots;
+    std::vector<Ref<Component>> stepping, unstarted;
+    std::vector<Doom> dooms;
+    std::vector<Entity*> graveyard;
+};
+
+inline Global<WorldState> worldState;
+
+}  // namespace detail
+
+struct RoutineAccess {
+    static StartedRoutine start(Component& host, Routine routine, std::string_view name);
+    /// An empty name stands for all.
+    static void stop(Component& host, std::string_view name);
+    static void resumeAll(bool atEndOfFrame);
+    static void stopEverything();
+};
+
+}  // namespace mavu

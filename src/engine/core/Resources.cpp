@@ -1,0 +1,98 @@
+#include "engine/core/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <typeindex>
+
+#include "engine/core/Global.h"
+#include "engine/core/SceneData.h"
+
+namespace mavu::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Library {
+    Library() {
+        const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+        folders = {prefix / "share/mavu", prefix / "assets"};
+    }
+
+    std::vector<std::string> folders;
+    std::map<std::string, Data, std::less<>> parsed;
+    std::map<std::type_index, Loader> loaders;
+    std::map<std::pair<std::type_index, std::string>, Ref<Entity>> loaded;
+};
+Global<Library> library;
+
+}  // namespace
+
+const std::vector<std::string>& folders() { return library->folders; }
+
+void addFolder(std::string folder) { library->folders.insert(library->folders.begin(), std::move(folder)); }
+
+std::optional<std::string> locate(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    if (path.empty() || concat("/", path, "/").find("/../") != std::string::npos) return {};
+    std::error_code ignored;
+    for (auto& folder : folders()) {
+        const std::string full = concat(folder, "/", path);
+        for (auto extension : extensions)
+            if (fs::exists(concat(full, extension), ignored)) return concat(full, extension);
+        if (extensions.size() == 0 ? fs::exists(full, ignored) : fs::is_regular_file(full, ignored)) return full;
+    }
+    return {};
+}
+
+std::vector<std::string> list(std::string_view folder) {
+    std::set<std::string> paths;
+    std::error_code ignored;
+    for (auto& root : folders())
+        for (auto& entry : fs::directory_iterator(fs::path(root) / folder, ignored))
+            if (entry.is_regular_file(ignored)) paths.insert(concat(folder, "/", entry.path().filename().string()));
+    return {paths.begin(), paths.end()};
+}
+
+std::string text(std::string_view path) {
+    std::ifstream file(locate(path, {""}).value_or(""), std::ios::binary);
+    if (!file) throw DataError(concat("no such asset: ", path));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+const Data& yaml(std::string_view path) {
+    const std::string file = concat(path, path.ends_with(".yaml") ? "" : ".yaml");
+    auto found = library->parsed.find(file);
+    if (found == library->parsed.end()) found = library->parsed.emplace(file, Data::parseYaml(text(file), file)).first;
+    return found->second;
+}
+
+void setLoader(const std::type_info& type, Loader loader) { library->loaders[type] = std::move(loader); }
+
+bool hasLoader(const std::type_info& type) { return library->loaders.contains(type); }
+
+Loader describedLoader(const ClassInfo& base) {
+    return [&base](const Data& source, const ReadContext& context) -> Ref<Entity> {
+        if (!source.isMap() && !locate(source.asText(), {".yaml"})) return nullptr;
+        Data fields = source.isMap() ? source : SceneData::withTheme(yaml(source.asText()));
+        const ClassInfo* info = fields.has("class") ? ClassInfo::named(fields["class"].asText()) : &base;
+        if (!info || !info->construct || !info->derivesFrom(base)) fields.fail("no such kind of " + base.name);
+        fields.erase("class");
+
+        Entity* entity = info->construct();
+        detail::adopt(entity, *info);
+        entity->setName(source.isMap() ? fields["name"].asText() : fs::path(source.asText()).stem().string());
+        if (!info->field("name")) fields.erase("name");
+        detail::readRecord(entity->instance().object, *info, fields, context);
+        return entity;
+    };
+}
+
+Ref<Entity> load(const std::type_info& type, const Data& source, const ReadContext& context) {
+    if (!hasLoader(type)) source.fail("a reference of this class cannot be loaded: " + source.json());
+    const Loader loader = library->loaders[type];
+    if (!source.isText()) return loader(source, context);
+    Ref<Entity>& shared = library->loaded[{type, source.asText()}];
+    if (!shared) shared = loader(source, context);
+    return shared;
+}
+
+}  // namespace mavu::Resources

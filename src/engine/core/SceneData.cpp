@@ -1,0 +1,121 @@
+#include "engine/core/SceneData.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+
+namespace mavu::SceneData {
+namespace {
+
+constexpr std::string_view AssetPrefix = "asset:";
+
+const ClassInfo* componentClass(const Data::Entry& entry) {
+    if (entry.key[0] < 'A' || entry.key[0] > 'Z') return nullptr;
+    const std::string name = entry.key.substr(0, entry.key.find('#'));
+    const ClassInfo* info = ClassInfo::named(name);
+    if (!info || !info->construct || !info->derivesFrom(classOf<Component>()))
+        entry.value.fail("unknown class " + name);
+    return info;
+}
+
+/// Makes inert trees, then fills them in, so that references may point forwards.
+class Builder {
+public:
+    explicit Builder(const Options& options) : options(options) {}
+    /// Takes back what a mistake in the data left half built.
+    ~Builder() {
+        for (auto& top : tops) destroyNow(top);
+    }
+
+    std::vector<Ref<SceneObject>> build(const std::vector<Data>& nodes) {
+        for (const Data& node : nodes) makeTree(expanded.emplace_back(expand(node)), options.parent, true);
+        for (auto& [component, fields] : pending) fill(*component, *fields);
+        auto built = std::exchange(tops, {});
+        for (auto& top : built)
+            if (top) top->setTemplate(options.asTemplate);
+        return built;
+    }
+
+private:
+    void makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
+        // A template may say Transform where its user says RectTransform: the most derived one is made.
+        const ClassInfo* transformClass = &classOf<Transform>();
+        for (auto& entry : node.entries())
+            if (auto info = componentClass(entry); info && info->derivesFrom(*transformClass)) transformClass = info;
+
+        auto object = SceneObject::create(*transformClass, node["name"].asText(), parent);
+        if (isTop) tops.emplace_back(object)->setTemplate(true);
+        object->setLayer(node.has("layer") ? Layer::read(node["layer"]) : parent ? parent->layer() : Layer::Default);
+        object->setTag(node["tag"].asText());
+        object->setActive(!node.has("active") || node["active"].asBool());
+
+        for (auto& entry : node.entries())
+            if (auto info = componentClass(entry); info && transformClass->derivesFrom(*info))
+                pending.emplace_back(object->transform(), &entry.value);
+        for (auto& entry : node.entries())
+            if (auto info = componentClass(entry); info && !transformClass->derivesFrom(*info))
+                pending.emplace_back(object->addComponent(*info), &entry.value);
+        for (const Data& child : node["children"].items()) makeTree(child, object->transform(), false);
+    }
+
+    void fill(Component& component, const Data& fields) {
+        ReadContext context{.strict = true};
+        context.resolve = [&](const Data& source, const std::type_info& wanted, bool (*fits)(Entity*)) -> Entity* {
+            if (auto own = options.resolve ? options.resolve(source, wanted) : nullptr) return own.get();
+            if (wanted != typeid(SceneObject) && Resources::hasLoader(wanted))
+                return Resources::load(wanted, source, context).get();
+            Ref<SceneObject> object = objectAt(source.asText(), component.transform());
+            if (!object || fits(object.get())) return object.get();
+            auto match = std::ranges::find_if(object->components(), [&](auto& part) { return fits(part.get()); });
+            return match == object->components().end() ? nullptr : match->get();
+        };
+        try {
+            detail::readRecord(component.instance().object, component.classInfo(), fields, context);
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            fields.fail(error.what());
+        }
+    }
+
+    Ref<SceneObject> objectAt(std::string_view path, Ref<Transform> from) const {
+        if (path.starts_with(AssetPrefix)) return Resources::load<SceneObject>(path.substr(AssetPrefix.size()));
+        if (path.starts_with('/')) return objectFromTop(path.substr(1), from->root());
+        for (auto& name : split(path, '/'))
+            if (from) from = name == ".." ? from->parent() : name == "." ? from : from->find(name);
+        return from ? from->object() : nullptr;
+    }
+
+    Ref<SceneObject> objectFromTop(std::string_view path, const Ref<Transform>& ownTop) const {
+        if (auto found = ownTop->find(path)) return found->object();
+        const size_t slash = path.find('/');
+        for (auto& candidates : {tops, SceneObject::roots()})
+            for (auto& top : candidates)
+                if (top->name() == path.substr(0, slash))
+                    if (auto found = top->find(slash == path.npos ? "" : path.substr(slash + 1)))
+                        return found->object();
+        return nullptr;
+    }
+
+    const Options& options;
+    std::deque<Data> expanded;
+    std::vector<Ref<SceneObject>> tops;
+    std::vector<std::pair<Ref<Component>, const Data*>> pending;
+};
+
+}  // namespace
+
+Ref<SceneObject> build(const Data& node, const Options& options) { return Builder(options).build({node}).front(); }
+
+Ref<SceneObject> load(std::string_view path, const Options& options) { return build(Resources::yaml(path), options); }
+
+std::vector<Ref<SceneObject>> loadScene(std::string_view path) {
+    const Data& scene = Resources::yaml(path);
+    return Builder({}).build(scene.isList() ? scene.items() : std::vector{scene});
+}
+
+Ref<SceneObject> parse(std::string_view yaml, const Options& options) {
+    return build(Data::parseYaml(yaml, "text"), options);
+}
+
+}  // namespace mavu::SceneData

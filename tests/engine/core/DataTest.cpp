@@ -1,0 +1,105 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneData.h"
+#include "support/WorldTest.h"
+
+namespace mavu {
+namespace {
+
+enum class Side { Left = -1, Right = 4 };
+
+struct Base {
+    std::string title = "标题";
+    static void describe(Class<Base>& c) { c.field("title", &Base::title); }
+};
+
+struct Record : Base {
+    Vector2 at{0.1f, 3};
+    Side side = Side::Left;
+    std::vector<bool> flags{true};
+    std::optional<int> extra;
+
+    static void describe(Class<Record>& c) {
+        c.base<Base>();
+        c.field("at", &Record::at);
+        c.field("side", &Record::side);
+        c.field("flags", &Record::flags);
+        c.field("extra", &Record::extra);
+    }
+};
+
+TEST(Records, AreOneLineAndReadLeniently) {
+    EXPECT_EQ(toJson(Record{}), R"({"title":"标题","at":{"x":0.1,"y":3},"side":-1,"flags":[true]})");
+    auto record = fromJson<Record>(R"({"unknown":[1],"at":{"y":5},"side":4,"extra":0})");
+    EXPECT_EQ(toJson(record), R"({"title":"标题","at":{"x":0.1,"y":5},"side":4,"flags":[true],"extra":0})");
+    for (std::string bad : {std::string(R"({"at":)"), std::string(R"({"side":1e40})"), std::string("[]"), std::string(),
+                            std::string(100000, '[')})
+        EXPECT_THROW(fromJson<Record>(bad), DataError) << bad.substr(0, 20);
+}
+
+TEST(Formats, RoundHalvesAwayFromZero) {
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {540.5f, "", "540.5"},           {2.5f, "f0", "3"},         {-2.5f, "f0", "-3"},
+        {1.005f, "F2", "1.01"},          {0.415f, "P0", "42%"},     {0.05f, "000%;-000%", "005%"},
+        {-0.05f, "000%;-000%", "-005%"}, {-0.001f, "0.00", "0.00"}, {1.5f, "0.##", "1.5"}};
+    for (auto [value, format, text] : cases) EXPECT_EQ(formatNumber(value, format), text);
+    EXPECT_EQ(formatText("{1:f1} {0} {2} {3}", true, 0.25f, Side::Left), "0.3 True Left {3}");
+}
+
+struct Scenes : WorldTest {
+    Scenes() {
+        std::filesystem::create_directories(folder / "templates");
+        std::ofstream(folder / "theme.yaml") << "gap: {wide: 8, alias: $gap.wide}";
+        std::ofstream(folder / "templates/probe.yaml") << R"(
+probeCard:
+  params: {x: 1, label: null}
+  Transform: {localPosition: [$x, -$gap.alias, 0], localScale: 2}
+  slot: body
+  children:
+    - name: body
+    - {name: "label_${label}", if: $label}
+probeWideCard: {use: probeCard, x: $gap.wide}
+probeLoop: {use: probeLoop})";
+        Resources::addFolder(folder);
+    }
+    ~Scenes() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = testing::TempDir() + concat("mavu-scenes-", getpid());
+};
+
+TEST_F(Scenes, TemplatesTakeParametersOverridesAndChildren) {
+    auto top = SceneData::parse(R"(
+layer: UI
+children:
+  - use: probeWideCard
+    Transform: {localScale: 3}
+    at: {body: {active: false}}
+    children: [{name: inner}]
+    each: [{name: a, label: hi}, {name: b, x: 5}])");
+    EXPECT_EQ(top->find("a")->localPosition(), Vector3(8, -8, 0));
+    EXPECT_EQ(top->find("b")->localPosition(), Vector3(5, -8, 0));
+    EXPECT_EQ(top->find("b")->localScale(), Vector3(3, 3, 3));
+    EXPECT_TRUE(top->find("a/label_hi"));
+    EXPECT_EQ(top->find("b")->childCount(), 1);
+    EXPECT_FALSE(top->find("b/body/inner")->active());
+    EXPECT_EQ(top->find("b/body/inner")->layer(), 5);
+}
+
+TEST_F(Scenes, AMistakeNamesItsLineAndLeavesNothingBehind) {
+    for (const char* mistake : {"Nope:", "Transform: {nope: 1}", "Transform: {localScale: [1]}", "use: nope", "nope: 1",
+                                "layer: $nope", "at: {nope: {}}", "name: again", "tag: ]"}) {
+        try {
+            SceneData::parse(concat("children:\n  - name: child\n    ", mistake));
+            ADD_FAILURE() << mistake;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("text:3: ")) << mistake;
+        }
+        EXPECT_TRUE(SceneObject::roots().empty());
+    }
+    EXPECT_THROW(SceneData::parse("use: probeLoop"), DataError);
+}
+
+}  // namespace
+}  // namespace mavu

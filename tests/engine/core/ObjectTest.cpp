@@ -1,0 +1,157 @@
+#include "engine/core/Event.h"
+#include "engine/core/SceneData.h"
+#include "support/WorldTest.h"
+
+namespace mavu {
+namespace {
+
+Global<std::string> trace;
+
+struct Tracer : Component {
+    enum class Mood { Calm, Wild = 7 };
+    Ref<Transform> friendOf;
+    std::vector<Ref<Tracer>> others;
+    Mood mood = Mood::Calm;
+    float size = 1;
+
+    void note(std::string_view step) { *trace += concat(name(), ".", step, " "); }
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void plain() { note("plain"); }
+    void number(int n) { note(toText(n)); }
+    void place(Ref<Transform> t) { note(t->name()); }
+    void vanish() {
+        object()->destroyNow();
+        size = 2;
+    }
+
+    static void describe(Class<Tracer>& c) {
+        c.field("friendOf", &Tracer::friendOf);
+        c.field("others", &Tracer::others);
+        c.field("mood", &Tracer::mood);
+        c.field("size", &Tracer::size);
+        c.handler("on", &Tracer::plain);
+        c.handler("on", &Tracer::number);
+        c.handler("on", &Tracer::place);
+        c.handler("vanish", &Tracer::vanish);
+    }
+};
+
+struct Eager : Tracer {
+    void louder() { note("louder"); }
+    static void describe(Class<Eager>& c) {
+        c.base<Tracer>();
+        c.createFirst();
+        c.handler("on", &Eager::louder);
+    }
+};
+
+struct Objects : WorldTest {
+    Objects() { registerClasses<Tracer, Eager>(); }
+    std::string took() { return std::exchange(*trace, ""); }
+};
+
+TEST_F(Objects, StepsRunParentsFirstAndNeverWhileInactive) {
+    auto a = SceneData::parse(
+        "{name: a, active: false, Tracer: , children: [{name: b, Tracer: {enabled: false}}, {name: c, Eager: }]}");
+    step();
+    EXPECT_EQ(took(), "");
+    a->setActive(true);
+    EXPECT_EQ(took(), "c.create c.enable a.create a.enable b.create ");
+    step(2);
+    EXPECT_EQ(took(), "c.start a.start ");
+    a->destroy();
+    a->destroy();
+    EXPECT_TRUE(a);
+    step();
+    EXPECT_EQ(took(), "c.disable a.disable a.destroy b.destroy c.destroy ");
+}
+
+TEST_F(Objects, ADeadHandleEqualsNullKeepsItsIdentityAndRaises) {
+    auto a = SceneObject::create("a")->add<Tracer>(), b = SceneObject::create("b")->add<Tracer>(), same = a;
+    a->destroy();
+    EXPECT_FALSE(a->get<Tracer>());
+    b->destroy(0.1f);
+    step();
+    EXPECT_TRUE(b);
+    wait(0.1f);
+    EXPECT_TRUE(a == nullptr && b == nullptr && a == same && a != b);
+    EXPECT_EQ(a.text(), "a (Tracer)");
+    EXPECT_THROW(a->plain(), DeadReference);
+}
+
+TEST_F(Objects, MessagesPickTheOverloadAndTheMostDerivedHandler) {
+    auto a = SceneData::parse(
+        "{name: a, Tracer: {enabled: false}, children: [{name: off, active: false, Tracer: }, {name: e, Eager: }]}");
+    took();
+    a->send("on", 5);
+    a->send("on", a->find("e"));
+    a->broadcast("on", "text");
+    EXPECT_EQ(took(), "a.5 a.e a.plain e.louder ");
+    EXPECT_FALSE(a->send("On", {}, Receiver::Required));
+    EXPECT_EQ(takeErrors("has no receiver"), 1);
+}
+
+TEST_F(Objects, AnObjectMayBeDestroyedInsideItsOwnMessage) {
+    auto a = SceneData::parse("{name: a, Tracer: , Tracer#2: , children: [{name: b, Tracer: }]}");
+    a->broadcast("vanish");
+    EXPECT_TRUE(a.destroyed());
+    step();
+    EXPECT_TRUE(SceneObject::roots().empty());
+}
+
+TEST_F(Objects, CloningRepointsReferencesInsideTheTreeOnly) {
+    auto top = SceneData::parse(R"(
+children:
+  - name: outside
+  - name: row
+    active: false
+    Tracer: {friendOf: ../outside, others: [cell, .], mood: Wild}
+    children: [{name: cell, Tracer: {friendOf: ..}, Transform: {localPosition: [1, 2, 3]}}])");
+    auto copy = top->find("row")->object()->clone(top->transform());
+    auto tracer = copy->get<Tracer>(), cell = copy->find<Tracer>("cell");
+    EXPECT_EQ(copy->name(), "row(Clone)");
+    EXPECT_EQ(tracer->friendOf, top->find("outside"));
+    EXPECT_EQ(tracer->others, (std::vector{cell, tracer}));
+    EXPECT_EQ(tracer->mood, Tracer::Mood::Wild);
+    EXPECT_EQ(cell->friendOf, copy->transform());
+    EXPECT_EQ(cell->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(took(), "");
+    EXPECT_EQ(copy->getAllInChildren<Tracer>().size(), 2u);
+    EXPECT_FALSE(top->getInChildren<Tracer>());
+}
+
+TEST_F(Objects, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
+    auto top = SceneData::parse("{Transform: {localPosition: [1, 0, 0], localRotation: [0, 90, 0], localScale: 2}}")
+                   ->transform();
+    auto other = SceneData::parse("{Transform: {localPosition: [5, 0, 0]}}")->transform();
+    other->setParent(top);
+    EXPECT_CLOSE(other->localPosition(), Vector3(0, 0, 2), 1e-5f);
+    EXPECT_CLOSE(other->worldScale(), Vector3::one, 1e-5f);
+    EXPECT_CLOSE(other->worldToLocal().point({5, 0, 1}), Vector3::forward, 1e-5f);
+    top->setLocalScale({});
+    other->setPosition({3, 3, 3});
+    EXPECT_EQ(other->position(), Vector3::right);
+    top->setParent(other);
+    EXPECT_EQ(takeErrors(), 1);
+}
+
+TEST_F(Objects, ListenersSurviveChangesAndErrorsDuringTheWalk) {
+    auto a = SceneObject::create("a")->add<Tracer>(), b = SceneObject::create("b")->add<Tracer>();
+    Event<int> event;
+    event.add([&](int) {
+        event.remove(b.get(), &Tracer::number);
+        Ref<Tracer>()->plain();
+    });
+    for (auto& owner : {a, b, a}) event.add(owner.get(), &Tracer::number);
+    took();
+    event(4);
+    EXPECT_EQ(took(), "a.4 ");
+    EXPECT_EQ(takeErrors("null reference"), 1);
+}
+
+}  // namespace
+}  // namespace mavu

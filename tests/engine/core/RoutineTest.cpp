@@ -1,0 +1,98 @@
+#include "support/WorldTest.h"
+
+namespace mavu {
+namespace {
+
+struct Runner : Component {
+    std::string trace;
+
+    Routine count(int to) {
+        ScopeExit leave([this] { trace += "x"; });
+        for (int i = 1; i <= to; ++i) {
+            trace += toText(i);
+            co_yield i;
+        }
+    }
+    Routine outer() {
+        ScopeExit leave([this] { trace += "X"; });
+        Value last = co_await count(2);
+        trace += concat("=", last.valueOr(0));
+        co_await seconds(0.5f);
+    }
+};
+
+struct Routines : WorldTest {
+    Ref<Runner> runner = SceneObject::create("runner")->add<Runner>();
+};
+
+TEST_F(Routines, NestedOnesRunAtOnceAndHandBackTheirLastValue) {
+    auto routine = runner->startRoutine(runner->outer());
+    EXPECT_EQ(runner->trace, "1");
+    runner->setEnabled(false);
+    step();
+    EXPECT_EQ(routine.value().valueOr(0), 2);
+    step();
+    EXPECT_EQ(runner->trace, "12x=2");
+    Time::setScale(0);
+    wait(1);
+    Time::setScale(1);
+    step(29);
+    EXPECT_TRUE(routine.running());
+    step();
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(Routines, DeactivationUnwindsInnerScopesFirst) {
+    runner->startRoutine(runner->outer());
+    runner->setActive(false);
+    EXPECT_EQ(runner->trace, "1xX");
+    runner->startRoutine(runner->outer());
+    EXPECT_EQ(takeErrors("inactive"), 1);
+    EXPECT_EQ(runner->trace, "1xX");
+}
+
+TEST_F(Routines, OneStoppedFromInsideFinishesItsStepAndLaterOnesLive) {
+    runner->startRoutine([r = runner]() -> Routine {
+        co_await nextFrame();
+        r->stopAllRoutines();
+        r->startRoutine(r->count(3));
+        r->trace += "!";
+        co_await nextFrame();
+        r->trace += "never";
+    });
+    step(6);
+    EXPECT_EQ(runner->trace, "1!23x");
+}
+
+TEST_F(Routines, OneHostedElsewhereOutlivesItsComponentSafely) {
+    auto other = SceneObject::create()->add<Runner>();
+    auto routine = runner->startRoutine(other->count(4));
+    other->object()->destroyNow();
+    step(4);
+    EXPECT_EQ(routine.value().valueOr(0), 4);
+}
+
+TEST_F(Routines, AnErrorEndsOnlyItsOwnRoutine) {
+    auto routine = runner->startRoutine([r = runner]() -> Routine {
+        co_await Routine::of([]() -> Routine {
+            co_await endOfFrame();
+            Ref<Runner>()->trace = "";
+        });
+        r->trace += "on";
+    });
+    step();
+    EXPECT_EQ(takeErrors("null reference"), 1);
+    EXPECT_EQ(runner->trace, "on");
+    EXPECT_FALSE(routine.failed());
+}
+
+TEST_F(Routines, SteppingByHandHonoursNestedWaits) {
+    Routine routine = runner->outer();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(routine.step());
+    EXPECT_EQ(runner->trace, "12x=2");
+    wait(0.5f);
+    EXPECT_FALSE(routine.step());
+}
+
+}  // namespace
+}  // namespace mavu
