@@ -8,19 +8,10 @@
 #include "samples/Register.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <istream>
 
 namespace mavu {
-namespace {
-
-std::string scenePath(const std::string& name) {
-    if (name.empty()) return std::string(Application::mainScene);
-    for (const char* folder : {"samples/", "scenes/"})
-        if (Resources::locate(folder + name, {".yaml"})) return folder + name;
-    return name;
-}
-
-}  // namespace
 
 Driver::Driver(Application::Options options, const std::string& folder)
     : options_(std::move(options)), folder_(folder) {
@@ -28,6 +19,7 @@ Driver::Driver(Application::Options options, const std::string& folder)
     options_.home = folder_.path();
     options_.prepare = [this] {
         registerSamples();
+        if (!sceneFolder_.empty()) Resources::addFolder(sceneFolder_);
         Random::seed(1);
         HostChannel::observe([this](const std::string& json) {
             fmt::print("zk2m {}\n", json);
@@ -58,8 +50,7 @@ bool Driver::run(std::istream& script, const std::string& scriptName) {
         }
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        fmt::print(stderr, "{}:{}: line {} failed: {}\n  {}\n", scriptName, lineNumber, lineNumber, trim(line),
-                   error.what());
+        fmt::print(stderr, "{}, line {}: {}\n  {}\n", scriptName, lineNumber, trim(line), error.what());
         return false;
     }
     quit();
@@ -85,9 +76,17 @@ void Driver::execute(Arguments& line) {
     if (!line.empty()) failCommand("too many arguments for: " + found->second.usage);
 }
 
+void Driver::chooseScene(const std::string& name) {
+    const bool isFile = name.ends_with(".yaml");
+    sceneFolder_ = isFile ? std::filesystem::absolute(name).parent_path() : "";
+    if (isFile)
+        options_.scene = std::filesystem::path(name).filename();
+    else
+        options_.scene = name == "main" ? std::string(Application::mainScene) : "samples/" + name;
+}
+
 void Driver::start() {
     if (application_) return;
-    options_.scene = scenePath(sceneName_);
     application_.emplace(options_);
     step(2);
 }

@@ -29,8 +29,8 @@ public:
 
     /// Of the next start.
     Application::Options& options() { return options_; }
-    /// A sample's name, or the path of a scene among the assets.
-    void chooseScene(const std::string& name) { sceneName_ = name; }
+    /// "main", a sample's name, or the path of a YAML file.
+    void chooseScene(const std::string& name);
     void start();
     void quit();
 
@@ -60,7 +60,7 @@ private:
     bool reportUnannounced();
 
     Application::Options options_;
-    std::string sceneName_;
+    std::string sceneFolder_;
     ScratchFolder folder_;
     std::map<std::string, Entry> commands_;
     std::map<std::string, std::string, std::greater<>> variables_;  ///< "$ab" before "$a".

@@ -30,6 +30,7 @@ std::vector<Convex> BoxCollider::pieces() const {
 }
 
 void BoxCollider::describe(Class<BoxCollider>& c) {
+    c.base<Collider>();
     c.field("center", &BoxCollider::center);
     c.field("size", &BoxCollider::size);
 }
@@ -41,6 +42,7 @@ std::vector<Convex> SphereCollider::pieces() const {
 }
 
 void SphereCollider::describe(Class<SphereCollider>& c) {
+    c.base<Collider>();
     c.field("center", &SphereCollider::center);
     c.field("radius", &SphereCollider::radius);
 }
@@ -56,6 +58,7 @@ std::vector<Convex> CapsuleCollider::pieces() const {
 }
 
 void CapsuleCollider::describe(Class<CapsuleCollider>& c) {
+    c.base<Collider>();
     c.field("center", &CapsuleCollider::center);
     c.field("radius", &CapsuleCollider::radius);
     c.field("height", &CapsuleCollider::height);
@@ -83,6 +86,9 @@ std::vector<Convex> MeshCollider::pieces() const {
     return triangles;
 }
 
-void MeshCollider::describe(Class<MeshCollider>& c) { c.field("sharedMesh", &MeshCollider::sharedMesh); }
+void MeshCollider::describe(Class<MeshCollider>& c) {
+    c.base<Collider>();
+    c.field("sharedMesh", &MeshCollider::sharedMesh);
+}
 
 }  // namespace mavu
