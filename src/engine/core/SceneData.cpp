@@ -39,7 +39,8 @@ public:
 private:
     void makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
         // A template may say Transform where its user says RectTransform: the most derived one is made.
-        const ClassInfo* transformClass = &classOf<Transform>();
+        // Children take after their parent, so the nodes of a screen need not all say so.
+        const ClassInfo* transformClass = parent ? &parent->classInfo() : &classOf<Transform>();
         for (auto& entry : node.entries())
             if (auto info = componentClass(entry); info && info->derivesFrom(*transformClass)) transformClass = info;
 
