@@ -1,12 +1,14 @@
 #include "tween/Register.h"
 
 #include "tween/TweenerManager.h"
+#include "tween/audio/AudioManager.h"
 
 namespace mavu {
 
 void registerTween() {
     // One line for each family, so that additions merge.
     registerClasses<TweenerManager>();
+    registerClasses<AudioManager, AudioSource2D>();
 }
 
 }  // namespace mavu

@@ -5,12 +5,14 @@ namespace mavu::bench {
 // Each is in the file of its subject.
 void measureStart(Arguments);
 void measureIdle(Arguments);
+void measureGif(Arguments);
 
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         // One line for each group.
         {"start", measureStart},
         {"idle", measureIdle},
+        {"gif", measureGif},
     };
     return all;
 }

@@ -53,6 +53,13 @@ void Bitmap::paste(const Bitmap& source, int x, int y) {
     for (int row = 0; row < source.height; ++row) std::copy_n(source.at(0, row), source.rowSize(), at(x, y + row));
 }
 
+Bitmap Bitmap::cropped(int x, int y, int newWidth, int newHeight) const {
+    if (x < 0 || y < 0 || newWidth > width - x || newHeight > height - y) throw IoError("The crop does not fit");
+    Bitmap result(newWidth, newHeight);
+    for (int row = 0; row < newHeight; ++row) std::copy_n(at(x, y + row), result.rowSize(), result.at(0, row));
+    return result;
+}
+
 Bitmap Bitmap::resized(int newWidth, int newHeight) const {
     Bitmap result(newWidth, newHeight);
     if (empty()) return result;

@@ -27,6 +27,8 @@ struct Bitmap {
     void flipRows();
     /// Copies the whole of `source`, which must fit, with its bottom left corner at (x, y).
     void paste(const Bitmap& source, int x, int y);
+    /// The rectangle, which must lie inside.
+    Bitmap cropped(int x, int y, int newWidth, int newHeight) const;
     /// Each new pixel is the mean of those it covers, with colour weighted by alpha.
     Bitmap resized(int newWidth, int newHeight) const;
 

@@ -1,0 +1,184 @@
+#include "foundation/input/MultiTouchInput.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/events/EventSystem.h"
+#include "foundation/Services.h"
+
+namespace mavu {
+namespace {
+
+using Pointer = MultiTouchInput::Pointer;
+
+Pointer pointerOf(const Touch& touch) { return {touch.fingerId, touch.position, touch.deltaPosition}; }
+
+/// A pointer that lands on a control or a handle belongs to that.
+bool isIgnored(Vector2 position) {
+    const Ref<EventSystem> events = EventSystem::current();
+    return !events || events->selected() || !events->raycastAll(position).empty();
+}
+
+/// The stand-in drags nothing and clears no selection, so only the UI under the mouse keeps it from the scene.
+bool isIgnored(const DeskGesture& gesture) {
+    const Ref<EventSystem> events = EventSystem::current();
+    if (!events) return true;
+    const std::vector<RaycastResult> hits = events->raycastAll(gesture.origin);
+    return !hits.empty() && hits.front().object->get<Graphic>();
+}
+
+}  // namespace
+
+Vector2 MultiTouchInput::towPointersDelta() const {
+    Vector2 sum;
+    for (const Pointer& pointer : pointers) sum += pointer.delta;
+    return sum / 2;
+}
+
+Quaternion MultiTouchInput::towPointersRotation() const {
+    const Vector3 direction(towPointersDirection());
+    return Quaternion::lookRotation(direction.length() > Tiny ? direction : Vector3::down, Vector3::forward);
+}
+
+Vector2 MultiTouchInput::towPointersDistanceDelta() {
+    const Vector2 now = towPointersDistance();
+    return now - std::exchange(_distanceLast, now);
+}
+
+float MultiTouchInput::towPointersDistance1DDelta() {
+    const float now = towPointersDistance1D();
+    return now - std::exchange(_distance1DLast, now);
+}
+
+Quaternion MultiTouchInput::towPointersRotationDelta() {
+    const Quaternion now = towPointersRotation();
+    return now * std::exchange(towPointersRotationLast, now).inverse();
+}
+
+void MultiTouchInput::onEnable() {
+    lastMousePosition.fill(Input::mousePosition());
+    foundationServices->onCurPanelChanged.add(this, &MultiTouchInput::resetPointers);
+}
+
+void MultiTouchInput::onDisable() {
+    foundationServices->onCurPanelChanged.remove(this, &MultiTouchInput::resetPointers);
+    resetPointers();  // their releases will go unseen
+}
+
+void MultiTouchInput::onStart() {
+    FAILED_IF(_camera == null);
+    if (!handler) handler = get<IHandler>();
+    FAILED_IF(handler == null);
+}
+
+void MultiTouchInput::onFrame() {
+    if (Input::touchCount() > 0)
+        readTouches();
+    else
+        readMouse();
+    readDeskGesture();
+}
+
+void MultiTouchInput::readTouches() {
+    endDeskGesture();
+    for (const Touch& touch : Input::touches()) {
+        if (touch.phase == TouchPhase::Began)
+            begin(pointerOf(touch));
+        else if (touch.ended())
+            end(pointerOf(touch));
+        else
+            move(pointerOf(touch));
+    }
+}
+
+void MultiTouchInput::readMouse() {
+    const Vector2 position = Input::mousePosition();
+    for (int button = 0; button < MouseButtonCount; ++button) {
+        const Pointer moved{button, position, position - std::exchange(lastMousePosition[button], position)};
+        if (Input::mouseButton(button)) endDeskGesture();
+        if (Input::mouseButtonDown(button)) begin({button, position, Vector2::zero});
+        if (Input::mouseButton(button)) move(moved);
+        if (Input::mouseButtonUp(button)) end(moved);
+    }
+}
+
+void MultiTouchInput::readDeskGesture() {
+    const DeskGesture* gesture = Input::deskGesture();
+    if (!gesture || gesture->phase == TouchPhase::Ended || gesture->phase == TouchPhase::Canceled) {
+        endDeskGesture();
+    } else if (gesture->phase == TouchPhase::Began) {
+        endDeskGesture();
+        if (!pointers.empty() || isIgnored(*gesture)) return;
+        pointers = {pointerOf(gesture->a), pointerOf(gesture->b)};
+        _isDeskGesture = true;
+        beginTwo();
+    } else if (_isDeskGesture) {
+        move(pointerOf(gesture->a));
+        move(pointerOf(gesture->b));
+    }
+}
+
+void MultiTouchInput::endDeskGesture() {
+    if (!_isDeskGesture) return;
+    notify(&IHandler::onTwoTouchEnd);
+    resetPointers();
+}
+
+void MultiTouchInput::begin(Pointer pointer) {
+    if (isIgnored(pointer.position)) return;
+    pointers.push_back(pointer);
+    if (touchCount() == 1)
+        notify(&IHandler::onOneTouchBegin);
+    else if (touchCount() == 2)
+        beginTwo();
+    else
+        Log::warning("not handled: begin  touchCount=", touchCount());
+}
+
+void MultiTouchInput::beginTwo() {
+    _distanceLast = towPointersDistance();
+    _distance1DLast = towPointersDistance1D();
+    towPointersRotationLast = towPointersRotation();
+    notify(&IHandler::onTwoTouchBegin);
+}
+
+void MultiTouchInput::move(Pointer pointer) {
+    if (const auto held = std::ranges::find(pointers, pointer.id, &Pointer::id); held != pointers.end())
+        *held = pointer;
+    if (touchCount() == 1)
+        notify(&IHandler::onOneTouchMove);
+    else if (touchCount() == 2)
+        notify(&IHandler::onTwoTouchMove);
+    else
+        failedIf(touchCount() > 2, "not handled: move  touchCount=", touchCount());
+}
+
+void MultiTouchInput::end(Pointer pointer) {
+    if (touchCount() == 1)
+        notify(&IHandler::onOneTouchEnd);
+    else if (touchCount() == 2)
+        notify(&IHandler::onTwoTouchEnd);
+    else
+        failedIf(touchCount() > 2, "not handled: end  touchCount=", touchCount());
+    if (const auto held = std::ranges::find(pointers, pointer.id, &Pointer::id); held != pointers.end())
+        pointers.erase(held);
+}
+
+void MultiTouchInput::notify(Callback callback) {
+    // Guarded, or a failing listener would leave its pointer held for good.
+    if (handler) guarded([&] { (*handler.*callback)(*this); }, handler.entity());
+}
+
+void MultiTouchInput::resetPointers() {
+    pointers.clear();
+    _isDeskGesture = false;
+}
+
+void MultiTouchInput::describe(Class<MultiTouchInput>& c) {
+    c.field("_camera", &MultiTouchInput::_camera);
+    c.property("touchCount", &MultiTouchInput::touchCount);
+}
+
+void DisableSimulateMouseAsTouch::onStart() { Input::setSimulateMouseWithTouches(false); }
+
+}  // namespace mavu
