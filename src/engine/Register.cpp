@@ -1,5 +1,6 @@
 #include "engine/Register.h"
 
+#include "engine/animation/Register.h"
 #include "engine/media/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/Register.h"
@@ -12,6 +13,7 @@ void registerEngine() {
     registerRender();
     registerPhysics();
     registerMedia();
+    registerAnimation();
 }
 
 }  // namespace mavu

@@ -1,0 +1,97 @@
+#include "engine/animation/solvers/Limb.h"
+
+#include "engine/animation/solvers/Turns.h"
+
+namespace mavu {
+namespace {
+
+constexpr float maxFlexion = 2.93f;
+/// Up to here a limb swivels exactly as its goal asks.
+constexpr float freeSwivel = 1.75f;
+/// From the joint to its bend goal, in upper bone lengths: about 0.3 m for an arm and 0.4 m for a leg.
+constexpr float goalDistance = 1;
+
+/// Following a goal blindly flips the joint whenever the limb sweeps across the goal's line. So the goal loses its say
+/// as it nears that line, and as it asks for a joint that points backwards. Both fades leave a swivel of 0 alone.
+float swivelTowards(Vector3 goal, Vector3 pole, Vector3 axis) {
+    float angle = angleAbout(axis, pole, goal);
+    if (const float over = std::abs(angle) - freeSwivel; over > 0) {
+        const float t = over / (Pi - freeSwivel);
+        angle *= 1 - t * t * (2 - t);
+    }
+    const float along = dot(goal, axis);
+    const float behind = std::min(dot(pole, axis), -0.3f);
+    return angle * ramp(0.08f, 0.5f, across(goal, axis).length()) * ramp(behind * 0.15f - 0.85f, behind, along);
+}
+
+}  // namespace
+
+Limb::Limb(const LimbPose& input) : pose(input) {
+    const Vector3 axis = pose.upper.rotation * pose.hinge.axis;
+    const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
+    base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
+    sway = 2 * across(upper, axis).length() * across(lower, axis).length();
+    flexion = angleAbout(axis, upper, lower);
+    currentSpan = (upper + lower).length();
+    longestSpan = std::max(spanAt(0), currentSpan);
+}
+
+float Limb::spanAt(float angle) const { return std::sqrt(std::max(0.f, base + sway * std::cos(angle))); }
+
+Limb Limb::carried(Vector3 root, Quaternion turn) const {
+    Limb moved = *this;
+    for (Joint* joint : {&moved.pose.upper, &moved.pose.lower, &moved.pose.end})
+        *joint = {root + turn * (joint->position - pose.upper.position), turn * joint->rotation};
+    return moved;
+}
+
+Quaternion Limb::fold(float distance) const {
+    // A straight or overstretched joint stays as it is while nothing asks for another span.
+    if (sway < 1e-10f || std::abs(distance - currentSpan) < 2e-5f * currentSpan) return Quaternion::identity;
+    const float wanted = std::acos(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
+    return turnBy(pose.upper.rotation * pose.hinge.axis * (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
+}
+
+LimbPose Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub) const {
+    const Vector3 root = pose.upper.position, upper = pose.lower.position - root;
+    const Vector3 before = unitOr(pose.end.position - root, hub), aim = unitOr(target - root, before);
+
+    const Quaternion folding = fold((target - root).length());
+    const Vector3 lower = folding * (pose.end.position - pose.lower.position);
+
+    // Swinging by way of the hub twists the limb as a shoulder or hip would, wherever it ends up. The one direction
+    // where that is undefined lies opposite the hub, inside the body.
+    Quaternion turn = swing(hub, aim) * swing(before, hub) * swing(unitOr(upper + lower, before), before);
+    if (goal.weight > 0) {
+        const Vector3 pole = unitOr(turn * (pose.upper.rotation * pose.hinge.pole), aim);
+        turn = turnBy(aim * (goal.weight * swivelTowards(unitOr(goal.position - root, aim), pole, aim))) * turn;
+    }
+
+    LimbPose solved = pose;
+    solved.upper.rotation = turn * pose.upper.rotation;
+    solved.lower = {root + turn * upper, turn * folding * pose.lower.rotation};
+    solved.end = {solved.lower.position + turn * lower, turn * folding * pose.end.rotation};
+    return solved;
+}
+
+LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {
+    const Vector3 upper = unitOr(rest.lower.position - rest.upper.position, Vector3(0, -1, 0));
+    const Vector3 lower = unitOr(rest.end.position - rest.lower.position, upper);
+    const Vector3 human = unitOr(cross(upper, isArm(limb) ? forward : -forward), perpendicular(upper));
+
+    // A bend of a few degrees says which way the joint folds only if it is roughly the human way.
+    const Vector3 bent = cross(upper, lower);
+    const float sine = bent.length();
+    const bool telling = sine > 0.35f || (sine > 0.02f && dot(bent, human) > 0.5f * sine);
+    const Vector3 axis = telling ? bent / sine : human;
+
+    const Quaternion toBone = rest.upper.rotation.inverse();
+    return {toBone * axis, toBone * (upper + cross(upper, axis) * goalDistance)};
+}
+
+Vector3 bendGoalOf(const LimbPose& limb) {
+    const float length = (limb.lower.position - limb.upper.position).length();
+    return limb.upper.position + limb.upper.rotation * limb.hinge.pole * length;
+}
+
+}  // namespace mavu

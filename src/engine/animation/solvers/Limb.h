@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/solvers/Biped.h"
+
+namespace mavu {
+
+/// A two-bone limb with one hinge, ready to be solved from one pose.
+class Limb {
+public:
+    Limb() = default;
+    explicit Limb(const LimbPose& pose);
+
+    /// From root to end: as it is, and with the hinge straight.
+    float span() const { return currentSpan; }
+    float fullSpan() const { return longestSpan; }
+    /// The span at which the hinge is `angle` radians short of straight.
+    float spanAt(float angle) const;
+
+    /// Folds and aims the limb at `target`, and swivels it towards the bend goal as far as a body allows.
+    /// `hub` is the middle of the limb's range of motion, as a unit direction. The end's rotation is only carried
+    /// along.
+    LimbPose solve(Vector3 target, const BendGoal& goal, Vector3 hub) const;
+
+    /// The limb after its root has moved to `root` and turned by `turn`.
+    Limb carried(Vector3 root, Quaternion turn) const;
+
+    LimbPose pose;
+
+private:
+    Quaternion fold(float distance) const;
+
+    // The squared span is `base + sway * cos(flexion)`.
+    float base = 0, sway = 0, flexion = 0, currentSpan = 0, longestSpan = 0;
+};
+
+}  // namespace mavu

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <algorithm>
+#include <cmath>
+
+/// Small geometry that the solvers share. Angles are in radians here.
+namespace mavu {
+
+inline Vector3 unitOr(Vector3 v, Vector3 fallback) {
+    const float squared = dot(v, v);
+    return squared > 1e-14f ? v / std::sqrt(squared) : fallback;
+}
+
+inline Vector3 across(Vector3 v, Vector3 unitAxis) { return v - unitAxis * dot(v, unitAxis); }
+
+inline Quaternion quaternionOf(Vector3 v, float w) { return {v.x, v.y, v.z, w}; }
+
+inline Vector3 capLength(Vector3 v, float most) {
+    const float length = v.length();
+    return length > most ? v * (most / length) : v;
+}
+
+/// 0 at `from`, 1 at `to`, and level at both.
+inline float ramp(float from, float to, float x) {
+    const float t = std::clamp((x - from) / (to - from), 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+/// `x` up to `knee`; beyond it, bends over without a corner and never passes `knee + room`.
+inline float softCap(float x, float knee, float room) {
+    if (x <= knee) return x;
+    return room > 1e-7f ? knee + room * (1 - std::exp((knee - x) / room)) : knee;
+}
+
+/// The turn about `v` by its length.
+inline Quaternion turnBy(Vector3 v) {
+    const float angle = v.length();
+    if (angle < 1e-6f) return quaternionOf(v * 0.5f, 1);
+    return quaternionOf(v * (std::sin(angle / 2) / angle), std::cos(angle / 2));
+}
+
+/// The shortest turn from one unit vector to another.
+inline Quaternion swing(Vector3 from, Vector3 to) {
+    const Vector3 half = unitOr(from + to, Vector3::zero);
+    if (half == Vector3::zero) return quaternionOf(perpendicular(from), 0);
+    return quaternionOf(cross(from, half), dot(from, half)).normalized();
+}
+
+inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
+    return std::atan2(dot(unitAxis, cross(from, to)), dot(across(from, unitAxis), to));
+}
+
+/// The frame whose x is along `right` and whose y is as near to `up` as can be.
+inline Quaternion frameOf(Vector3 right, Vector3 up) {
+    const Vector3 x = unitOr(right, Vector3(1, 0, 0));
+    const Vector3 y = unitOr(across(up, x), perpendicular(x));
+    return Quaternion::lookRotation(cross(x, y), y);
+}
+
+/// False for NaN, and for distances whose squares would overflow.
+inline bool isUsable(Vector3 v) { return dot(v, v) < 1e16f; }
+inline bool isUsable(Quaternion q) { return dot(q, q) > 1e-8f && dot(q, q) < 1e8f; }
+
+}  // namespace mavu
