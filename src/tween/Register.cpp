@@ -1,5 +1,6 @@
 #include "tween/Register.h"
 
+#include "tween/TweenComponents.h"
 #include "tween/TweenerManager.h"
 #include "tween/audio/AudioManager.h"
 
@@ -8,6 +9,7 @@ namespace mavu {
 void registerTween() {
     // One line for each family, so that additions merge.
     registerClasses<TweenerManager>();
+    registerClasses<TweenAudio, TweenLight, TweenMaterial, TweenTransform>();
     registerClasses<AudioManager, AudioSource2D>();
 }
 
