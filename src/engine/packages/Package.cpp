@@ -1,0 +1,248 @@
+#include "engine/packages/Package.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneData.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/ThreadPool.h"
+#include "engine/io/Url.h"
+#include "engine/media/AudioClip.h"
+#include "engine/packages/PackageContent.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace mavu {
+namespace {
+
+using Content = std::shared_ptr<const PackageContent>;
+
+Bytes readPackageFile(const std::string& path) { return Files::readBytes(Url::localPath(path).value_or(path)); }
+
+template <class Read>
+Ref<Package> packageOf(Read read) {
+    try {
+        return make<Package>(read());
+    } catch (const std::exception& error) {
+        Log::warning("cannot load the package: ", error.what());
+        return nullptr;
+    }
+}
+
+bool loadsAs(AssetKind kind, const std::type_info& type) {
+    switch (kind) {
+        case AssetKind::Template: return type == typeid(SceneObject);
+        case AssetKind::Picture: return type == typeid(Texture) || type == typeid(Texture2D) || type == typeid(Sprite);
+        case AssetKind::Sound: return type == typeid(AudioClip);
+        case AssetKind::Text: return type == typeid(TextAsset);
+        case AssetKind::Material: return type == typeid(Material);
+    }
+    return false;
+}
+
+/// `key` is in lower case: the whole path, or its last steps with or without the extension.
+bool answersTo(const std::string& path, const std::string& key) {
+    const std::string whole = "/" + toLower(path), tail = "/" + key;
+    return whole.ends_with(tail) || Path::withExtension(whole, "").ends_with(tail);
+}
+
+/// A package may be newer than the program; its figure is still worth showing.
+void dropUnknownComponents(Data& node, std::set<std::string>& dropped) {
+    std::erase_if(node.entries(), [&](const Data::Entry& entry) {
+        const std::string name = entry.key.substr(0, entry.key.find('#'));
+        const bool unknown = !name.empty() && name[0] >= 'A' && name[0] <= 'Z' && !ClassInfo::named(name);
+        if (unknown) dropped.insert(name);
+        return unknown;
+    });
+    if (Data* children = node.find("children"))
+        for (Data& child : children->items()) dropUnknownComponents(child, dropped);
+}
+
+Ref<Mesh> makeMesh(const Model& model, const Model::Node& node) {
+    const Model::Surface& surface = model.surfaces[node.surface];
+    const Ref<Mesh> mesh = make<Mesh>();
+    mesh->setName(node.name);
+    mesh->setVertices(surface.vertices);
+    mesh->setNormals(surface.normals);
+    mesh->setColors(surface.colors);
+    mesh->setUv(surface.uv);
+    for (const Model::Patch& patch : surface.patches) mesh->addSubMesh(patch.indices);
+    if (surface.normals.empty()) mesh->recalculateNormals();
+    if (node.skin >= 0) {
+        mesh->setBoneWeights(surface.weights);
+        mesh->setBindPoses(model.skins[node.skin].bindPoses);
+    }
+    return mesh;
+}
+
+Ref<AnimationClip> makeClip(const Model::Clip& source) {
+    const Ref<AnimationClip> clip = make<AnimationClip>();
+    clip->setName(source.name);
+    clip->tracks = source.tracks;
+    return clip;
+}
+
+}  // namespace
+
+Ref<Package> Package::loadFromFile(const std::string& path) {
+    return packageOf([&] { return std::make_shared<const PackageContent>(readPackage(readPackageFile(path))); });
+}
+
+Package::Package(Content content) : content(std::move(content)) { setName(this->content->name); }
+
+std::vector<std::string> Package::assetPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& asset : content->assets) paths.push_back(asset.path);
+    return paths;
+}
+
+bool Package::contains(std::string_view pathOrName) const {
+    const std::string key = toLower(pathOrName);
+    return std::ranges::any_of(content->assets, [&](const auto& asset) { return answersTo(asset.path, key); });
+}
+
+Ref<Entity> Package::once(const std::string& key, const std::function<Ref<Entity>()>& make) {
+    if (!made[key]) made[key] = make();
+    return made[key];
+}
+
+Ref<Entity> Package::load(std::string_view pathOrName, const std::type_info& type) {
+    const std::string key = toLower(pathOrName);
+    for (size_t i = 0; i < content->assets.size(); ++i) {
+        const auto& asset = content->assets[i];
+        if (!loadsAs(asset.kind, type) || !answersTo(asset.path, key)) continue;
+        const Ref<Entity> loaded = loadAt(i);
+        if (!loaded || type != typeid(Sprite)) return loaded;
+        return once(asset.path + "#sprite", [&] {
+            const Ref<Sprite> sprite = make<Sprite>(loaded.as<Texture>());
+            sprite->setName(loaded->name());
+            return sprite;
+        });
+    }
+    return nullptr;
+}
+
+Ref<Entity> Package::loadAt(size_t index) {
+    const std::string& path = content->assets[index].path;
+    try {
+        return once(path, [&] {
+            const Ref<Entity> asset = makeAsset(index);
+            asset->setName(Path::stem(path));
+            return asset;
+        });
+    } catch (const std::exception& error) {
+        Log::error("cannot load ", path, " of the package ", name(), ": ", error.what());
+        return nullptr;
+    }
+}
+
+Ref<Entity> Package::makeAsset(size_t index) {
+    const PackageContent::Asset& asset = content->assets[index];
+    switch (asset.kind) {
+        case AssetKind::Template: {
+            Data tree = SceneData::expand(asset.data);
+            std::set<std::string> dropped;
+            dropUnknownComponents(tree, dropped);
+            for (const std::string& unknown : dropped) Log::warning("unknown component ", unknown, " in ", asset.path);
+            return SceneData::build(tree, {.asTemplate = true, .resolve = std::bind_front(&Package::resolve, this)});
+        }
+        case AssetKind::Material: {
+            const auto texture = [this](const Data& source, const std::type_info& wanted, bool (*)(Entity*)) {
+                const Ref<Entity> own = wanted == typeid(Material) ? nullptr : resolve(source, wanted);
+                return (own ? own : Resources::load(wanted, source)).get();
+            };
+            // Only a map makes a material of the package's own; a path would give one of the program's.
+            if (!asset.data.isMap()) asset.data.fail("a material is a map");
+            return Resources::load(typeid(Material), asset.data, {.strict = true, .resolve = texture});
+        }
+        case AssetKind::Picture: {
+            const bool onSurface = asset.path.starts_with("textures/");
+            const Ref<Texture2D> texture = make<Texture2D>(asset.picture, onSurface);
+            if (onSurface) texture->setWrapMode(WrapMode::Repeat);
+            return texture;
+        }
+        case AssetKind::Sound: return AudioClip::fromWav(asset.bytes);
+        case AssetKind::Text: break;
+    }
+    const Ref<TextAsset> text = make<TextAsset>();
+    text->text = asText(asset.bytes);
+    return text;
+}
+
+Ref<Entity> Package::resolve(const Data& source, const std::type_info& wanted) {
+    // A text that names an object is a path in the template.
+    if (!source.isText() || wanted == typeid(SceneObject)) return nullptr;
+    const std::string address = source.asText();
+    if (wanted != typeid(Mesh) && wanted != typeid(AnimationClip)) return load(address, wanted);
+    return once(concat(wanted.name(), address), [&] { return makeModelPart(address, wanted); });
+}
+
+Ref<Entity> Package::makeModelPart(const std::string& address, const std::type_info& wanted) {
+    const size_t mark = address.find('#');
+    const auto found = content->models.find(address.substr(0, mark));
+    if (mark == address.npos || found == content->models.end()) return nullptr;
+    const Model& model = found->second;
+    const std::string part = address.substr(mark + 1);
+
+    if (wanted == typeid(AnimationClip)) return model.clip(part) ? makeClip(*model.clip(part)) : nullptr;
+    for (int i = 0; i < int(model.nodes.size()); ++i)
+        if (model.nodes[i].surface >= 0 && model.path(i) == part) return makeMesh(model, model.nodes[i]);
+    return nullptr;
+}
+
+std::vector<Ref<Entity>> Package::loadAll() {
+    std::vector<Ref<Entity>> assets;
+    for (size_t i = 0; i < content->assets.size(); ++i) {
+        const Ref<Entity> asset = loadAt(i);
+        // Whoever opens the first asset must not be handed the second in its place.
+        if (!asset && i == 0) break;
+        if (asset) assets.push_back(asset);
+    }
+    return assets;
+}
+
+Routine Package::loadAllE() {
+    const size_t count = content->assets.size();
+    for (size_t i = 0; i < count && !doomed(); ++i) {
+        if (content->assets[i].kind == AssetKind::Template) co_yield float(i) / float(count);
+        if (!doomed() && !loadAt(i)) break;
+    }
+}
+
+void Package::unload(bool destroyLoaded) {
+    if (destroyLoaded)
+        for (const auto& [key, asset] : std::exchange(made, {})) mavu::destroyNow(asset);
+    destroyNow();
+}
+
+struct PackageRequest::Work {
+    std::shared_ptr<std::atomic<float>> progress = std::make_shared<std::atomic<float>>(0);
+    Background<Content> content;
+    std::optional<Ref<Package>> package;
+
+    explicit Work(std::function<Bytes()> read)
+        : content([read = std::move(read), progress = progress] {
+              return std::make_shared<const PackageContent>(readPackage(read(), [&](float done) { *progress = done; }));
+          }) {}
+};
+
+PackageRequest::PackageRequest(std::function<Bytes()> read) : work(std::make_shared<Work>(std::move(read))) {}
+
+PackageRequest PackageRequest::fromFile(std::string path) {
+    return PackageRequest([path = Url::localPath(path).value_or(path)] { return Files::readBytes(path); });
+}
+
+PackageRequest PackageRequest::fromBytes(Bytes bytes) {
+    return PackageRequest([bytes = std::make_shared<Bytes>(std::move(bytes))] { return std::move(*bytes); });
+}
+
+bool PackageRequest::isDone() const { return work->content.isDone(); }
+float PackageRequest::progress() const { return isDone() ? 1 : work->progress->load(); }
+
+Ref<Package> PackageRequest::package() {
+    if (!isDone()) return nullptr;
+    if (!work->package) work->package = packageOf([&] { return work->content.take(); });
+    return *work->package;
+}
+
+}  // namespace mavu

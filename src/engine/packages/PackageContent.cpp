@@ -1,0 +1,74 @@
+#include "engine/packages/PackageContent.h"
+
+#include "engine/io/ImageCodec.h"
+#include "engine/packages/Zip.h"
+
+namespace mavu {
+namespace {
+
+constexpr size_t maxPictureBytes = size_t(1) << 30;
+
+/// Takes the entry out, so that an index cannot multiply a large one by naming it again and again.
+Bytes take(ZipEntries& entries, const std::string& path) {
+    auto entry = entries.extract(path);
+    if (!entry) throw IoError("there is no such entry");
+    return std::move(entry.mapped());
+}
+
+template <class Read>
+auto reading(const std::string& path, Read read) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        throw IoError(path + ": " + error.what());
+    }
+}
+
+PackageContent::Asset readAsset(const Data& row, ZipEntries& entries) {
+    PackageContent::Asset asset{.path = row["path"].asText()};
+    reading(asset.path, [&] {
+        const auto kind = enumFromName<AssetKind>(row["kind"].asText());
+        if (!kind) throw IoError("unknown kind " + row["kind"].json());
+        asset.kind = *kind;
+        Bytes bytes = take(entries, asset.path);
+        if (kind == AssetKind::Template || kind == AssetKind::Material)
+            asset.data = Data::parseJson(asText(bytes));
+        else if (kind == AssetKind::Picture)
+            asset.picture = decodeImage(bytes);
+        else
+            asset.bytes = std::move(bytes);
+    });
+    return asset;
+}
+
+}  // namespace
+
+PackageContent readPackage(ByteView bytes, const std::function<void(float)>& report) {
+    ZipEntries entries = readZip(bytes);
+    const std::string indexPath(PackageContent::indexPath);
+    const Data index = reading(indexPath, [&] { return Data::parseJson(asText(take(entries, indexPath))); });
+    if (!index["format"].isNumber() || index["format"].asInt() != PackageContent::format)
+        throw IoError("unknown package format " + index["format"].json());
+
+    const float steps = float(1 + index["models"].size() + index["assets"].size());
+    float done = 0;
+    const auto step = [&] { report(++done / steps); };
+    step();
+
+    PackageContent content{.name = index["name"].asText()};
+    for (const Data& row : index["models"].items()) {
+        const std::string path = row.asText();
+        content.models[path] = reading(path, [&] { return readGltf(take(entries, path)); });
+        step();
+    }
+    size_t pictureBytes = 0;
+    for (const Data& row : index["assets"].items()) {
+        content.assets.push_back(readAsset(row, entries));
+        pictureBytes += content.assets.back().picture.pixels.size();
+        if (pictureBytes > maxPictureBytes) throw IoError("its pictures are too large");
+        step();
+    }
+    return content;
+}
+
+}  // namespace mavu

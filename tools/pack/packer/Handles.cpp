@@ -1,0 +1,147 @@
+#include "packer/Handles.h"
+
+#include "engine/animation/solvers/Biped.h"
+#include "engine/core/Format.h"
+#include "packer/Rig.h"
+#include "packer/Sources.h"
+
+namespace mavu::pack {
+namespace {
+
+Joint inside(const Joint& frame, const Joint& joint) {
+    const Quaternion back = frame.rotation.inverse();
+    return {back * (joint.position - frame.position), back * joint.rotation};
+}
+
+class HandleMaker {
+public:
+    HandleMaker(Node& model, const Model& rig)
+        : model(model), rig(rig), world(placements(rig.nodes)), size(figureSize(rig)) {}
+
+    void addAll() {
+        Node& ik = model.add("ik");
+        addTrunk(ik);
+        for (int limb = 0; limb < limbCount; ++limb) addLimb(ik, limb);
+
+        // Handles stand off their joints where they would crowd each other.
+        addBoneHandle("Head", "HeadRotHelper", 70, joint("Head").position + Vector3::up * 0.1f * size);
+        addBoneHandle("Neck", "NeckRotHelper", 45);
+        addBindPoint("Head", joint("Head").position + Vector3::up * 0.1f * size);
+        for (const std::string& side : sides) {
+            addBoneHandle(side + "Shoulder", side.substr(0, 1) + "ShoulderRotHelper", 30,
+                          joint(side + "UpperArm").position);
+            hinge(addBoneHandle(side + "Toes", side.substr(0, 1) + "ToesRotHelper", 45));
+            addHand(side);
+        }
+    }
+
+private:
+    bool has(const std::string& bone) const { return rig.find(bone) >= 0; }
+    Node& node(const std::string& bone) const { return *model.find(model.name + "/" + rig.path(rig.find(bone))); }
+
+    Joint joint(const std::string& bone) const {
+        Joint result;
+        Vector3 scale;
+        world[rig.find(bone)].decompose(result.position, result.rotation, scale);
+        return result;
+    }
+
+    static Node& addAt(Node& parent, const Joint& parentPlace, std::string name, const Joint& place) {
+        const Joint local = inside(parentPlace, place);
+        return parent.add(std::move(name), local.position, local.rotation);
+    }
+
+    static Node& effector(Node& node, int kind) { return node.with("QmIKEffector", Data::map({{"effector", kind}})); }
+    static void addMover(Node& node) { node.add("posHelper").keys.set("use", "positionHandle"); }
+
+    static Node& addTurner(Node& node, std::string name, float limit) {
+        Node& handle = node.add(std::move(name));
+        handle.keys.set("use", "rotationHandle");
+        return handle.with("QmRotationHelper", Data::map({{"limit", limit}}));
+    }
+
+    static void hinge(Node* handle) {
+        if (handle) handle->with("QmRotationHelper", Data::map({{"axisX", true}, {"rotationSideEnable", false}}));
+    }
+
+    void addTrunk(Node& ik) {
+        const Joint waist = joint("Spine");
+        Node& body = effector(addAt(ik, {}, "IK Body", waist), int(Effector::Body));
+        addMover(body);
+        addTurner(body, "BodyRotHelper", 0);
+
+        // Between the thighs and a little below, where it is clear of the waist's handle.
+        const Vector3 thighs = (joint("LeftThigh").position + joint("RightThigh").position) / 2;
+        const Joint seat{thighs + Vector3::down * 0.03f * size, joint("Hips").rotation};
+        Node& hips = addAt(body, waist, "IK Thigh", seat).with("QmIKGroup", Data::map({{"bone", "@Hips"}}));
+        addMover(hips);
+        addTurner(hips, "ThighRotHelper", 0);
+
+        for (int i = 0; const std::string& side : sides) {
+            addMover(
+                effector(addAt(body, waist, "IK " + side + "Shoulder", joint(side + "UpperArm")), rootEffector(i)));
+            effector(addAt(hips, seat, "IK " + side + "Thigh", joint(side + "Thigh")), rootEffector(2 + i));
+            ++i;
+        }
+    }
+
+    void addLimb(Node& ik, int limb) {
+        const std::string& side = sides[limb % 2];
+        const std::string end = isArm(limb) ? "Hand" : "Foot";
+        LimbPose pose{joint(side + (isArm(limb) ? "UpperArm" : "Thigh")),
+                      joint(side + (isArm(limb) ? "Forearm" : "Calf")), joint(side + end)};
+        pose.hinge = measureHinge(pose, limb, Vector3::forward);
+
+        Node& target = effector(addAt(ik, {}, "IK " + side + end, pose.end), endEffector(limb));
+        addMover(target);
+        addTurner(target, side.substr(0, 1) + end + "RotHelper", 0);
+
+        Node& goal = ik.add("IK " + side + (isArm(limb) ? "Elbow" : "Knee"), bendGoalOf(pose));
+        addMover(goal.with("QmIKChain", Data::map({{"chain", limb}})));
+    }
+
+    Node* addBoneHandle(const std::string& bone, std::string name, float limit, std::optional<Vector3> place = {}) {
+        if (!has(bone)) return nullptr;
+        Node& handle = addTurner(node(bone), std::move(name), limit);
+        if (place) handle.position = inside(joint(bone), {*place}).position;
+        return &handle.with("QmRotationHelper", Data::map({{"target", ".."}, {"addQmTransformLater", true}}));
+    }
+
+    void addBindPoint(const std::string& bone, Vector3 place) {
+        Node& parent = node(bone);
+        if (std::ranges::find(parent.children, "bindPoint", &Node::name) == parent.children.end())
+            addAt(parent, joint(bone), "bindPoint", {place});
+    }
+
+    void addHand(const std::string& side) {
+        for (const std::string& finger : fingers) {
+            for (int n = 1; n <= 3; ++n) {
+                const std::string bone = concat(side, finger, n);
+                Node* handle = addBoneHandle(bone, bone + "RotHelper", 100);
+                if (handle) handle->with("QmRotationHelper", Data::map({{"_autoShow", true}}));
+                if (n > 1) hinge(handle);
+            }
+        }
+        const Vector3 wrist = joint(side + "Hand").position;
+        const Vector3 ahead = (wrist - joint(side + "Forearm").position).normalized() * 0.09f * size;
+        addBindPoint(side + "Hand",
+                     has(side + "Middle1") ? lerp(wrist, joint(side + "Middle1").position, 0.8f) : wrist + ahead);
+    }
+
+    Node& model;
+    const Model& rig;
+    std::vector<Matrix4> world;
+    float size;
+};
+
+}  // namespace
+
+float figureSize(const Model& rig) {
+    constexpr float adultHead = 1.56f;
+    const float size = placements(rig.nodes)[rig.find("Head")][3].y / adultHead;
+    return std::abs(size - 1) < 0.15f ? 1 : size;
+}
+
+void addHandles(Node& model, const Model& rig) { HandleMaker(model, rig).addAll(); }
+
+}  // namespace mavu::pack
