@@ -1,5 +1,6 @@
 #include "foundation/Register.h"
 
+#include "foundation/AssetBundleManager.h"
 #include "foundation/CoroutineBehaviour.h"
 #include "foundation/VyApp.h"
 #include "foundation/audio/AudioComponents.h"
@@ -15,6 +16,7 @@ namespace mavu {
 
 void registerFoundation() {
     registerClasses<CoroutineBehaviour, VyApp>();
+    registerClasses<AssetBundleManager, AssetBundleView>();
     registerClasses<MultiTouchInput, DisableSimulateMouseAsTouch>();
     registerClasses<GifTexture, GifTexture2>();
     registerClasses<AudioDelayPlay, AutoDestroyAudioSource, AutoDestroyParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include "tween/TweenComponents.h"
 #include "tween/TweenerManager.h"
+#include "tween/VyAppTweens.h"
 #include "tween/audio/AudioManager.h"
 
 namespace mavu {
@@ -11,6 +12,7 @@ void registerTween() {
     registerClasses<TweenerManager>();
     registerClasses<TweenAudio, TweenLight, TweenMaterial, TweenTransform>();
     registerClasses<AudioManager, AudioSource2D>();
+    VyAppTweens::installServices();
 }
 
 }  // namespace mavu
