@@ -5,6 +5,7 @@
 #include "engine/physics/Register.h"
 #include "engine/platform/Register.h"
 #include "engine/render/Rendering.h"
+#include "engine/widgets/Register.h"
 
 namespace mavu {
 
@@ -13,6 +14,7 @@ void registerEngine() {
     registerRender();
     registerPhysics();
     registerMedia();
+    registerWidgets();
     registerAnimation();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/RawImage.h"
+#include "engine/widgets/controls/Register.h"
 #include "engine/widgets/events/EventSystem.h"
 #include "engine/widgets/events/Raycaster.h"
 #include "engine/widgets/text/Text.h"
@@ -21,6 +22,7 @@ void registerWidgets() {
     World::on(Stage::UiEvents, Canvas::fitAll);
     World::on(Stage::UiEvents, EventSystem::process);
     World::on(Stage::Layout, Canvas::fitAll);
+    registerControls();
 }
 
 }  // namespace mavu
