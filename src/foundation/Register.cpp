@@ -11,6 +11,7 @@
 #include "foundation/input/MultiTouchInput.h"
 #include "foundation/physics/ParticleSystemEx.h"
 #include "foundation/textures/GifTexture.h"
+#include "foundation/undo/QmUndoManager.h"
 
 namespace mavu {
 
@@ -19,6 +20,7 @@ void registerFoundation() {
     registerClasses<AssetBundleManager, AssetBundleView>();
     registerClasses<MultiTouchInput, DisableSimulateMouseAsTouch>();
     registerClasses<GifTexture, GifTexture2>();
+    registerClasses<QmUndoManager>();
     registerClasses<AudioDelayPlay, AutoDestroyAudioSource, AutoDestroyParticleSystem>();
     registerClasses<BoundingBox, BoundingRadius, BoundingSize, BoundingSphere>();
     registerClasses<MavuBuilder, PrintInfo, RectToCanvasPosition, SetFixedScale, VyKomp>();
