@@ -2,9 +2,25 @@
 
 #include "engine/automation/Locate.h"
 #include "engine/platform/Screen.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/events/EventSystem.h"
 #include "tools/drive/Driver.h"
 
 namespace mavu {
+namespace {
+
+/// Pressing what is covered is allowed, since a script may want to show that nothing happens; but it is often a slip.
+void noteCover(const SceneObject& object, Vector2 point) {
+    const auto events = EventSystem::current();
+    if (!events || !RectTransform::of(object)) return;
+    const auto hits = events->raycastAll(point);
+    if (hits.empty()) return;
+    const auto top = hits.front().object->transform();
+    if (!top->isBelow(object.transform()) && !object.transform()->isBelow(top))
+        fmt::print(stderr, "note: {} is hit in place of {}\n", top->path(), object.path());
+}
+
+}  // namespace
 
 // The middle of the pixel, as a window reports it.
 Vector2 fromTopLeft(float x, float y) { return {x + 0.5f, Screen::size().y - y - 0.5f}; }
@@ -34,6 +50,7 @@ Vector2 pointOf(Driver& driver, std::string_view target) {
     if (!rect) failCommand(concat("no camera sees ", target));
     const Vector2 point = rect->min() + rect->size() * fraction;
     if (!Screen::rect().contains(point)) failCommand(concat(target, " is off the screen, at ", describeRect(*rect)));
+    noteCover(*object, point);
     return point;
 }
 

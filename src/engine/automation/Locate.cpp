@@ -2,12 +2,18 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/text/Text.h"
 
 namespace mavu::Locate {
 namespace {
 
 bool isNamed(const SceneObject& object, std::string_view name) {
-    if (name.starts_with("text:")) return false;
+    if (constexpr std::string_view prefix = "text:"; name.starts_with(prefix)) {
+        const auto text = object.get<Text>();
+        return text && text->enabled() && text->text() == name.substr(prefix.size());
+    }
     if (!name.ends_with(object.name())) return false;
     const std::string path = "/" + object.path();
     return name.starts_with('/') ? path == name : path.ends_with(concat("/", name));
@@ -41,12 +47,23 @@ Ref<SceneObject> one(std::string_view name, Inactive inactive) {
 }
 
 std::optional<Rect> onScreen(const SceneObject& object) {
+    if (const auto rect = RectTransform::of(object); rect && Canvas::of(object)) return rect->screenRect();
     const auto camera = Camera::main();
     if (!camera) return std::nullopt;
     const Vector3 point = camera->worldToScreenPoint(object.transform()->position());
     return point.z > 0 ? std::optional(Rect(point.xy(), {})) : std::nullopt;
 }
 
-bool scrollIntoView(const SceneObject&) { return false; }
+bool scrollIntoView(const SceneObject& object) {
+    const auto rect = RectTransform::of(object);
+    if (!rect) return false;
+    const Vector3 before = rect->position();
+    for (const auto& view : object.getAllInParent<ScrollView>()) {
+        const bool scrollsIt =
+            view->enabled() && view->content && view->content != rect && rect->isBelow(view->content);
+        if (scrollsIt) view->scrollIntoView(*rect);
+    }
+    return rect->position() != before;
+}
 
 }  // namespace mavu::Locate
