@@ -1,11 +1,15 @@
 #include "foundation/Register.h"
 #include "app/Application.h"
+#include "tween/Register.h"
+#include "ui/Register.h"
 
 namespace mavu {
 
 void registerFloors() {
     // Lowest first.
     registerFoundation();
+    registerTween();
+    registerUi();
 }
 
 }  // namespace mavu

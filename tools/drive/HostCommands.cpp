@@ -3,12 +3,13 @@
 #include "engine/platform/HostChannel.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Match.h"
+#include "ui/panels/UIManager.h"
 
 namespace mavu {
 namespace {
 
 /// Whether nothing is under way that a user would wait for.
-bool isSettled() { return !InputFeed::waiting(); }
+bool isSettled() { return !InputFeed::waiting() && !UIManager::busy(); }
 
 void settle(Driver& driver) {
     // One thing often sets off the next a frame or two later.

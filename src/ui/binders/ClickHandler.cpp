@@ -47,8 +47,10 @@ Routine ClickHandler::releaseE() {
 
 void ClickHandler::onMouseClickInvoke(PointerButton button) {
     if (!enabled()) return;
-    if (!onMouseClickFunction.empty()) NodusEx::sendMessage(handler, onMouseClickFunction, {button, this});
-    else if (button == PointerButton::Right && !wasLongPressed) onLongPressedInvoke();
+    if (!onMouseClickFunction.empty())
+        NodusEx::sendMessage(handler, onMouseClickFunction, {button, this});
+    else if (button == PointerButton::Right && !wasLongPressed)
+        onLongPressedInvoke();
 }
 
 void ClickHandler::onLongPressedInvoke() {
@@ -56,7 +58,8 @@ void ClickHandler::onLongPressedInvoke() {
 }
 
 void ClickHandler::enableBinders(bool on) {
-    for (Ref<Component> binder : {Ref<Component>(get<StateButtonHandler>()), Ref<Component>(get<ButtonHandler>()), Ref<Component>(get<ToggleHandler>())})
+    for (Ref<Component> binder : {Ref<Component>(get<StateButtonHandler>()), Ref<Component>(get<ButtonHandler>()),
+                                  Ref<Component>(get<ToggleHandler>())})
         if (binder) binder->setEnabled(on);
 }
 

@@ -14,8 +14,10 @@ void ControlBinder::findHandler() {
 }
 
 void ControlBinder::tell(const std::string& function, const Value& argument, Receiver receiver) const {
-    if (handler) handler->send(function, argument, receiver);
-    else if (receiver == Receiver::Required) FAILED_IF(handler == null, function, this);
+    if (handler)
+        handler->send(function, argument, receiver);
+    else if (receiver == Receiver::Required)
+        FAILED_IF(handler == null, function, this);
 }
 
 void ControlBinder::describe(Class<ControlBinder>& c) { c.field("handler", &ControlBinder::handler); }

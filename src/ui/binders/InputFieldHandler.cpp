@@ -16,7 +16,9 @@ void InputFieldHandler::onPointerDown(PointerEvent&) {
     if (!onBeginEditFunction.empty()) report(get<InputField>(), onBeginEditFunction);
 }
 
-std::string InputFieldHandler::onUpdateUIFunction() const { return replaceAll(onEndEditFunction, "End", "") + "_updateUI"; }
+std::string InputFieldHandler::onUpdateUIFunction() const {
+    return replaceAll(onEndEditFunction, "End", "") + "_updateUI";
+}
 
 void InputFieldHandler::describe(Class<InputFieldHandler>& c) {
     c.base<RefreshingBinder>();

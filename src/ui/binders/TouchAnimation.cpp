@@ -16,12 +16,15 @@ void TouchAnimation::jumpTo(float scale) {
 void TouchAnimation::onPointerDown(PointerEvent&) {
     jumpTo(1.2f);
     if (!sound) return;
-    if (auto own = get<AudioSource>()) own->play();
-    else if (auto manager = UIManager::singleton()) manager->playClickSound();
+    if (auto own = get<AudioSource>())
+        own->play();
+    else if (auto manager = UIManager::singleton())
+        manager->playClickSound();
 }
 
 void TouchAnimation::onPointerUp(PointerEvent&) {
-    if (_animation) Tween(this, 0.25f).equation().outBack().transform().localScale().to(Vector3::one).playAndReplaceInUI();
+    if (_animation)
+        Tween(this, 0.25f).equation().outBack().transform().localScale().to(Vector3::one).playAndReplaceInUI();
 }
 
 // A button that closes its own panel would otherwise come back swollen.
@@ -32,6 +35,8 @@ void TouchAnimation::describe(Class<TouchAnimation>& c) {
     c.field("sound", &TouchAnimation::sound);
 }
 
-Ref<IPointerClickHandler> IPointerClickHandler2Other::receiver() const { return NodusEx::_getComponent<IPointerClickHandler>(target); }
+Ref<IPointerClickHandler> IPointerClickHandler2Other::receiver() const {
+    return NodusEx::_getComponent<IPointerClickHandler>(target);
+}
 
 }  // namespace mavu

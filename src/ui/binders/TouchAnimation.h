@@ -28,7 +28,9 @@ public:
     Ref<Component> target;
 
     void onPointerClick(PointerEvent& event) override { receiver()->onPointerClick(event); }
-    static void describe(Class<IPointerClickHandler2Other>& c) { c.field("target", &IPointerClickHandler2Other::target); }
+    static void describe(Class<IPointerClickHandler2Other>& c) {
+        c.field("target", &IPointerClickHandler2Other::target);
+    }
 
 protected:
     void onCreate() override { failedIf(!receiver(), "target is IPointerClickHandler == false"); }

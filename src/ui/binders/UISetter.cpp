@@ -11,7 +11,8 @@ void UISetter::describe(Class<UISetter>& c) {
 
 void GradientImagesSetter::set() {
     const auto graphics = get<Graphic>();
-    for (size_t i = 0; i < graphics.size(); ++i) graphics[i]->setColor(lerp(top, bottom, float(i) / float(graphics.size())));
+    for (size_t i = 0; i < graphics.size(); ++i)
+        graphics[i]->setColor(lerp(top, bottom, float(i) / float(graphics.size())));
     for (auto& parent : targetParents) {
         parent->setActive(false);
         parent->setActive(true);

@@ -46,7 +46,8 @@ void CanvasGroupAlpha_EventReceiver::describe(Class<CanvasGroupAlpha_EventReceiv
 
 Routine TransformScale_EventReceiver::rece() {
     auto place = transform();
-    return easeE([place, from = place->localScale(), to = toScale](float p) { place->setLocalScale(lerp(from, to, p)); });
+    return easeE(
+        [place, from = place->localScale(), to = toScale](float p) { place->setLocalScale(lerp(from, to, p)); });
 }
 
 void TransformScale_EventReceiver::describe(Class<TransformScale_EventReceiver>& c) {
@@ -55,7 +56,8 @@ void TransformScale_EventReceiver::describe(Class<TransformScale_EventReceiver>&
 }
 
 Routine NodusActive_EventReceiver::rece() {
-    if (!toActive && delayInDisactive > 0) co_await (realtime ? realSeconds(delayInDisactive) : seconds(delayInDisactive));
+    if (!toActive && delayInDisactive > 0)
+        co_await (realtime ? realSeconds(delayInDisactive) : seconds(delayInDisactive));
     setActive(toActive);
 }
 

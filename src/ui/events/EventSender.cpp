@@ -16,7 +16,8 @@ std::vector<std::string>& EventAttribute::eventsOf(const std::type_info& compone
 }
 
 std::string EventAttribute::scopeOf(const std::type_info& enumeration) {
-    std::unique_ptr<char, decltype(&free)> spelled(abi::__cxa_demangle(enumeration.name(), nullptr, nullptr, nullptr), &free);
+    std::unique_ptr<char, decltype(&free)> spelled(abi::__cxa_demangle(enumeration.name(), nullptr, nullptr, nullptr),
+                                                   &free);
     const auto names = split(replaceAll(spelled.get(), "::", "."), '.');
     return join({names.end() - std::min<ptrdiff_t>(2, names.size()), names.end()}, ".");
 }
@@ -30,7 +31,8 @@ void EventSender::onCreate() {
 void EventSender::getEventNames(const ClassInfo& type, std::vector<std::string>& eventNames) {
     for (const ClassInfo* level = &type; level; level = level->base)
         for (auto& fullName : EventAttribute::eventsOf(*level->id))
-            if (!failedIf(std::ranges::count(eventNames, fullName), "eventNames.Contains(fullName) == true  eventName=", fullName))
+            if (!failedIf(std::ranges::count(eventNames, fullName),
+                          "eventNames.Contains(fullName) == true  eventName=", fullName))
                 eventNames.push_back(fullName);
 }
 
@@ -38,12 +40,14 @@ void EventSender::refreshEventNames() {
     eventNames.clear();
     for (auto& component : object()->components())
         if (component != this) getEventNames(component->classInfo(), eventNames);
-    std::ranges::sort(eventNames, Collation::less);
+    std::ranges::sort(eventNames, nameBefore);
 }
 
 int EventSender::indexOf(const std::string& fullName) const {
     auto found = std::ranges::find(eventNames, fullName);
-    if (failedIf(found == eventNames.end(), "can not find fullName=", fullName, "  eventNames.Count=", eventNames.size())) return -1;
+    if (failedIf(found == eventNames.end(), "can not find fullName=", fullName,
+                 "  eventNames.Count=", eventNames.size()))
+        return -1;
     return int(found - eventNames.begin());
 }
 

@@ -16,7 +16,9 @@ struct EventAttribute {
             if (!member.name.empty()) eventsOf(typeid(T)).push_back(fullName(E(member.value)));
     }
     template <class E>
-    static std::string fullName(E e) { return scopeOf(typeid(E)) + "." + enumName(e); }
+    static std::string fullName(E e) {
+        return scopeOf(typeid(E)) + "." + enumName(e);
+    }
     static std::vector<std::string>& eventsOf(const std::type_info& component);
 
 private:
@@ -34,19 +36,33 @@ public:
 
     /// -1 for an unknown event.
     template <class E>
-    int getEventIndex(E e) const { return indexOf(EventAttribute::fullName(e)); }
+    int getEventIndex(E e) const {
+        return indexOf(EventAttribute::fullName(e));
+    }
     template <class E>
-    std::vector<Ref<EventReceiver>> getReceivers(E e) const { return receiversOf(getEventIndex(e)); }
+    std::vector<Ref<EventReceiver>> getReceivers(E e) const {
+        return receiversOf(getEventIndex(e));
+    }
     template <class E>
-    void play(E e) { react(getEventIndex(e), Log::Level::Error, ".receCount <= 0  event=" + enumName(e)); }
+    void play(E e) {
+        react(getEventIndex(e), Log::Level::Error, ".receCount <= 0  event=" + enumName(e));
+    }
     /// Gives the first reaction, to wait for.
     template <class E>
-    StartedRoutine playC(E e) { return react(getEventIndex(e), Log::Level::Warning, ".receCount <= 0  event=" + enumName(e)); }
-    void _play(int eventIndex) { react(eventIndex, Log::Level::Warning, concat(".receCount <= 0  eventIndex=", eventIndex)); }
+    StartedRoutine playC(E e) {
+        return react(getEventIndex(e), Log::Level::Warning, ".receCount <= 0  event=" + enumName(e));
+    }
+    void _play(int eventIndex) {
+        react(eventIndex, Log::Level::Warning, concat(".receCount <= 0  eventIndex=", eventIndex));
+    }
     template <class E>
-    static void play(const Ref<Component>& sender, E e) { sender->get<EventSender>()->play(e); }
+    static void play(const Ref<Component>& sender, E e) {
+        sender->get<EventSender>()->play(e);
+    }
     template <class E>
-    static StartedRoutine playC(const Ref<Component>& sender, E e) { return sender->get<EventSender>()->playC(e); }
+    static StartedRoutine playC(const Ref<Component>& sender, E e) {
+        return sender->get<EventSender>()->playC(e);
+    }
 
     static void describe(Class<EventSender>& c);
 

@@ -18,7 +18,8 @@ void UIScreenEvent::onFixedStep() {
 
 UIScreenEvent::Resolution UIScreenEvent::classify(float ratio) {
     // In the order of the classes.
-    constexpr float ratios[]{3 / 4.f, 4 / 3.f, 10 / 16.f, 16 / 10.f, 9 / 16.f, 16 / 9.f, 1 / 2.f, 2, 9 / 19.f, 19 / 9.f};
+    constexpr float ratios[]{3 / 4.f,  4 / 3.f, 10 / 16.f, 16 / 10.f, 9 / 16.f,
+                             16 / 9.f, 1 / 2.f, 2,         9 / 19.f,  19 / 9.f};
     lastClose = FLT_MAX;
     for (int row = 0; row < int(std::size(ratios)); ++row) {
         const float off = std::abs(ratio - ratios[row]);
@@ -36,16 +37,19 @@ void UIScreenEvent::closeResolution(float close, Resolution r) {
 
 void UIScreenEvent::notify(const Ref<Component>& rceiver) const {
     // Called directly, since a receiver on a hidden view must not miss a change.
-    guarded([&] {
-        const Value argument[]{resolution};
-        auto result = rceiver->instance().call("onUIScreenChange", argument);
-        if (!failedIf(!result, "message onUIScreenChange has no receiver  this=", rceiver) && rceiver->active())
-            rceiver->startRoutine(result->valueOr(Routine()));
-    }, rceiver.get());
+    guarded(
+        [&] {
+            const Value argument[]{resolution};
+            auto result = rceiver->instance().call("onUIScreenChange", argument);
+            if (!failedIf(!result, "message onUIScreenChange has no receiver  this=", rceiver) && rceiver->active())
+                rceiver->startRoutine(result->valueOr(Routine()));
+        },
+        rceiver.get());
 }
 
 void UIScreenEvent::add(const Ref<Component>& rceiver) {
-    if (failedIf(std::ranges::count(vRceivers, rceiver), "vRceivers.Contains(rceiver) == true  rceiver=", rceiver)) return;
+    if (failedIf(std::ranges::count(vRceivers, rceiver), "vRceivers.Contains(rceiver) == true  rceiver=", rceiver))
+        return;
     vRceivers.push_back(rceiver);
     FAILED_IF(resolution == Resolution::Unknow);
     notify(rceiver);

@@ -81,8 +81,10 @@ Routine Tables::on_TableToggle(Ref<Toggle> toggle) {
     }
 
     Ref<UIPanel> previous;
-    if (page->fading()) co_await until([page] { return !page->fading(); });
-    else if ((previous = UIManager::singleton()->getCurPanel(page->channel))) co_await previous->Out();
+    if (page->fading())
+        co_await until([page] { return !page->fading(); });
+    else if ((previous = UIManager::singleton()->getCurPanel(page->channel)))
+        co_await previous->Out();
     if (auto closer = page->get<CPanel>()) closer->_toggle = toggle;
     if (previous) page->addHistoryInBPanel(previous);
     co_await page->In();

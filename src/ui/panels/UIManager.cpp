@@ -55,8 +55,10 @@ void UIManager::doubleHandle() {
 }
 
 Ref<Transform> UIManager::cameraObject() const {
-    auto parent = transform()->parent();
-    return parent ? parent->find("GUICamera") : nullptr;
+    if (auto parent = transform()->parent()) return parent->find("GUICamera");
+    for (auto& top : SceneObject::roots())
+        if (top->name() == "GUICamera") return top->transform();
+    return nullptr;
 }
 
 Ref<RectTransform> UIManager::singletonT() { return TSingleton::singletonT().as<RectTransform>(); }
@@ -66,6 +68,8 @@ Ref<Message> UIManager::message() { return singleton() ? singleton()->find<Messa
 Ref<MessageBox> UIManager::messageBox() { return singleton() ? singleton()->find<MessageBox>("messageBox") : nullptr; }
 
 Ref<UIPanelFader> UIManager::fader() { return singleton() ? singleton()->_fader : nullptr; }
+
+Ref<CanvasScaler> UIManager::canvasScaler() { return singleton()->get<CanvasScaler>(); }
 
 Tweener* UIManager::tweener() { return TweenerManager::tweenerInRealtime(); }
 
@@ -111,7 +115,8 @@ void UIManager::setCurPanel(const Ref<UIPanel>& panel) {
     if (channel >= int(vCurPanels.size())) vCurPanels.resize(channel + 1);
 
     const Ref<UIPanel> previous = std::exchange(vCurPanels[channel], panel);
-    failedIf(previous != null, "vCurPanels[channel] != null\nvCurPanels[channel]=", previous, "\nnew panel=", panel, "\nchannel=", channel);
+    failedIf(previous != null, "vCurPanels[channel] != null\nvCurPanels[channel]=", previous, "\nnew panel=", panel,
+             "\nchannel=", channel);
     announce(panel, previous);
 }
 
@@ -120,7 +125,8 @@ void UIManager::removeCurPanel(const Ref<UIPanel>& panel) {
     if (failedIf(vCurPanels.empty(), "vCurPanels.Count == 0  panel=", panel) ||
         failedIf(size_t(channel) >= vCurPanels.size(), "panel.channel >= vCurPanels.Count  panel=", panel) ||
         failedIf(!vCurPanels[channel], "vCurPanels[panel.channel] == null  panel=", panel) ||
-        failedIf(vCurPanels[channel] != panel, "vCurPanels[panel.channel] != panel  panel=", panel, "  channel=", channel))
+        failedIf(vCurPanels[channel] != panel, "vCurPanels[panel.channel] != panel  panel=", panel,
+                 "  channel=", channel))
         return;
     vCurPanels[channel] = nullptr;
     announce(nullptr, panel);

@@ -7,6 +7,7 @@ namespace mavu {
 
 class AudioClip;
 class Camera;
+class CanvasScaler;
 class EventSystem;
 class Message;
 class MessageBox;
@@ -46,6 +47,7 @@ public:
     static Ref<Message> message();
     static Ref<MessageBox> messageBox();
     static Ref<UIPanelFader> fader();
+    static Ref<CanvasScaler> canvasScaler();
     /// Runs in real time, so it goes on while the application is paused.
     static Tweener* tweener();
     /// A fade, a toast or a loading scope is under way.

@@ -79,11 +79,15 @@ void UIPanel::setVisible(bool value) {
 }
 
 void UIPanel::panelVisible(bool v) {
-    if (v) viewVisible(true);
-    else UIManager::singleton()->removeCurPanel(this);
+    if (v)
+        viewVisible(true);
+    else
+        UIManager::singleton()->removeCurPanel(this);
     send("onPanelVisible", v);
-    if (v) UIManager::singleton()->setCurPanel(this);
-    else viewVisible(false);
+    if (v)
+        UIManager::singleton()->setCurPanel(this);
+    else
+        viewVisible(false);
 }
 
 void UIPanel::viewVisible(bool v) {
@@ -131,7 +135,9 @@ void UIPanel::setFadeState(FadeState state) { UIManager::fader()->setFading(chan
 
 Vector3 UIPanel::fadeInDis() const { return _fadeInDis != Vector3::zero ? _fadeInDis : UIManager::fader()->fadeInDis; }
 
-Vector3 UIPanel::fadeOutDis() const { return _fadeOutDis != Vector3::zero ? _fadeOutDis : UIManager::fader()->fadeOutDis; }
+Vector3 UIPanel::fadeOutDis() const {
+    return _fadeOutDis != Vector3::zero ? _fadeOutDis : UIManager::fader()->fadeOutDis;
+}
 
 void UIPanel::addHistory(const Ref<UIPanel>& last) {
     if (!last->vHistory) last->vHistory = last->add<UIHistory>();
@@ -143,7 +149,9 @@ void UIPanel::addHistoryInBPanel(const Ref<UIPanel>& last) {
     if (auto back = get<BPanel>()) back->addHistory(last);
 }
 
-StartedRoutine UIPanel::InHistoryPanel() { return vHistory && vHistory->count() > 0 ? vHistory->pop()->In() : StartedRoutine(); }
+StartedRoutine UIPanel::InHistoryPanel() {
+    return vHistory && vHistory->count() > 0 ? vHistory->pop()->In() : StartedRoutine();
+}
 
 void UIPanel::clearHistory() {
     if (vHistory) vHistory->clear();

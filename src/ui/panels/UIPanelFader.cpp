@@ -54,7 +54,8 @@ int UIPanelFader::freeChannel() const {
 }
 
 Routine UIPanelFader::_InB(Ref<UIPanel> panel) {
-    // A panel without a fixed channel only gets one when it shows, so its state waits on a free one and then follows it.
+    // A panel without a fixed channel only gets one when it shows, so its state waits on a free one and then follows
+    // it.
     if (panel->newChannel && !panel->visible()) panel->channel = freeChannel();
     int channel = panel->channel;
     setFading(channel, FadeState::Fadein);
@@ -72,8 +73,10 @@ Routine UIPanelFader::_InB(Ref<UIPanel> panel) {
     initTweenIn(tween, panel);
 
     for (auto& target : getUIBindingTargets(panel)) {
-        if (target->visible()) Log::warning("target.visible == true  target=", target);
-        else target->startIn();
+        if (target->visible())
+            Log::warning("target.visible == true  target=", target);
+        else
+            target->startIn();
     }
     audioIn(panel);
     co_await tween.playEnumeratorRealtime(false, 0);
@@ -105,8 +108,10 @@ Routine UIPanelFader::_Out(const Ref<UIPanel>& panel) {
     initTweenOut(tween, panel);
 
     for (auto& target : getUIBindingTargets(panel)) {
-        if (target->visible()) target->startOut();
-        else Log::warning("target.visible == false  target=", target);
+        if (target->visible())
+            target->startOut();
+        else
+            Log::warning("target.visible == false  target=", target);
     }
     audioOut(panel);
     return tween.playEnumeratorRealtime(false, 0);
@@ -151,7 +156,8 @@ void UIPanelFader::audioOut(const Ref<UIPanel>& panel) const {
 std::vector<Ref<UIPanel>> UIPanelFader::getUIBindingTargets(const Ref<UIPanel>& panel) {
     std::vector<Ref<UIPanel>> targets;
     for (auto& binding : panel->getAll<IUIPanelBinding>())
-        if (auto target = binding.as<Component>()->enabled() ? binding->getTarget() : nullptr) targets.push_back(target);
+        if (auto target = binding.as<Component>()->enabled() ? binding->getTarget() : nullptr)
+            targets.push_back(target);
     return targets;
 }
 

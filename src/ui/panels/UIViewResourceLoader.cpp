@@ -14,9 +14,11 @@ void UIViewResourceLoader::onCreate() {
     send("onViewLoadComplete", {}, Receiver::Required);
 }
 
-std::string UIViewResourceLoader::viewName(std::string_view resource) const { return replaceAll(resource, name() + "_", ""); }
+std::string UIViewResourceLoader::viewName(std::string_view resource) const {
+    return replaceAll(resource, name() + "_", "");
+}
 
-bool UIViewResourceLoader::isLoad() const { return NodusEx::_find2(this, "view") != null; }
+bool UIViewResourceLoader::isLoad() const { return NodusEx::_find2(object(), "view") != null; }
 
 Routine UIViewResourceLoader::onLoadUI() {
     // Views that are about to go do not count as loaded.

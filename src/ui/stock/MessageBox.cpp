@@ -11,7 +11,10 @@
 namespace mavu {
 
 Ref<MessageBox> MessageBox::show(const std::string& msg, const std::string& yes, const std::string& no) {
-    return Message(unescape(Localization::translate(msg)))->Yes(Localization::translate(yes))->No(Localization::translate(no))->show();
+    return Message(unescape(Localization::translate(msg)))
+        ->Yes(Localization::translate(yes))
+        ->No(Localization::translate(no))
+        ->show();
 }
 
 Ref<MessageBox> MessageBox::show() {
@@ -74,8 +77,9 @@ std::string MessageBox::unescape(std::string_view text) {
         if (const size_t known = escapes.find(kind); known != escapes.npos) {
             result += meanings[known];
             taken = 2;
-        } else if (kind == 'u' && text.size() >= 6 && std::from_chars(&text[2], text.data() + 6, code, 16).ptr == text.data() + 6) {
-            result += Utf8::encode(std::u32string(1, char32_t(code)));
+        } else if (kind == 'u' && text.size() >= 6 &&
+                   std::from_chars(&text[2], text.data() + 6, code, 16).ptr == text.data() + 6) {
+            result += encodeUtf8(std::u32string(1, char32_t(code)));
             taken = 6;
         } else {
             result += text[0];

@@ -14,7 +14,9 @@ public:
     bool dialoging = false;
     bool yes = false;
     bool no() const { return !yes; }
-    Wait answered() const { return until([this] { return !dialoging; }); }
+    Wait answered() const {
+        return until([this] { return !dialoging; });
+    }
 
     /// All three are translated if they have entries, and escapes such as \n in `msg` are resolved.
     Ref<MessageBox> show(const std::string& msg, const std::string& yes, const std::string& no);

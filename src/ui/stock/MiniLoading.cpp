@@ -32,8 +32,10 @@ void MiniLoading::onPrepareAwake() {
 void MiniLoading::visible(Using& u, bool v) {
     Log::info(v);
     u.shownOn = v ? this : nullptr;
-    if (v) usings.push_back(&u);
-    else if (std::erase(usings, &u) == 0) stopAllRoutines();
+    if (v)
+        usings.push_back(&u);
+    else if (std::erase(usings, &u) == 0)
+        stopAllRoutines();
     if (World::quitting()) return;
     setActive(true);
     if (active()) startRoutine(visibleE());
@@ -60,7 +62,8 @@ bool MiniLoading::showing() const { return !usings.empty() || (activeSelf() && g
 
 std::string MiniLoading::allText() const {
     std::vector<std::string> lines;
-    for (const Using* u : usings) lines.push_back(Localization::translate(u->text) + (u->progress.empty() ? "" : "  " + u->progress));
+    for (const Using* u : usings)
+        lines.push_back(Localization::translate(u->text) + (u->progress.empty() ? "" : "  " + u->progress));
     return join(lines, "\n");
 }
 

@@ -3,7 +3,7 @@
 #include "engine/io/Localization.h"
 #include "engine/widgets/text/Text.h"
 #include "foundation/NodusEx.h"
-#include "ui/widgets/IValue.h"
+#include "ui/widgets/values/IValue.h"
 
 namespace mavu {
 
@@ -50,9 +50,12 @@ Routine ProgressPanel::playE(Routine enumerator, std::string format, bool autoFa
         setProgress(enumerator.value().valueOr(0.f));
         co_await nextFrame();
     }
-    if (enumerator.value().valueOr(0.f) < 1) fadeInBackPanel();
-    else if (autoFadeInNextPanel) fadeInNextPanel();
-    else showNextButton();
+    if (enumerator.value().valueOr(0.f) < 1)
+        fadeInBackPanel();
+    else if (autoFadeInNextPanel)
+        fadeInNextPanel();
+    else
+        showNextButton();
 }
 
 void ProgressPanel::describe(Class<ProgressPanel>& c) {

@@ -91,6 +91,8 @@ Routine AppPauseBackground::fadoutE(Ref<CanvasGroup> bg) {
     bg->setActive(false);
 }
 
-void AppPauseBackground::describe(Class<AppPauseBackground>& c) { c.field("fadoutTime", &AppPauseBackground::fadoutTime); }
+void AppPauseBackground::describe(Class<AppPauseBackground>& c) {
+    c.field("fadoutTime", &AppPauseBackground::fadoutTime);
+}
 
 }  // namespace mavu

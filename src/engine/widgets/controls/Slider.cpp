@@ -41,6 +41,7 @@ void Slider::onEnable() {
 void Slider::onPointerDown(PointerEvent& event) {
     if (!accepts(event)) return;
     Selectable::onPointerDown(event);
+    onGrab();
     // Taking hold of the handle off its centre must not change the value.
     const bool onHandle = _handleRect && _handleRect->rect().contains(pointerIn(event, *_handleRect));
     _grabOffset = onHandle ? shareAt(event) - normalizedValue() : 0;

@@ -10,6 +10,7 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Event<float> onValueChanged;
+    Event<> onGrab;  ///< A pointer took hold of it; raised before the press moves the value.
     Direction direction = Direction::LeftToRight;
     Ref<RectTransform> fillRect;  ///< Its anchors reach from the start to the value.
 
