@@ -109,8 +109,11 @@ void saveSheets(const Figure& figure, const std::string& prefix) {
     pictures.push_back(standing.shoot(closeUp(figure.model, "LeftFoot", {0, 0, 0.02f}, 0.2f, 480, 50)));
     save("details", 4);
 
+    for (const std::string& part : faceParts(figure.model)) pictures.push_back(portrait(figure, part, 400, 15, 0.12f));
+    save("faces", 4);
+
     for (const Source& hand : figure.hands.items())
-        for (float turn : {0, 110})
+        for (float turn : {0, 70})
             pictures.push_back(figure.handIn(hand["id"].text()).shoot(handShot(hand, 240, turn)));
     save("hands", 8);
 
