@@ -1,5 +1,6 @@
 // Shows six views around the camera through a wide lens. _Kind counts as LensKind does.
 #pragma cull off
+#pragma color _Color 0 0 0 1
 #pragma texture _MainTex
 #pragma float _Kind 0
 #pragma vector _Extent 1 1 0 0

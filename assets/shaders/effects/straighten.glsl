@@ -1,5 +1,6 @@
 // Turns a premultiplied picture into straight alpha. Where nothing was drawn it gives _Color's colour.
 #pragma cull off
+#pragma color _Color 0 0 0 1
 #pragma texture _MainTex
 
 vec4 shade() {

@@ -28,8 +28,6 @@ protected:
 /// Draws the layers of its mask along its +z into a rectangle of the screen or of a texture, once a frame.
 class Camera : public Component {
 public:
-    Camera();
-    ~Camera() override;
     static void describe(Class<Camera>& c);
 
     /// The first enabled camera whose object is active and tagged "MainCamera".
@@ -81,6 +79,8 @@ public:
     /// The same in pixels. It may be set beyond the screen and reads back clamped.
     Rect pixelRect() const;
     void setPixelRect(Rect pixels);
+    /// The pixels that it really draws.
+    Rect wholePixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -105,8 +105,10 @@ public:
     Bitmap readPicture();
 
     /// The last picture, kept by the pipeline while nothing in it changes.
-    struct Memory;
-    Memory& memory() { return *memory_; }
+    struct Memory {
+        Ref<RenderTexture> picture;
+        uint64_t fingerprint = 0;
+    } memory;
 
 protected:
     void onEnable() override;
@@ -126,7 +128,6 @@ private:
     DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
     Rect rect_{0, 0, 1, 1};
     Ref<RenderTexture> target_;
-    std::unique_ptr<Memory> memory_;
 };
 
 }  // namespace mavu

@@ -34,6 +34,10 @@ struct DebugLine {
     Color color;
     float secondsLeft;
 };
+/// Those of the last frame.
 const std::vector<DebugLine>& debugLines();
+
+/// For the camera stage: what was queued becomes what the cameras draw.
+void beginFrame();
 
 }  // namespace mavu::Graphics

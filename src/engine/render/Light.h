@@ -48,6 +48,8 @@ public:
     Ref<Flare> flare() const { return flare_; }
     void setFlare(Ref<Flare> flare) { flare_ = flare; }
 
+    Vector2 areaSize{1, 1};  ///< kept for tweens; no light here has an area
+
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -21,6 +21,8 @@ public:
 
     /// What was set, else the shader's initial value, else zero.
     Vector4 vector(PropertyId id) const;
+    /// "_Color", or white for a shader that has none.
+    Color tint() const;
     Ref<Texture> texture(PropertyId id) const;
     Vector4 tiling(PropertyId id) const;
 

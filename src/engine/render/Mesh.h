@@ -63,7 +63,8 @@ public:
     /// False while there is nothing to draw or an index points past the vertices.
     bool drawable() const;
     uint64_t version() const { return version_; }
-    /// Changes with the indices only.
+    /// These change only with colours or texture coordinates, and only with the indices.
+    uint64_t surfaceVersion() const { return surfaceVersion_; }
     uint64_t indexVersion() const { return indexVersion_; }
     /// What the pipeline derives from the mesh.
     struct Cache;
@@ -82,7 +83,7 @@ private:
     Topology topology_ = Topology::Triangles;
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4> bindPoses_;
-    uint64_t version_ = nextVersion(), indexVersion_ = nextVersion();
+    uint64_t version_ = nextVersion(), indexVersion_ = version_, surfaceVersion_ = version_;
     mutable Bounds bounds_;
     mutable uint64_t boundsVersion_ = 0;
     mutable std::unique_ptr<Cache> cache_;

@@ -17,7 +17,7 @@ public:
     void setMesh(Ref<Mesh> mesh) { mesh_ = own_ = mesh; }
 
 protected:
-    void onDestroy() override;
+    void release() override;
 
 private:
     Ref<Mesh> mesh_, own_, copy_;

@@ -25,7 +25,6 @@ public:
     Bounds bounds() override;
     Shape shape(const View& view) override;
     void fingerprint(Fingerprint& print) override;
-    Ref<Material> fallbackMaterial() const override;
 
     float duration = 5;  ///< seconds of one cycle
     bool loop = true;
@@ -44,6 +43,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
     void onLateFrame() override;
 
 private:

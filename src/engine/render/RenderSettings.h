@@ -17,7 +17,7 @@ struct RenderSettings {
     float fogDensity = 0.02f;  ///< per metre
 };
 
-/// Lets scene data give the render settings: they become the current ones before any other component is created.
+/// Lets scene data give the render settings: they become the current ones before other components are created.
 class Environment : public Component, public RenderSettings {
 public:
     static void describe(Class<Environment>& c);

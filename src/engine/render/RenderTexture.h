@@ -36,6 +36,10 @@ public:
     /// For the engine's own drawing code: the GL framebuffer, with depth and stencil from now on if asked.
     unsigned framebuffer(bool withDepth = false);
 
+    /// One larger than GL allows keeps its pixels in `oversized`, which cameras fill tile by tile.
+    bool fitsGl() const;
+    Bitmap oversized;
+
 private:
     void upload() override;
 

@@ -12,7 +12,8 @@ struct Shape {
     const Mesh* mesh = nullptr;
     Matrix4 toWorld;
     Color tint{1, 1, 1, 1};
-    Ref<Texture> texture;  ///< shown in place of the material's main texture
+    Ref<Texture> texture;    ///< shown in place of the material's main texture
+    bool insideOut = false;  ///< the vertices are mirrored already
 };
 
 /// Base of the components that show their object to cameras.
@@ -38,7 +39,7 @@ public:
     /// Adds all that the shape depends on, the view aside.
     virtual void fingerprint(Fingerprint& print) = 0;
     /// What it is drawn with while it has no material.
-    virtual Ref<Material> fallbackMaterial() const;
+    static Ref<Material> fallbackMaterial();
 
     bool castShadows = true;
     bool receiveShadows = true;
@@ -47,7 +48,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
+    void release() override;
 
 private:
     Ref<Material> ownMaterial(size_t slot);

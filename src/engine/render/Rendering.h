@@ -33,6 +33,9 @@ Bitmap readScreen();
 /// Waits until GL has done all its work.
 void finish();
 
+/// For tests: blend as on drivers whose shaders cannot read their target.
+void forbidTargetReads(bool forbid);
+
 /// Counters since the program began, for tests and benchmarks.
 struct Statistics {
     uint64_t draws = 0, shadowMaps = 0, skinnings = 0;

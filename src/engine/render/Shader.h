@@ -64,6 +64,9 @@ public:
     /// Never 0, and the same for a name as long as the program runs.
     static int propertyToID(std::string_view name) { return PropertyId(name).value; }
 
+    /// Replaces each `#include "NAME"` by the file "shaders/include/NAME.glsl".
+    static std::string withIncludes(std::string_view source);
+
     const Property* property(PropertyId id) const;
 
     std::vector<Property> properties;
@@ -76,12 +79,13 @@ public:
     bool catchesShadow = false;  ///< shows nothing but the shadows that fall on it
     bool sky = false;            ///< covers the picture from behind
     Ref<Shader> contours;        ///< draws the outer edges and creases after this one, with the same material
+    bool batches = false;        ///< it takes its colour from vColor alone and needs no normals
     std::string vertexStage = "mesh";
     std::string body;
     uint64_t sourceHash = 0;
 
 private:
-    void readDirective(std::string_view line);
+    void readDirective(const std::string& line);
 };
 
 }  // namespace mavu

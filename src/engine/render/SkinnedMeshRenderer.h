@@ -23,7 +23,7 @@ public:
     std::vector<Ref<Transform>> bones;
 
 protected:
-    void onDestroy() override;
+    void release() override;
 
 private:
     /// Refreshes the bone matrices and gives their fingerprint.

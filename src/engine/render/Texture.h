@@ -20,6 +20,7 @@ enum class TextureFormat { RGBA32, Alpha8 };
 /// Anything a material can show. Pixels are R, G, B, A with straight alpha, bottom row first.
 class Texture : public Entity {
 public:
+    /// The longest side that GL can be expected to take.
     static constexpr int maxSize = 16384;
 
     ~Texture() override;

@@ -19,7 +19,7 @@ public:
     float daylight() const;
     bool shows(std::string_view part) const;
     /// The sky shader with this moment's values.
-    const Material& material();
+    const MaterialState& material(bool writesAlpha);
 
     float hour = 14;  ///< 0 to 24
     float cloudDrift = 0;
@@ -31,7 +31,7 @@ protected:
     void onLateFrame() override;
 
 private:
-    Material material_;
+    Ref<Material> material_;
 };
 
 /// While enabled, advances the hour of the day sky on its object.
@@ -50,7 +50,7 @@ class DaySkyAnimation : public Component {
 public:
     static void describe(Class<DaySkyAnimation>& c);
 
-    float windSpeed = 0.03f;  ///< cloud widths a second
+    float windSpeed = 0.008f;  ///< repeats of the cloud pattern a second
 
 protected:
     void onFrame() override;

@@ -6,12 +6,69 @@
 
 #include <string_view>
 
+#include "engine/math/Math.h"
+
 namespace mavu::gl {
 
 /// Whether a context is current. GL objects may only be made and deleted while it is.
 bool alive();
+void setAlive(bool alive);
+/// Raises an error without one.
+void requireContext();
+
+int maxTextureSize();
+/// Whether fragment shaders can read the pixel that they are about to replace.
+bool canReadTarget();
 
 /// Compiles and links GLSL ES 3.00 sources. Raises an error that holds the compiler's message.
 GLuint linkProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+
+/// These work on the bound texture and the bound framebuffer.
+void setSampling(GLint minFilter, GLint magFilter, GLint wrap);
+GLuint attachRenderbuffer(GLenum attachment, GLenum format, int width, int height, int samples);
+/// An empty area stands for the whole framebuffer. Clearing depth clears the stencil too.
+void clearColor(Color color, Rect area = {});
+void clearDepth(Rect area = {});
+
+/// Copies the bottom left of one framebuffer to an area of another, resolving samples.
+void copy(GLuint from, GLuint to, Rect area);
+
+void enable(GLenum capability, bool on);
+
+/// Binds again, at the end of its scope, the framebuffer that was being drawn to.
+class KeepFramebuffer {
+public:
+    KeepFramebuffer() { glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer_); }
+    KeepFramebuffer(const KeepFramebuffer&) = delete;
+    ~KeepFramebuffer() { glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_); }
+
+private:
+    GLint framebuffer_ = 0;
+};
+
+/// Colour, depth and stencil with four samples a pixel.
+class MultisampleBuffer {
+public:
+    MultisampleBuffer(int width, int height);
+    MultisampleBuffer(const MultisampleBuffer&) = delete;
+    ~MultisampleBuffer();
+
+    const int width, height;
+    GLuint framebuffer = 0;
+
+private:
+    GLuint renderbuffers_[2]{};
+};
+
+/// A depth texture that is sampled by comparison.
+class DepthMap {
+public:
+    DepthMap(int width, int height);
+    DepthMap(const DepthMap&) = delete;
+    ~DepthMap();
+
+    const int width, height;
+    GLuint framebuffer = 0, texture = 0;
+};
 
 }  // namespace mavu::gl

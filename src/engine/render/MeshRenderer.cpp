@@ -1,0 +1,40 @@
+#include "engine/render/MeshRenderer.h"
+
+namespace mavu {
+
+void MeshFilter::describe(Class<MeshFilter>& c) {
+    c.field("mesh", &MeshFilter::sharedMesh, &MeshFilter::setSharedMesh);
+    c.property("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::setSharedMesh);
+}
+
+Ref<Mesh> MeshFilter::mesh() {
+    if (mesh_ && mesh_ != own_) {
+        mavu::destroy(copy_);
+        setMesh(copy_ = mesh_->copy());
+    }
+    return mesh_;
+}
+
+void MeshFilter::release() {
+    Component::release();
+    mavu::destroy(copy_);
+}
+
+void MeshRenderer::describe(Class<MeshRenderer>& c) { c.base<Renderer>(); }
+
+const Mesh* MeshRenderer::mesh() {
+    if (!filter_) filter_ = get<MeshFilter>();
+    return filter_ ? filter_->sharedMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() {
+    return (mesh() ? mesh()->bounds() : Bounds()).transformed(transform()->localToWorld());
+}
+
+Shape MeshRenderer::shape(const View&) { return {mesh(), transform()->localToWorld()}; }
+
+void MeshRenderer::fingerprint(Fingerprint& print) {
+    print.add(mesh() ? mesh()->version() : 0, transform()->localToWorld());
+}
+
+}  // namespace mavu

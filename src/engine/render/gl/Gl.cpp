@@ -1,0 +1,152 @@
+#include "engine/render/gl/Gl.h"
+
+#include "engine/core/Global.h"
+#include "engine/render/Rendering.h"
+
+namespace mavu {
+namespace {
+
+struct {
+    bool alive = false, readsTarget = false;
+    GLint maxTextureSize = 2048;
+} context;
+
+Global<bool> targetReadsForbidden;
+
+GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
+    const GLuint shader = glCreateShader(stage);
+    const GLchar* text = source.data();
+    GLint length = GLint(source.size()), compiled = 0;
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return shader;
+
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    glDeleteShader(shader);
+    throw std::runtime_error(fmt::format("shader {} does not compile: {}", name, message));
+}
+
+/// Runs a clear without disturbing the scissor box of a pass that is under way.
+template <class Clear>
+void clearWithin(Rect area, Clear clear) {
+    const bool wasOn = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    gl::enable(GL_SCISSOR_TEST, !area.empty());
+    glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+    clear();
+    glScissor(box[0], box[1], box[2], box[3]);
+    gl::enable(GL_SCISSOR_TEST, wasOn);
+}
+
+}  // namespace
+
+void Rendering::forbidTargetReads(bool forbid) { *targetReadsForbidden = forbid; }
+
+namespace gl {
+
+bool alive() { return context.alive; }
+
+void setAlive(bool alive) {
+    context.alive = alive;
+    if (!alive) return;
+    context.readsTarget = epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &context.maxTextureSize);
+    glDisable(GL_DITHER);
+}
+
+void requireContext() {
+    if (!alive()) throw std::runtime_error("there is no GL context to draw with");
+}
+
+int maxTextureSize() { return context.maxTextureSize; }
+
+bool canReadTarget() { return context.readsTarget && !*targetReadsForbidden; }
+
+GLuint linkProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+    const GLuint stages[]{compile(name, GL_VERTEX_SHADER, vertexSource),
+                          compile(name, GL_FRAGMENT_SHADER, fragmentSource)};
+    const GLuint program = glCreateProgram();
+    for (GLuint stage : stages) glAttachShader(program, stage);
+    glLinkProgram(program);
+    for (GLuint stage : stages) glDetachShader(program, stage), glDeleteShader(stage);
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    char message[1024] = "";
+    glGetProgramInfoLog(program, sizeof message, nullptr, message);
+    glDeleteProgram(program);
+    throw std::runtime_error(fmt::format("shader {} does not link: {}", name, message));
+}
+
+void setSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLuint attachRenderbuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void clearColor(Color color, Rect area) {
+    clearWithin(area, [&] { glClearBufferfv(GL_COLOR, 0, &color.r); });
+}
+
+void clearDepth(Rect area) {
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    clearWithin(area, [] { glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0); });
+}
+
+void copy(GLuint from, GLuint to, Rect area) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, int(area.width), int(area.height), int(area.x), int(area.y), int(area.xMax()),
+                      int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+MultisampleBuffer::MultisampleBuffer(int width, int height) : width(width), height(height) {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    renderbuffers_[0] = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 4);
+    renderbuffers_[1] = attachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, 4);
+}
+
+MultisampleBuffer::~MultisampleBuffer() {
+    if (!alive()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(2, renderbuffers_);
+}
+
+DepthMap::DepthMap(int width, int height) : width(width), height(height) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, width, height);
+    setSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+DepthMap::~DepthMap() {
+    if (!alive()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
+}  // namespace gl
+}  // namespace mavu

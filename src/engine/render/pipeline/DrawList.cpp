@@ -1,0 +1,193 @@
+#include "engine/render/pipeline/DrawList.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/effects/Highlighter.h"
+#include "engine/render/pipeline/Rosters.h"
+#include "engine/render/pipeline/Submissions.h"
+
+namespace mavu {
+namespace {
+
+/// Set in the stencil wherever a highlighted renderer covers the picture, seen or hidden.
+constexpr GLuint highlightBit = 0x80;
+
+/// Opaque things go near to far, so that hidden pixels are not shaded. Ties keep the order of making.
+auto sortKey(const DrawOrder& order) {
+    const float distance = std::isnan(order.distance) ? 0 : order.distance;
+    return std::tuple(order.queue, order.sortingOrder, order.queue > RenderQueue::lastOpaque ? -distance : distance);
+}
+
+bool isMain(const View& view) { return view.camera && view.camera == Camera::main(); }
+
+}  // namespace
+
+DrawList::DrawList(const View& view) {
+    print_.add(view.worldToClip, view.width, view.height);
+    if (!view.overlay) {
+        const std::vector<Renderer*> highlighted = addOutlines(view);
+        std::vector<Ref<Renderer>> renderers;
+        for (const auto& renderer : rosters->renderers.members())
+            if (view.seesLayer(renderer->layer())) renderers.push_back(renderer);
+        std::ranges::sort(renderers, {}, &AnyRef::id);
+        for (const auto& renderer : renderers)
+            addRenderer(*renderer, view, std::ranges::count(highlighted, renderer.get()));
+    }
+    addExtras(view);
+    if (lit_) lighting_.fingerprint(print_);
+    std::ranges::stable_sort(items_, {}, [](const Item& item) { return sortKey(item.order); });
+}
+
+std::vector<Renderer*> DrawList::addOutlines(const View& view) {
+    std::vector<Renderer*> all;
+    if (!isMain(view)) return all;
+    for (const auto& highlighter : rosters->highlighters.members()) {
+        Outline outline{highlighter.get()};
+        for (const auto& renderer : highlighter->getAllInChildren<Renderer>())
+            if (renderer->activeAndEnabled() && view.seesLayer(renderer->layer()) && Highlighter::accepts(*renderer))
+                outline.renderers.push_back(renderer.get());
+        all.insert(all.end(), outline.renderers.begin(), outline.renderers.end());
+        print_.add(highlighter.id(), highlighter->color, highlighter->width);
+        items_.push_back({{RenderQueue::overlay - 1}, std::move(outline)});
+        needsDepth_ = true;
+    }
+    return all;
+}
+
+void DrawList::addRenderer(Renderer& renderer, const View& view, bool highlighted) {
+    static const PropertyId metallic = "_Metallic";
+    Fingerprint shape;
+    renderer.fingerprint(shape);
+    print_.add(shape.value(), renderer.castShadows, renderer.receiveShadows, renderer.sortingOrder, highlighted);
+
+    const Bounds bounds = renderer.bounds();
+    const auto& materials = renderer.sharedMaterials();
+    const int slots = std::max(int(materials.size()), 1);
+    bool casts = false;
+    for (int slot = 0; slot < slots; ++slot) {
+        const Material* material = materials.empty() ? Renderer::fallbackMaterial().get() : materials[slot].get();
+        const Shader* shader = material ? material->shader().get() : nullptr;
+        if (!shader) continue;
+        material->state().fingerprint(print_);
+        items_.push_back({{material->renderQueue(), renderer.sortingOrder, view.distanceTo(bounds.center)},
+                          RendererPart{&renderer, material, bounds, slot, slots, highlighted}});
+
+        lit_ |= shader->lit;
+        mirrors_ |= shader->lit && material->getFloat(metallic) != 0;
+        needsDepth_ |= shader->depthWrite;
+        if (shader->catchesShadow) floor_ = bounds;
+        if (shader->castsShadows && renderer.castShadows && !std::exchange(casts, true)) {
+            casters_.members.push_back({&renderer, material, bounds});
+            casters_.print.add(shape.value());
+        }
+    }
+}
+
+void DrawList::addExtras(const View& view) {
+    for (Drawable* drawable : std::vector(rosters->drawables)) {
+        const std::optional<DrawOrder> order = drawable->orderIn(view);
+        if (!order) continue;
+        print_.add(*order);
+        drawable->fingerprint(print_);
+        items_.push_back({*order, drawable});
+        needsDepth_ = true;
+    }
+    const Submissions& submitted = Submissions::current();
+    if (const auto first = submitted.firstIn(view)) {
+        submitted.fingerprint(print_, view);
+        items_.push_back({{RenderQueue::transparent, 0, view.distanceTo(*first)}, SubmittedMeshes()});
+        if (submitted.anyLit()) lit_ = needsDepth_ = true;
+    }
+    if (isMain(view) && !Graphics::debugLines().empty()) {
+        for (const auto& line : Graphics::debugLines()) print_.add(line.from, line.to, line.color);
+        items_.push_back({{RenderQueue::overlay}, DebugLines()});
+    }
+}
+
+void DrawList::prepareShadows() {
+    if (lit_) lighting_.prepareShadows(casters_);
+    if (floor_) lighting_.prepareFloor(*floor_, casters_);
+}
+
+void DrawList::draw(const Surface& surface, const View& view) {
+    Painter painter(surface, view, &lighting_);
+    for (const Item& item : items_)
+        guarded([&] { std::visit([&](const auto& what) { draw(painter, view, what); }, item.what); });
+}
+
+void DrawList::draw(Painter& painter, const View& view, const RendererPart& part) {
+    const Shader& shader = *part.material->shader();
+    if (!view.sees(part.bounds)) return;
+    if (shader.catchesShadow) return drawFloor(painter, part);
+    const Shape shape = part.renderer->shape(view);
+    if (!shape.mesh) return;
+
+    gl::enable(GL_STENCIL_TEST, part.highlighted);
+    glStencilMask(highlightBit);
+    glStencilFunc(GL_ALWAYS, highlightBit, highlightBit);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+
+    // The last material also draws the sub-meshes beyond it, and materials beyond the last sub-mesh draw that again.
+    const int last = shape.mesh->subMeshCount() - 1, first = std::min(part.slot, last);
+    for (int subMesh = first; subMesh <= (part.slot + 1 == part.slots ? last : first); ++subMesh)
+        painter.draw({.shape = shape,
+                      .material = part.material->state(),
+                      .subMesh = subMesh,
+                      .receivesShadows = part.renderer->receiveShadows});
+    glDisable(GL_STENCIL_TEST);
+
+    if (shader.contours && part.slot == 0 && part.material->getFloat("_Outline") > 0)
+        painter.drawContours(shape, part.material->state(), *shader.contours);
+}
+
+void DrawList::drawFloor(Painter& painter, const RendererPart& part) {
+    // Most of a floor shows nothing, and its pixels are the dearest of the picture.
+    const Rect shaded = lighting_.shadedFloor();
+    if (shaded.empty()) return;
+    const Matrix4 toWorld = Matrix4::trs({shaded.center().x, part.bounds.center.y, shaded.center().y},
+                                         Quaternion::euler(90, 0, 0), Vector3(shaded.size(), 1));
+    glEnable(GL_POLYGON_OFFSET_FILL);  // a real floor at the same height wins
+    glPolygonOffset(1, 4);
+    painter.draw({{Primitives::shared("quad").get(), toWorld}, part.material->state()});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void DrawList::draw(Painter& painter, const View& view, const Outline& outline) {
+    Material& ink = stockMaterial("effects/highlight");
+    ink.setColor("_OutlineColor", outline.highlighter->color);
+    ink.setFloat("_Outline", outline.highlighter->width / 2.5f);
+    ink.setFloat("_ZSmooth", 0);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, highlightBit, highlightBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (Renderer* renderer : outline.renderers)
+        painter.drawContours(renderer->shape(view), ink.state(), *ink.shader());
+    glDisable(GL_STENCIL_TEST);
+}
+
+void DrawList::draw(Painter& painter, const View& view, Drawable* drawable) {
+    painter.begin();
+    const ScopeExit restore([&] { painter.begin(); });
+    drawable->draw(view);
+}
+
+void DrawList::draw(Painter& painter, const View& view, SubmittedMeshes) { Submissions::current().draw(painter, view); }
+
+void DrawList::draw(Painter& painter, const View&, DebugLines) {
+    std::vector<Vector3> points;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+    for (const auto& line : Graphics::debugLines()) {
+        indices.insert(indices.end(), {int(points.size()), int(points.size()) + 1});
+        points.insert(points.end(), {line.from, line.to});
+        colors.insert(colors.end(), 2, line.color);
+    }
+    Mesh lines;
+    lines.setVertices(std::move(points));
+    lines.setColors(std::move(colors));
+    lines.setIndices(std::move(indices), Topology::Lines);
+    painter.draw({{&lines}, stockMaterial("overlay").state()});
+}
+
+}  // namespace mavu

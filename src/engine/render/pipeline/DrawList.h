@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/Painter.h"
+
+namespace mavu {
+
+class Highlighter;
+
+/// All that a view's layers hold at this moment, in drawing order. Gathering it needs no GL.
+class DrawList {
+public:
+    explicit DrawList(const View& view);
+
+    bool empty() const { return items_.empty(); }
+    bool needsDepth() const { return needsDepth_; }
+    /// Something in it mirrors its surroundings.
+    bool mirrors() const { return mirrors_; }
+    uint64_t fingerprint() const { return print_.value(); }
+
+    /// Brings the shadow maps up to date.
+    void prepareShadows();
+    void setSurroundings(Ref<Texture> cubeViews) { lighting_.setSurroundings(cubeViews); }
+    /// The view may be another from the same point, such as a tile or a cube's face.
+    void draw(const Surface& surface, const View& view);
+
+private:
+    struct RendererPart {
+        Renderer* renderer;
+        const Material* material;
+        Bounds bounds;
+        int slot, slots;
+        bool highlighted;
+    };
+    struct Outline {
+        const Highlighter* highlighter;
+        std::vector<Renderer*> renderers;
+    };
+    struct SubmittedMeshes {};
+    struct DebugLines {};
+    struct Item {
+        DrawOrder order;
+        std::variant<RendererPart, Outline, Drawable*, SubmittedMeshes, DebugLines> what;
+    };
+
+    std::vector<Renderer*> addOutlines(const View& view);
+    void addRenderer(Renderer& renderer, const View& view, bool highlighted);
+    void addExtras(const View& view);
+
+    void draw(Painter& painter, const View& view, const RendererPart& part);
+    void draw(Painter& painter, const View& view, const Outline& outline);
+    void draw(Painter& painter, const View& view, Drawable* drawable);
+    void draw(Painter& painter, const View& view, SubmittedMeshes);
+    void draw(Painter& painter, const View& view, DebugLines);
+    void drawFloor(Painter& painter, const RendererPart& part);
+
+    std::vector<Item> items_;
+    Lighting lighting_;
+    Casters casters_;
+    std::optional<Bounds> floor_;
+    Fingerprint print_;
+    bool lit_ = false, mirrors_ = false, needsDepth_ = false;
+};
+
+}  // namespace mavu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/pipeline/ContactShadow.h"
+
+namespace mavu {
+
+class Program;
+
+/// What lit shaders need for one picture: the brightest lights, their shadows, ambient light, fog and reflections.
+class Lighting {
+public:
+    Lighting();
+
+    void fingerprint(Fingerprint& print) const;
+
+    /// These draw into maps of their own, so they come before the picture's surface is bound.
+    void prepareShadows(const Casters& casters);
+    void prepareFloor(const Bounds& floor, const Casters& casters);
+    void setSurroundings(Ref<Texture> cubeViews) { surroundings_ = cubeViews; }
+
+    /// The part of the floor, in world x and z, on which any shadow can lie.
+    Rect shadedFloor() const { return shadedFloor_; }
+
+    int lightCount() const { return int(lights_.size()); }
+    std::string defines(bool withShadows) const;
+    void setUniforms(Program& program) const;
+
+private:
+    struct Source {
+        Light* light;
+        const ShadowMap* shadow = nullptr;
+    };
+
+    std::vector<Source> lights_;
+    const ContactShadow* contact_ = nullptr;
+    Rect shadedFloor_;
+    Ref<Texture> surroundings_;
+};
+
+}  // namespace mavu

@@ -1,0 +1,145 @@
+#include "engine/render/pipeline/MeshCache.h"
+
+#include <bit>
+
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Gl.h"
+
+namespace mavu {
+namespace {
+
+/// For each vertex the first one at the same place.
+std::vector<int> weld(const std::vector<Vector3>& vertices) {
+    std::vector<int> first(vertices.size()), table(std::bit_ceil(vertices.size() * 2), -1);
+    const auto snapped = [&](int i) {
+        return std::array{std::lrint(vertices[i].x * 1e5f), std::lrint(vertices[i].y * 1e5f),
+                          std::lrint(vertices[i].z * 1e5f)};
+    };
+    for (int i = 0; i < int(vertices.size()); ++i) {
+        size_t slot = Fingerprint().add(snapped(i)).value() % table.size();
+        while (table[slot] >= 0 && snapped(table[slot]) != snapped(i)) slot = (slot + 1) % table.size();
+        if (table[slot] < 0) table[slot] = i;
+        first[i] = table[slot];
+    }
+    return first;
+}
+
+std::vector<Mesh::Cache::Edge> findEdges(const Mesh& mesh) {
+    const auto& indices = mesh.triangles();
+    const auto& normals = mesh.normals();
+    const std::vector<int> place = weld(mesh.vertices());
+    const auto differ = [&](int a, int b) {
+        return normals.size() == place.size() && dot(normals[a].normalized(), normals[b].normalized()) < 0.85f;
+    };
+
+    // The edges that start at one place are chained, so that the neighbour can find its twin.
+    std::vector<Mesh::Cache::Edge> edges;
+    std::vector<int> newest(place.size(), -1), older;
+    for (int face = 0; face < int(indices.size() / 3); ++face) {
+        const int* corners = &indices[face * 3];
+        const int a = place[corners[0]], b = place[corners[1]], c = place[corners[2]];
+        if (a == b || b == c || c == a) continue;
+        for (int k = 0; k < 3; ++k) {
+            const int from = corners[k], to = corners[(k + 1) % 3];
+            int twin = newest[place[to]];
+            while (twin >= 0 && (place[edges[twin].to] != place[from] || edges[twin].faces[1] >= 0)) twin = older[twin];
+            if (twin >= 0) {
+                edges[twin].faces[1] = face;
+                edges[twin].crease = differ(from, edges[twin].to) && differ(to, edges[twin].from);
+            } else {
+                older.push_back(std::exchange(newest[place[from]], int(edges.size())));
+                edges.push_back({from, to, {face, -1}, false});
+            }
+        }
+    }
+    return edges;
+}
+
+}  // namespace
+
+Mesh::Cache::~Cache() {
+    if (!vertexArray_ || !gl::alive()) return;
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(bufferCount, buffers_);
+}
+
+template <class T>
+void Mesh::Cache::upload(Buffer buffer, const std::vector<T>& values, size_t vertexCount) {
+    if (values.size() != vertexCount) return glDisableVertexAttribArray(buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[buffer]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(values).size_bytes(), values.data(), GL_DYNAMIC_DRAW);
+    glVertexAttribPointer(buffer, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(buffer);
+}
+
+void Mesh::Cache::draw(const Mesh& mesh, int subMesh) {
+    if (!vertexArray_) {
+        glGenVertexArrays(1, &vertexArray_);
+        glGenBuffers(bufferCount, buffers_);
+    }
+    glBindVertexArray(vertexArray_);
+
+    const size_t count = mesh.vertices().size();
+    const bool resized = std::exchange(vertexCount_, count) != count;
+    if (std::exchange(version_, mesh.version()) != mesh.version()) {
+        upload(Positions, mesh.vertices(), count);
+        upload(Normals, mesh.normals(), count);
+    }
+    if (std::exchange(surfaceVersion_, mesh.surfaceVersion()) != mesh.surfaceVersion() || resized) {
+        upload(Uvs, mesh.uv(), count);
+        upload(Colors, mesh.colors(), count);
+    }
+    if (std::exchange(indexVersion_, mesh.indexVersion()) != mesh.indexVersion()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[Indices]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.triangles()).size_bytes(), mesh.triangles().data(),
+                     GL_DYNAMIC_DRAW);
+    }
+    glVertexAttrib3f(Normals, 0, 0, -1);
+    glVertexAttrib2f(Uvs, 0, 0);
+    glVertexAttrib4f(Colors, 1, 1, 1, 1);
+
+    const std::span<const int> range = subMesh < 0 ? std::span(mesh.triangles()) : mesh.subMesh(subMesh);
+    const size_t offset = (range.data() - mesh.triangles().data()) * sizeof(int);
+    glDrawElements(mesh.topology() == Topology::Lines ? GL_LINES : GL_TRIANGLES, GLsizei(range.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+    glBindVertexArray(0);
+    ++Rendering::statistics().draws;
+}
+
+const std::vector<Mesh::Cache::Edge>& Mesh::Cache::edges(const Mesh& mesh) {
+    if (std::exchange(edgesVersion_, mesh.indexVersion()) != mesh.indexVersion()) edges_ = findEdges(mesh);
+    return edges_;
+}
+
+void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
+    strips.clear();
+    if (!mesh.drawable() || mesh.topology() != Topology::Triangles) return;
+
+    const auto& vertices = mesh.vertices();
+    const auto& indices = mesh.triangles();
+    std::vector<char> faces(indices.size() / 3);
+    for (size_t face = 0; face < faces.size(); ++face) {
+        const Vector3 a = vertices[indices[face * 3]], b = vertices[indices[face * 3 + 1]];
+        faces[face] = dot(cross(b - a, vertices[indices[face * 3 + 2]] - a), eye.xyz() - a * eye.w) > 0;
+    }
+
+    std::vector<Vector3> ends, otherEnds;
+    std::vector<Vector2> sides;
+    std::vector<int> triangles;
+    for (const auto& edge : mesh.cache().edges(mesh)) {
+        const bool front = faces[edge.faces[0]];
+        if (edge.faces[1] >= 0 && front == faces[edge.faces[1]] && !(front && edge.crease)) continue;
+        const Vector3 from = vertices[edge.from], to = vertices[edge.to];
+        const int k = int(ends.size());
+        ends.insert(ends.end(), {from, from, to, to});
+        otherEnds.insert(otherEnds.end(), {to, to, from, from});
+        sides.insert(sides.end(), {{-1, 0}, {1, 0}, {1, 0}, {-1, 0}});
+        triangles.insert(triangles.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
+    }
+    strips.setVertices(std::move(ends));
+    strips.setNormals(std::move(otherEnds));
+    strips.setUv(std::move(sides));
+    strips.setTriangles(std::move(triangles));
+}
+
+}  // namespace mavu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace mavu {
+
+/// What drawing derives from a mesh and keeps until the mesh changes.
+struct Mesh::Cache {
+    /// Between one or two triangles; vertices at the same place count as one.
+    struct Edge {
+        int from, to;
+        int faces[2];  ///< the second is -1 on an open border
+        bool crease;   ///< the shading breaks across it
+    };
+
+    ~Cache();
+
+    /// Uploads what has changed and draws one sub-mesh, or all for -1.
+    void draw(const Mesh& mesh, int subMesh);
+    const std::vector<Edge>& edges(const Mesh& mesh);
+
+private:
+    enum Buffer { Positions, Normals, Uvs, Colors, Indices, bufferCount };
+
+    template <class T>
+    void upload(Buffer buffer, const std::vector<T>& values, size_t vertexCount);
+
+    unsigned vertexArray_ = 0, buffers_[bufferCount]{};
+    uint64_t version_ = 0, surfaceVersion_ = 0, indexVersion_ = 0, edgesVersion_ = 0;
+    size_t vertexCount_ = 0;
+    std::vector<Edge> edges_;
+};
+
+/// Fills `strips` for the "edge" vertex stage with the mesh's outer edges and visible creases.
+/// `eye` is in the mesh's space: a point (w = 1) or the direction towards the viewer (w = 0).
+void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips);
+
+}  // namespace mavu

@@ -1,0 +1,190 @@
+#include "engine/render/pipeline/Painter.h"
+
+#include "engine/render/Primitives.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/MeshCache.h"
+#include "engine/render/pipeline/Program.h"
+
+namespace mavu {
+namespace {
+
+void setBlend(Blend blend) {
+    gl::enable(GL_BLEND, blend != Blend::Replace);
+    glBlendEquationSeparate(GL_FUNC_ADD, blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
+    switch (blend) {
+        case Blend::Replace: return;
+        case Blend::Alpha:
+        case Blend::Mix:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Add: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Max: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE);
+        case Blend::Erase: return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::AlphaLock: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::Under: return glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    }
+}
+
+Cull cullOf(const MaterialState& material, const Shader& shader) {
+    static const PropertyId id = "_Cull";
+    return shader.property(id) ? Cull(clampInt(int(material.vector(id).x), 0, 2)) : shader.cull;
+}
+
+Ref<Texture> textureOf(const DrawCall& call, PropertyId id) {
+    return id == Material::mainTextureId && call.shape.texture ? call.shape.texture : call.material.texture(id);
+}
+
+void setTexture(Program& program, const DrawCall& call, PropertyId id) {
+    Ref<Texture> texture = textureOf(call, id);
+    if (!texture) texture = Texture2D::white();
+    program.set(id, *texture);
+    program.set(id.name() + "_ST", call.material.tiling(id));
+    program.set(id.name() + "_Info",
+                Vector4(texture->width(), texture->height(), texture->filterMode() != FilterMode::Point, 0));
+}
+
+float volumeScale(const Matrix4& m) { return dot(cross(m[0].xyz(), m[1].xyz()), m[2].xyz()); }
+
+/// The cofactors: they turn normals rightly under any scale, also a zero one.
+std::array<Vector3, 3> normalMatrix(const Matrix4& m) {
+    const Vector3 x = m[0].xyz(), y = m[1].xyz(), z = m[2].xyz();
+    const float scale = sign(volumeScale(m)) / std::max(x.sqrLength() + y.sqrLength() + z.sqrLength(), 1e-20f);
+    return {cross(y, z) * scale, cross(z, x) * scale, cross(x, y) * scale};
+}
+
+View flatView(Rect area) {
+    View view;
+    view.width = int(area.width);
+    view.height = int(area.height);
+    return view;
+}
+
+}  // namespace
+
+Painter::Painter(Surface surface, const View& view, const Lighting* lighting)
+    : surface_(std::move(surface)), view_(view), lighting_(lighting) {
+    begin();
+}
+
+Painter::Painter(const Surface& surface) : Painter(surface, flatView(surface.area)) {}
+
+void Painter::begin() {
+    const Rect area = surface_.area;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
+    glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
+    glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+    for (GLenum off : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_CULL_FACE})
+        glDisable(off);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    setBlend(Blend::Replace);
+}
+
+void Painter::draw(const DrawCall& call) {
+    const Shader* shader = call.shader ? call.shader : call.material.shader().get();
+    if (!shader || !call.shape.mesh || !call.shape.mesh->drawable()) return;
+
+    const Blend blend = shader->blend == Blend::Max && !surface_.straight ? Blend::Alpha : shader->blend;
+    const bool blendsItself = surface_.straight && (blend == Blend::Alpha || blend == Blend::Mix);
+    if (blendsItself && !gl::canReadTarget()) return drawOverWithoutReading(call);
+    Program* program = chooseProgram(call, *shader, blendsItself);
+    if (!program) return;
+    setUniforms(*program, call, *shader);
+
+    const Cull cull = covering_ ? Cull::Off : cullOf(call.material, *shader);
+    gl::enable(GL_CULL_FACE, cull != Cull::Off);
+    glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace((volumeScale(call.shape.toWorld) < 0) != call.shape.insideOut ? GL_CCW : GL_CW);
+    gl::enable(GL_DEPTH_TEST, shader->depthTest && !covering_);
+    glDepthMask(shader->depthWrite);
+    setBlend(blendsItself ? Blend::Replace : blend);
+
+    call.shape.mesh->cache().draw(*call.shape.mesh, call.subMesh);
+    if (surface_.straight) surface_.straight->markChanged();
+}
+
+Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, bool blendsItself) {
+    std::string defines;
+    for (const Shader::Property& property : shader.properties) {
+        if (property.keyword.empty()) continue;
+        const bool isSet = property.type == Shader::Type::Texture ? bool(textureOf(call, property.id))
+                                                                  : !identical(call.material.vector(property.id), {});
+        if (isSet) defines += "#define " + property.keyword + '\n';
+    }
+    if (blendsItself) defines += shader.blend == Blend::Mix ? "#define FETCH_MIX\n" : "#define FETCH_OVER\n";
+
+    const bool lit = shader.lit && lighting_;
+    if (lit) defines += lighting_->defines(call.receivesShadows);
+    return Program::use(shader, defines, lit ? lighting_->lightCount() : 0);
+}
+
+void Painter::setUniforms(Program& program, const DrawCall& call, const Shader& shader) {
+    static const PropertyId toWorld = "uToWorld", normalToWorld = "uNormalToWorld", worldToClip = "uWorldToClip",
+                            eye = "uEye", viewport = "uViewport";
+    program.set(toWorld, call.shape.toWorld);
+    program.set(normalToWorld, normalMatrix(call.shape.toWorld));
+    program.set(worldToClip, covering_ ? Matrix4() : view_.worldToClip);
+    program.set(eye, view_.orthographic ? view_.position - view_.forward * 100 : view_.position);
+    program.set(viewport, Vector2(view_.width, view_.height));
+    if (shader.sky) {
+        const Vector3 center = view_.forward + view_.right * view_.shift.x + view_.up * view_.shift.y;
+        program.set("uScreenToRay", std::array{view_.right * view_.spread.x, view_.up * view_.spread.y, center});
+    }
+
+    const Color color = call.colorInVertices ? Color::white : call.material.tint() * call.shape.tint;
+    program.set(Material::colorId, Vector4(color.r, color.g, color.b, color.a));
+    setTexture(program, call, Material::mainTextureId);
+    for (const Shader::Property& property : shader.properties) {
+        if (property.id == Material::colorId || property.id == Material::mainTextureId) continue;
+        if (property.type == Shader::Type::Texture)
+            setTexture(program, call, property.id);
+        else if (property.type == Shader::Type::Float)
+            program.set(property.id, call.material.vector(property.id).x);
+        else
+            program.set(property.id, call.material.vector(property.id));
+    }
+    if (shader.lit && lighting_) lighting_->setUniforms(program);
+}
+
+void Painter::drawOverWithoutReading(const DrawCall& call) {
+    // "Over" is associative, so the draw can go to an empty layer first and that layer over the target.
+    RenderTexture& target = *surface_.straight;
+    const Borrowed above(target.width(), target.height()), below(target.width(), target.height());
+    Painter layer({above->framebuffer(), surface_.area}, view_, lighting_);
+    layer.covering_ = covering_;
+    gl::clearColor(Color::clear);
+    layer.draw(call);
+    gl::copy(surface_.framebuffer, below->framebuffer(), {{0, 0}, target.size()});
+
+    Material& layOver = stockMaterial("effects/layOver");
+    layOver.setTexture("_Below", below.ref());
+    Painter(surface_).cover(layOver.state(), above.ref());
+}
+
+void Painter::drawContours(const Shape& shape, const MaterialState& material, const Shader& shader) {
+    static Global<Ref<Mesh>> strips;
+    if (!*strips) *strips = make<Mesh>();
+    if (!shape.mesh) return;
+
+    const Vector4 eye = view_.orthographic ? Vector4(-view_.forward, 0) : Vector4(view_.position, 1);
+    traceContours(*shape.mesh, shape.toWorld.inverse() * eye, **strips);
+    draw({.shape = {strips->get(), shape.toWorld}, .material = material, .shader = &shader});
+}
+
+void Painter::cover(const MaterialState& material, Ref<Texture> texture, std::optional<Rect> area) {
+    const Rect share = area.value_or(Rect(0, 0, 1, 1));
+    const Matrix4 toClip = Matrix4::trs(Vector3(share.center() * 2 - Vector2::one), {}, Vector3(share.size() * 2, 1));
+    covering_ = true;
+    const ScopeExit done([this] { covering_ = false; });
+    draw({{.mesh = Primitives::shared("quad").get(), .toWorld = toClip, .texture = texture}, material});
+}
+
+Material& stockMaterial(std::string_view shaderName) {
+    static Global<std::map<std::string, Ref<Material>, std::less<>>> materials;
+    Ref<Material>& material = (*materials)[std::string(shaderName)];
+    if (!material) material = Material::create(shaderName);
+    return *material;
+}
+
+}  // namespace mavu

@@ -1,0 +1,92 @@
+#include "engine/render/pipeline/Photograph.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/effects/ReflectionProbe.h"
+#include "engine/render/pipeline/CubeViews.h"
+#include "engine/render/pipeline/Rosters.h"
+
+namespace mavu {
+namespace {
+
+using BufferHandle = std::shared_ptr<gl::MultisampleBuffer>;
+
+/// The most recently used first.
+Global<std::vector<BufferHandle>> keptBuffers;
+
+/// They are large, so only a few are kept, and none that is larger than the screen.
+BufferHandle multisampleBuffer(int width, int height) {
+    BufferHandle buffer;
+    std::erase_if(*keptBuffers, [&](const BufferHandle& kept) {
+        return kept->width == width && kept->height == height && (buffer = kept);
+    });
+    if (!buffer) buffer = std::make_shared<gl::MultisampleBuffer>(width, height);
+    if (width * height <= Screen::width() * Screen::height()) keptBuffers->insert(keptBuffers->begin(), buffer);
+    if (keptBuffers->size() > 2) keptBuffers->pop_back();
+    return buffer;
+}
+
+struct Probe {
+    Probe() {
+        const auto& probes = rosters->probes.members();
+        view = View::looking(probes.empty() ? Vector3::up : probes[0]->transform()->position(), {}, {});
+        view.orthographic = false;
+        view.cullingMask = probes.empty() ? LayerMask(0) : probes[0]->cullingMask;
+        print.add(probes.empty() ? 0 : probes[0]->version());
+        backdrop.fingerprint(print);
+    }
+
+    View view;
+    Backdrop backdrop{view, true, Color::gray, false};
+    Fingerprint print;
+};
+
+struct ProbePicture {
+    Ref<RenderTexture> cubeViews;
+    uint64_t fingerprint = 0;
+};
+
+}  // namespace
+
+void Photograph::take(const View& view, RenderTexture& picture) const {
+    const BufferHandle samples = multisampled && !list.empty() ? multisampleBuffer(view.width, view.height) : nullptr;
+    const Surface surface{samples ? samples->framebuffer : picture.framebuffer(list.needsDepth()),
+                          {{0, 0}, picture.size()}};
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
+    gl::clearColor(backdrop.clearColor());
+    gl::clearDepth();
+    list.draw(surface, view);
+    if (samples) gl::copy(samples->framebuffer, picture.framebuffer(), surface.area);
+    backdrop.drawUnder(picture, view);
+}
+
+void Photograph::takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const {
+    const int size = cubeViews.height() / CubeViews::up;
+    const Borrowed picture(size, size);
+    for (int face = 0; face < 6; ++face) {
+        if (!(faces >> face & 1)) continue;
+        View view = CubeViews::face(face, size, center.position, Quaternion::lookRotation(center.forward, center.up),
+                                    near, far);
+        view.camera = center.camera;
+        view.cullingMask = center.cullingMask;
+        take(view, *picture);
+        gl::copy(picture->framebuffer(), cubeViews.framebuffer(), CubeViews::tile(face, size));
+    }
+}
+
+void Photograph::forgetBuffers() { keptBuffers->clear(); }
+
+uint64_t Surroundings::fingerprint() { return Probe().print.value(); }
+
+Ref<Texture> Surroundings::cubeViews() {
+    constexpr int faceSize = 64;
+    static Global<ProbePicture> last;
+    const Probe probe;
+    if (!last->cubeViews) *last = {make<RenderTexture>(faceSize * CubeViews::across, faceSize * CubeViews::up)};
+    if (std::exchange(last->fingerprint, probe.print.value()) != probe.print.value()) {
+        DrawList list(probe.view);
+        Photograph{list, probe.backdrop}.takeCube(probe.view, 0.1f, 1000, ~0u, *last->cubeViews);
+    }
+    return last->cubeViews;
+}
+
+}  // namespace mavu
