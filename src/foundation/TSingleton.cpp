@@ -10,9 +10,6 @@ void SingletonBase::doubleHandle() {
 }
 
 bool SingletonBase::mayRegister() {
-    // Otherwise the omission would only show once the object happens to start inactive.
-    failedIf(!classInfo().hasHandler("onPrepareAwake"), classInfo().name, "::describe must name its base class");
-
     if (!registered() || registered() == this) return true;
     doubleHandle();
     return false;

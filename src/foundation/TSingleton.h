@@ -44,7 +44,10 @@ public:
     /// Lets an instance on an inactive object register before it is created.
     virtual void onPrepareAwake() { registerSingleton(); }
 
-    static void describe(Class<TSingleton>& c) { c.handler("onPrepareAwake", &TSingleton::onPrepareAwake); }
+    static void describe(Class<TSingleton>& c) {
+        c.template base<SingletonBase>();
+        c.handler("onPrepareAwake", &TSingleton::onPrepareAwake);
+    }
 
 protected:
     /// False for a duplicate.

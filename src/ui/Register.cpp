@@ -12,6 +12,9 @@
 #include "ui/events/EventReceiver.h"
 #include "ui/events/EventSender.h"
 #include "ui/events/UIScreenEvent.h"
+#include "ui/loaders/ImageDownloader.h"
+#include "ui/loaders/ImagePlayer.h"
+#include "ui/loaders/LocalImageLoaders.h"
 #include "ui/panels/NavigationPanels.h"
 #include "ui/panels/Tables.h"
 #include "ui/panels/UIViewResourceLoader.h"
@@ -27,6 +30,7 @@ namespace mavu {
 
 void registerUi() {
     registerClasses<UIManager, UIPanel, UIPanelFader, UIPanelBinding, UIHistory, UIViewResourceLoader>();
+    registerClasses<ImageResLoader, ImageFileLoader, ImageDownloader, ImageABDownloader, ImagePlayer>();
     registerClasses<BPanel, CPanel, NPanel, Tables, NextTables>();
     registerClasses<Message, MessageBox, MiniLoading, Spinner, ProgressPanel>();
     registerClasses<MainPanel, PausePanel, FirstPanel, AppPauseBackground, Fader_BK>();

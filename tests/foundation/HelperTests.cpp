@@ -161,6 +161,7 @@ TEST_F(Helpers, QueriesAlongASegmentCanPassRigidBodies) {
 
     Graphics::showDebugLines(true);
     PhysicsEx::raycastAllAndDraw({}, {0, 0, 9});
+    step();
     EXPECT_THAT(Graphics::debugLines(), ElementsAre(testing::Field(&Graphics::DebugLine::color, Color::red)));
 }
 

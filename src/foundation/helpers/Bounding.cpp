@@ -29,6 +29,7 @@ void Sphere::describe(Class<Sphere>& c) {
 }
 
 void BoundingBox::describe(Class<BoundingBox>& c) {
+    c.base<Bounding>();
     c.field(
         "center", [](BoundingBox& box) { return box._bounds.center; },
         [](BoundingBox& box, Vector3 center) { box._bounds.center = center; });
@@ -37,10 +38,19 @@ void BoundingBox::describe(Class<BoundingBox>& c) {
         [](BoundingBox& box, Vector3 size) { box._bounds.extents = size / 2; });
 }
 
-void BoundingSize::describe(Class<BoundingSize>& c) { c.field("size", &BoundingSize::size); }
+void BoundingSize::describe(Class<BoundingSize>& c) {
+    c.base<Bounding>();
+    c.field("size", &BoundingSize::size);
+}
 
-void BoundingRadius::describe(Class<BoundingRadius>& c) { c.field("radius", &BoundingRadius::radius); }
+void BoundingRadius::describe(Class<BoundingRadius>& c) {
+    c.base<Bounding>();
+    c.field("radius", &BoundingRadius::radius);
+}
 
-void BoundingSphere::describe(Class<BoundingSphere>& c) { c.field("sphere", &BoundingSphere::sphere); }
+void BoundingSphere::describe(Class<BoundingSphere>& c) {
+    c.base<Bounding>();
+    c.field("sphere", &BoundingSphere::sphere);
+}
 
 }  // namespace mavu
