@@ -25,6 +25,7 @@
 #include "ui/stock/ProgressPanel.h"
 #include "ui/stock/Spinner.h"
 #include "ui/stock/TemplatePanels.h"
+#include "ui/widgets/Register.h"
 
 namespace mavu {
 
@@ -39,6 +40,7 @@ void registerUi() {
     registerClasses<ToggleSync, Toggle2Transform, TouchAnimation, IPointerClickHandler2Other>();
     registerClasses<ButtonsSetter, GradientImagesSetter, UIScreenEvent, UIScreenOrientation, EventSender>();
     registerClasses<CanvasGroupAlpha_EventReceiver, NodusActive_EventReceiver, TransformScale_EventReceiver>();
+    registerUiWidgets();
 }
 
 }  // namespace mavu
