@@ -114,6 +114,7 @@ void Canvas::draw(const View& view) {
 }
 
 void Canvas::describe(Class<Canvas>& c) {
+    c.base<UiComponent>();
     c.field("renderMode", &Canvas::renderMode, &Canvas::setRenderMode);
     c.field("worldCamera", &Canvas::worldCamera, &Canvas::setWorldCamera);
     c.field("planeDistance", &Canvas::planeDistance, &Canvas::setPlaneDistance);

@@ -11,6 +11,7 @@ bool CanvasGroup::allowsInteraction(const SceneNode& node) {
 }
 
 void CanvasGroup::describe(Class<CanvasGroup>& c) {
+    c.base<UiComponent>();
     c.field("alpha", &CanvasGroup::alpha, &CanvasGroup::setAlpha);
     c.field("interactable", &CanvasGroup::_interactable);
     c.field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);

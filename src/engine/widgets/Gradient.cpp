@@ -40,6 +40,7 @@ void Gradient::modifyMesh(UiMesh& mesh) {
 }
 
 void Gradient::describe(Class<Gradient>& c) {
+    c.base<MeshEffect>();
     c.field("colors", &Gradient::colors, &Gradient::setColors);
     c.field("direction", &Gradient::direction, &Gradient::setDirection);
 }

@@ -80,6 +80,7 @@ bool Graphic::hits(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
 }
 
 void Graphic::describe(Class<Graphic>& c) {
+    c.base<UiComponent>();
     c.field("color", &Graphic::color, &Graphic::setColor);
     c.field("raycastTarget", &Graphic::_raycastTarget);
     c.field("material", &Graphic::_material);

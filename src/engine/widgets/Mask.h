@@ -16,7 +16,10 @@ class Mask : public UiComponent {
 public:
     bool showMaskGraphic = true;
 
-    static void describe(Class<Mask>& c) { c.field("showMaskGraphic", &Mask::showMaskGraphic); }
+    static void describe(Class<Mask>& c) {
+        c.base<UiComponent>();
+        c.field("showMaskGraphic", &Mask::showMaskGraphic);
+    }
 
 protected:
     void onEnable() override { rectTransform().parts().mask = this; }

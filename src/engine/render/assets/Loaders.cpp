@@ -11,6 +11,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/assets/Patterns.h"
+#include "engine/widgets/IconSprite.h"
 
 namespace mavu {
 namespace {
@@ -51,6 +52,8 @@ Ref<Entity> loadTexture(const Data& source, const ReadContext& context) {
 
 /// The path of a picture, or the sprite's fields.
 Ref<Entity> loadSprite(const Data& source, const ReadContext& context) {
+    if (constexpr std::string_view icon = "icon:"; source.isText() && source.asText().starts_with(icon))
+        return IconSprite::named(source.asText().substr(icon.size()));
     const Ref<Texture> texture = source.isMap() ? nullptr : Resources::load<Texture>(source.asText());
     if (texture) return named(make<Sprite>(texture), source.asText());
     return Resources::describedLoader(classOf<Sprite>())(source, context);

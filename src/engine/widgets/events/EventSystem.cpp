@@ -55,6 +55,7 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 position) const {
 void EventSystem::process() {
     const Ref<EventSystem> system = current();
     if (!system || !system->activeAndEnabled()) return;
+    if (!system->selected()) system->select(nullptr);  // Its object was switched off.
     system->finishMissedReleases();
     system->processTouches();
     system->processMouse();

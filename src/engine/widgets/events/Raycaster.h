@@ -39,7 +39,10 @@ public:
     /// The main camera when its object has none.
     Ref<Camera> eventCamera() override;
 
-    static void describe(Class<PhysicsRaycaster>& c) { c.field("eventMask", &PhysicsRaycaster::eventMask); }
+    static void describe(Class<PhysicsRaycaster>& c) {
+        c.base<Raycaster>();
+        c.field("eventMask", &PhysicsRaycaster::eventMask);
+    }
 };
 
 }  // namespace mavu

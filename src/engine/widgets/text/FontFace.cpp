@@ -144,7 +144,7 @@ bool FontFace::has(char32_t character) const {
     return hb_font_get_nominal_glyph(_handles->shaper, character, &glyph);
 }
 
-void FontFace::shape(std::u32string_view run, const char* language, std::span<ShapedGlyph> glyphs) const {
+void FontFace::shape(std::u32string_view run, Writing writing, std::span<ShapedGlyph> glyphs) const {
     static constexpr hb_feature_t features[] = {switchedOff(HB_TAG('l', 'i', 'g', 'a')),
                                                 switchedOff(HB_TAG('c', 'l', 'i', 'g'))};
     hb_buffer_t* buffer = _handles->buffer;
@@ -152,8 +152,12 @@ void FontFace::shape(std::u32string_view run, const char* language, std::span<Sh
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), int(run.size()), 0, int(run.size()));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_language(buffer, hb_language_from_string(language, -1));
+    constexpr const char* languages[] = {"en", "zh-Hans", "zh-Hant"};
+    hb_buffer_set_language(buffer, hb_language_from_string(languages[int(writing)], -1));
     hb_buffer_guess_segment_properties(buffer);
+    // Marks alone have no script, and without one the font would keep its default forms.
+    if (hb_buffer_get_script(buffer) == HB_SCRIPT_INVALID)
+        hb_buffer_set_script(buffer, writing == Writing::Western ? HB_SCRIPT_LATIN : HB_SCRIPT_HAN);
     hb_shape(_handles->shaper, buffer, features, std::size(features));
 
     unsigned count = 0;

@@ -18,6 +18,9 @@ struct ShapedGlyph {
     float offsetY = 0;
 };
 
+/// Picks the forms of characters that are written differently from place to place.
+enum class Writing { Western, Simplified, Traditional };
+
 /// How a glyph is turned into pixels.
 struct GlyphRaster {
     float size = 0;   ///< Pixels to the em.
@@ -37,8 +40,8 @@ public:
 
     ~FontFace();
 
-    /// Gives each character of `run` its glyph, kerned but without ligatures. `language` picks regional forms.
-    void shape(std::u32string_view run, const char* language, std::span<ShapedGlyph> glyphs) const;
+    /// Gives each character of `run` its glyph, kerned but without ligatures.
+    void shape(std::u32string_view run, Writing writing, std::span<ShapedGlyph> glyphs) const;
     /// The single glyph that spells `name`, or 0.
     unsigned ligature(std::string_view name) const;
     Coverage rasterize(unsigned glyph, const GlyphRaster& raster) const;

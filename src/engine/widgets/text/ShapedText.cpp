@@ -19,6 +19,18 @@ bool isControl(char32_t code) {
     return code < U' ' || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029 || code == 0xFEFF;
 }
 
+/// Quotation marks, dashes and dots are full width in Chinese and would tear holes into English: they go with their
+/// neighbours.
+std::vector<bool> findChinese(std::u32string_view text) {
+    auto isWide = [&](size_t i) { return i < text.size() && text[i] >= 0x2E80; };
+    std::vector<bool> chinese(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool isSharedMark = text[i] >= U'\u2014' && text[i] <= U'\u2026';
+        chinese[i] = isWide(i) || (isSharedMark && (isWide(i + 1) || (i > 0 && chinese[i - 1])));
+    }
+    return chinese;
+}
+
 void findBreaks(std::u32string_view shown, std::span<ShapedText::Item* const> items) {
     using Break = ShapedText::Break;
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -60,16 +72,15 @@ void ShapedText::assign(std::string_view text, const TextSettings& settings) {
 }
 
 void ShapedText::shape(std::u32string_view shown, std::span<Item* const> items) const {
+    const std::vector<bool> chinese = findChinese(shown);
+    const Writing chineseWriting = _traditional ? Writing::Traditional : Writing::Simplified;
     std::vector<ShapedGlyph> glyphs;
     for (size_t start = 0, end = 0; start < items.size(); start = end) {
         const FontFace* face = items[start]->face;
-        while (end < items.size() && items[end]->face == face) ++end;
+        while (end < items.size() && items[end]->face == face && chinese[end] == chinese[start]) ++end;
         if (!face) continue;
-        std::u32string_view run = shown.substr(start, end - start);
-        // Quotation marks and dots are full width in Chinese, which would tear holes into English.
-        bool chinese = std::ranges::any_of(run, [](char32_t code) { return code >= 0x2E80; });
-        glyphs.resize(run.size());
-        face->shape(run, !chinese ? "en" : _traditional ? "zh-Hant" : "zh-Hans", glyphs);
+        glyphs.resize(end - start);
+        face->shape(shown.substr(start, end - start), chinese[start] ? chineseWriting : Writing::Western, glyphs);
         for (size_t i = start; i < end; ++i) items[i]->glyph = glyphs[i - start];
     }
 }
@@ -77,7 +88,7 @@ void ShapedText::shape(std::u32string_view shown, std::span<Item* const> items) 
 ShapedText::Item ShapedText::ellipsis(CharacterStyle style) {
     Item item{.code = U'\u2026', .style = style};
     item.face = FontFace::covering(item.code, style.bold);
-    if (item.face) item.face->shape({&item.code, 1}, "en", {&item.glyph, 1});
+    if (item.face) item.face->shape({&item.code, 1}, Writing::Western, {&item.glyph, 1});
     return item;
 }
 

@@ -1,0 +1,124 @@
+#include "CanvasTest.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RawImage.h"
+#include "engine/widgets/drawing/UiAtlas.h"
+#include "engine/widgets/text/Text.h"
+#include "engine/widgets/text/Utf8.h"
+
+namespace mavu {
+namespace {
+
+using namespace std::string_literals;
+
+class CanvasDrawing : public CanvasTest {
+protected:
+    /// Of the red channel, in whole pixels' worth.
+    static float ink() {
+        const Bitmap picture = screen();
+        int sum = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += 4) sum += picture.pixels[i];
+        return float(sum) / 255;
+    }
+    static int red(float x, float y) { return pixel({640 + x, 360 + y}).r; }
+};
+
+TEST_F(CanvasDrawing, ShapesCoverTheAreaThatGeometrySays) {
+    const std::pair<const char*, float> cases[] = {
+        {"Image: ", 10000},
+        {"Image: {radius: 20}", 10000 - (4 - Pi) * 400},
+        {"Image: {radius: 999}", Pi * 2500},
+        {"Image: {radius: 999, border: 10, color: '#00000000'}", Pi * (2500 - 1600)},
+        {"Image: {border: 10, color: '#00000000'}", 3600},
+        {"Image: {fillAmount: 0.3}", 3000},
+        {"Image: {radius: 999, fillAmount: 0.7, fillMethod: Radial}", Pi * 2500 * 0.7f},
+        {"Image: {sprite: 'icon:stop'}", 2500},
+        {"{Image: , Gradient: {colors: ['#000000', '#FFFFFF', '#000000']}}", 5000},
+        {"{Image: , RectTransform: {localScale: [-2, 1, 1], localEulerAngles: [0, 0, 30]}}", 20000},
+        {"{CanvasGroup: {alpha: 0.5}, children: [{CanvasGroup: {alpha: 0.4}, Image: }]}", 2000},
+        {"{RectMask: , children: [{RectTransform: {pos: [50, 50]}, Image: }]}", 2500},
+        {"{Image: {radius: 999, color: '#00000000'}, Mask: , children: [{RectTransform: {pos: [50, 0]}, Image: ,"
+         " Mask: {showMaskGraphic: false}, children: [{RectTransform: {size: [400, 400], pos: [0, 200]}, Image: }]}]}",
+         Pi * 2500 / 4},
+    };
+    for (auto& [yaml, area] : cases) {
+        auto object = add(yaml);
+        step();
+        EXPECT_NEAR(ink(), area, area * 0.01f) << yaml;
+        object->destroyNow();
+    }
+}
+
+TEST_F(CanvasDrawing, LaterSiblingsCoverEarlierOnesAndAMaskEndsWithItsChildren) {
+    add("{Image: {color: '#400000'}, Mask: , children: [{RectTransform: {pos: [50, 0]}, Image: {color: '#800000'}}]}");
+    auto last = add("{RectTransform: {pos: [0, 75], size: [400, 100]}, Image: {color: '#C00000'}}")->get<Image>();
+    last->setTint({2, 1, 1, 1});
+    EXPECT_EQ((std::array{red(-25, 0), red(25, 0), red(75, 0), red(25, 40), red(150, 40)}),
+              (std::array{0x40, 0x80, 0, 0xFF, 0xFF}));
+    last->setEnabled(false);
+    last->setEnabled(true);
+    EXPECT_EQ(red(25, 40), 0xC0);
+}
+
+TEST_F(CanvasDrawing, BoxesIconsAndTextShareOneDrawAndAStillScreenIsNotRedrawn) {
+    for (int i = 0; i < 20; ++i)
+        add("{Image: {radius: 8, shadow: 8}, children: [{Image: {icon: undo}}, {Text: {text: 撤销 Undo}}]}");
+    add("RawImage: {color: '#FFFFFF00'}")->get<RawImage>()->setTexture(Texture2D::white());
+    screen();
+    EXPECT_EQ(canvas->batchCount(), 1);
+    const uint64_t version = Rendering::screenVersion();
+    step(3);
+    screen();
+    EXPECT_EQ(Rendering::screenVersion(), version);
+}
+
+TEST_F(CanvasDrawing, TextIsMadeAnewForTheScaleAtWhichItRests) {
+    auto text = add("Text: {text: 国, fontSize: 20}")->get<Text>();
+    for (float scale = 1; scale < 8; scale += 0.25f) {
+        text->transform()->setLocalScale(Vector3::one * scale);
+        step();
+        screen();
+    }
+    step();
+    const Bitmap picture = screen();
+    EXPECT_NEAR(text->pixelsPerUnit(), 7.75f, 0.01f);
+    const auto blurred = std::ranges::count_if(picture.pixels, [](uint8_t v) { return v > 16 && v < 240; }) / 3;
+    EXPECT_LT(float(blurred), ink() * 0.2f);
+}
+
+TEST_F(CanvasDrawing, ACanvasDrawsIntoItsCamerasTextureUpright) {
+    auto camera = SceneData::parse("Camera: {clearFlags: SolidColor, backgroundColor: '#00000000'}")->get<Camera>();
+    camera->setTargetTexture(make<RenderTexture>(64, 200));
+    canvas->setRenderMode(RenderMode::Camera);
+    canvas->setWorldCamera(camera);
+    add("{RectTransform: {anchor: top-stretch, height: 50}, Image: }");
+    step();
+    const Bitmap picture = camera->targetTexture()->read();
+    EXPECT_EQ(*picture.at(63, 150), 255);
+    EXPECT_EQ(*picture.at(0, 149), 0);
+}
+
+TEST_F(CanvasDrawing, BadInputStillDrawsSomething) {
+    std::u32string flood;
+    for (char32_t i = 0; i < 100'000; ++i) flood += 0x4E00 + i % 8000;
+    auto text = add("{RectTransform: {anchor: stretch}, Text: }")->get<Text>();
+    for (const std::string& bad :
+         {"\xFF\xFE"s, "<size=99999999>x"s, "</size><size=>"s, "\U0010FFFD"s, encodeUtf8(flood)}) {
+        text->setText(bad);
+        step();
+        EXPECT_GT(ink(), 20) << bad.substr(0, 20);
+        EXPECT_FALSE(UiAtlas::shared().overflowed());
+    }
+    text->destroyNow();
+
+    add("Image: {icon: no_such_icon}");
+    EXPECT_GT(ink(), 1000);
+    Screen::resize(0, 0);
+    step();
+    Rendering::drawScreen();
+}
+
+}  // namespace
+}  // namespace mavu
