@@ -1,12 +1,16 @@
 #include "samples/Register.h"
 
 #include "samples/Turntable.h"
+#include "samples/gallery/Gallery.h"
+#include "samples/gallery/NumberedRows.h"
+#include "samples/gallery/PickerDemo.h"
 
 namespace mavu {
 
 void registerSamples() {
     // One line for each sample.
     registerClasses<Turntable>();
+    registerClasses<Gallery, NumberedRows, PickerDemo>();
 }
 
 }  // namespace mavu

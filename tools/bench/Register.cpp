@@ -5,6 +5,7 @@ namespace mavu::bench {
 // Each is in the file of its subject.
 void measureStart(Arguments);
 void measureIdle(Arguments);
+void measureUi(Arguments);
 void measureGif(Arguments);
 
 const std::vector<Group>& groups() {
@@ -12,6 +13,7 @@ const std::vector<Group>& groups() {
         // One line for each group.
         {"start", measureStart},
         {"idle", measureIdle},
+        {"ui", measureUi},
         {"gif", measureGif},
     };
     return all;

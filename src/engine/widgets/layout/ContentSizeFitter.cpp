@@ -20,6 +20,7 @@ void ContentSizeFitter::onLateFrame() {
 }
 
 void ContentSizeFitter::describe(Class<ContentSizeFitter>& c) {
+    c.base<LayoutComponent>();
     c.field("horizontalFit", &ContentSizeFitter::horizontalFit, &ContentSizeFitter::setHorizontalFit);
     c.field("verticalFit", &ContentSizeFitter::verticalFit, &ContentSizeFitter::setVerticalFit);
     c.field("maxShare", &ContentSizeFitter::maxShare, &ContentSizeFitter::setMaxShare);

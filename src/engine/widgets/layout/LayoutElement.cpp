@@ -3,6 +3,7 @@
 namespace mavu {
 
 void LayoutElement::describe(Class<LayoutElement>& c) {
+    c.base<LayoutComponent>();
     c.field("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::setIgnoreLayout);
     c.field("minWidth", &LayoutElement::minWidth, &LayoutElement::setMinWidth);
     c.field("minHeight", &LayoutElement::minHeight, &LayoutElement::setMinHeight);

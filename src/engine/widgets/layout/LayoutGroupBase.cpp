@@ -37,6 +37,7 @@ void LayoutGroupBase::placeChild(RectTransform& child, int axis, float inset, fl
 void LayoutGroupBase::onRectChanged() { setProperty(_knownSize, rectTransform().size()); }
 
 void LayoutGroupBase::describe(Class<LayoutGroupBase>& c) {
+    c.base<LayoutComponent>();
     c.field("padding", &LayoutGroupBase::padding, &LayoutGroupBase::setPadding);
     c.field("childAlignment", &LayoutGroupBase::childAlignment, &LayoutGroupBase::setChildAlignment);
 }
