@@ -69,8 +69,9 @@ TEST_F(Texts, AnchorsPlaceTheBlockInItsBox) {
 
 TEST_F(Texts, WhatDoesNotFitShrinksOrIsCut) {
     settings.overflow = TextOverflow::Ellipsis;
+    settings.extents.x = 104;
     generator.populate("一二三四五六七八九十", settings);
-    EXPECT_LE(generator.lines()[0].width, 100);
+    EXPECT_LE(generator.lines()[0].width, 104);
     EXPECT_FALSE(quad(4).empty());
     EXPECT_TRUE(quad(5).empty());
 

@@ -18,7 +18,7 @@ namespace {
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
 
-constexpr hb_feature_t switchedOff(hb_tag_t tag) { return {tag, 0, HB_FEATURE_GLOBAL_START, ~0u}; }
+constexpr hb_feature_t feature(hb_tag_t tag, bool on) { return {tag, on, HB_FEATURE_GLOBAL_START, ~0u}; }
 
 FT_Library freeType() {
     static FT_Library library = [] {
@@ -145,8 +145,9 @@ bool FontFace::has(char32_t character) const {
 }
 
 void FontFace::shape(std::u32string_view run, Writing writing, std::span<ShapedGlyph> glyphs) const {
-    static constexpr hb_feature_t features[] = {switchedOff(HB_TAG('l', 'i', 'g', 'a')),
-                                                switchedOff(HB_TAG('c', 'l', 'i', 'g'))};
+    const hb_feature_t features[] = {feature(HB_TAG('l', 'i', 'g', 'a'), false),
+                                     feature(HB_TAG('c', 'l', 'i', 'g'), false),
+                                     feature(HB_TAG('p', 'w', 'i', 'd'), writing == Writing::Western)};
     hb_buffer_t* buffer = _handles->buffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
