@@ -6,6 +6,7 @@ namespace mavu::bench {
 void measureStart(Arguments);
 void measureIdle(Arguments);
 void measureUi(Arguments);
+void measureIk(Arguments);
 void measureGif(Arguments);
 
 const std::vector<Group>& groups() {
@@ -14,6 +15,7 @@ const std::vector<Group>& groups() {
         {"start", measureStart},
         {"idle", measureIdle},
         {"ui", measureUi},
+        {"ik", measureIk},
         {"gif", measureGif},
     };
     return all;

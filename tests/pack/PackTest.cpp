@@ -1,0 +1,183 @@
+#include "packer/Pack.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/FullBodyBipedIK.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/io/ThreadPool.h"
+#include "engine/packages/GltfWriter.h"
+#include "engine/packages/Package.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace mavu {
+namespace {
+
+const Vector3 fingertip{-0.9f, 1.4f, 0};
+
+/// A stick figure as another tool might export it: in centimetres, lying on its side below a scaled armature, in a T
+/// pose with straight limbs, without chest or shoulders, with names and bone axes of its own. The numbers here are
+/// those that it must have once packed.
+Model foreignFigure() {
+    Model model;
+    const Quaternion lying = Quaternion::euler(90, 90, 0);
+    model.nodes.push_back({.name = "Armature", .scale = Vector3::one * 50, .rotation = lying});
+    std::vector<Joint> places{{}};
+    const auto add = [&](std::string name, std::string_view parentName, Vector3 position) {
+        const int parent = model.find(parentName);
+        const Joint place{position * 2, Quaternion::euler(Vector3(37, 61, 83) * float(places.size()))};
+        const Quaternion back = places[parent].rotation.inverse();
+        model.nodes.push_back({.name = name,
+                               .parent = parent,
+                               .position = back * (place.position - places[parent].position),
+                               .rotation = back * place.rotation});
+        places.push_back(place);
+    };
+    add("pelvis", "Armature", {0, 0.95f, 0});
+    add("back", "pelvis", {0, 1.05f, 0});
+    add("skull", "back", {0, 1.6f, 0});
+    for (auto [side, x] : {std::pair<std::string, float>{".L", -1}, {".R", 1}}) {
+        add("arm" + side, "back", {0.2f * x, 1.4f, 0});
+        add("twist" + side, "arm" + side, {0.35f * x, 1.4f, 0});
+        add("elbow" + side, "twist" + side, {0.5f * x, 1.4f, 0});
+        add("wrist" + side, "elbow" + side, {0.75f * x, 1.4f, 0});
+        add("index" + side, "wrist" + side, {0.84f * x, 1.4f, 0.03f});
+        add("pinky" + side, "wrist" + side, {0.84f * x, 1.4f, -0.03f});
+        add("leg" + side, "pelvis", {0.1f * x, 0.9f, 0});
+        add("knee" + side, "leg" + side, {0.1f * x, 0.5f, 0});
+        add("ankle" + side, "knee" + side, {0.1f * x, 0.1f, 0});
+    }
+
+    Model::Surface& skin = model.surfaces.emplace_back();
+    Model::Skin& joints = model.skins.emplace_back();
+    for (auto [bone, vertex] : {std::pair{"index.L", fingertip}, {"skull", {0, 1.75f, 0}}, {"ankle.R", {0.1f, 0, 0}}}) {
+        const Joint& place = places[model.find(bone)];
+        skin.vertices.push_back(vertex * 2);
+        skin.weights.push_back({{uint16_t(joints.joints.size())}, {1}});
+        joints.joints.push_back(model.find(bone));
+        joints.bindPoses.push_back(Matrix4::trs(place.position, place.rotation).inverse());
+    }
+    skin.patches = {{{0, 1, 2}}};
+    model.nodes.push_back({.name = "skin", .parent = 0, .surface = 0, .skin = 0});
+
+    // It raises the left arm straight up.
+    const int arm = model.find("arm.L");
+    const Quaternion raised =
+        places[model.find("back")].rotation.inverse() * Quaternion::euler(0, 0, -90) * places[arm].rotation;
+    model.clips.push_back({"hail", {{model.path(arm), AnimationTrack::Property::Rotation, {0}, {asVector(raised)}}}});
+    return model;
+}
+
+const std::string figureDescription = R"(
+templates:
+  - name: guest
+    actor:
+      model: guest.glb
+      bones: {Hips: pelvis, Spine: back, Head: skull, LeftIndex1: index.L, LeftPinky1: pinky.L,
+              LeftUpperArm: arm.L, LeftForearm: elbow.L, LeftHand: wrist.L, LeftThigh: leg.L, LeftCalf: knee.L, LeftFoot: ankle.L,
+              RightUpperArm: arm.R, RightForearm: elbow.R, RightHand: wrist.R, RightThigh: leg.R, RightCalf: knee.R, RightFoot: ankle.R}
+      poses: [{Name: Hail, pose: hail}]
+)";
+
+class Packer : public EngineTest {
+protected:
+    Packer() { Files::writeBytes(folder() + "/guest.glb", writeGltf(foreignFigure())); }
+
+    Bytes pack(const std::string& description) {
+        Files::writeText(folder() + "/things.yaml", description);
+        pack::Sources sources({});
+        return pack::pack(folder() + "/things.yaml", sources);
+    }
+
+    Ref<Package> load(const std::string& description) {
+        PackageRequest request = PackageRequest::fromBytes(pack(description));
+        ThreadPool::drainAll();
+        EXPECT_EQ(request.progress(), 1);
+        return request.package();
+    }
+};
+
+TEST_F(Packer, AnyExportersFigureStandsAnimatesAndSolves) {
+    const Ref<SceneObject> actor = load(figureDescription)->loadAll().at(0).as<SceneObject>()->clone();
+    const Ref<FullBodyBipedIK> ik = actor->find<FullBodyBipedIK>("model");
+    const auto skinnedTip = [&] { return actor->find<SkinnedMeshRenderer>("model/skin")->posedMesh()->vertices()[0]; };
+    step();
+    EXPECT_CLOSE(skinnedTip(), fingertip, 1e-3f);
+    EXPECT_CLOSE(ik->references.leftHand->position(), Vector3(-0.75f, 1.4f, 0), 1e-3f);
+    EXPECT_CLOSE(ik->references.leftHand->worldScale(), Vector3::one, 1e-6f);
+    EXPECT_GT(std::abs(ik->references.leftHand->find("LeftIndex1")->right().z), 0.86f) << "x is the finger's hinge";
+    EXPECT_CLOSE(actor->find("model/ik/IK LeftElbow")->position(), Vector3(-0.5f, 1.4f, -0.3f), 1e-3f);
+    EXPECT_CLOSE(actor->find("model/ik/IK RightKnee")->position(), Vector3(0.1f, 0.5f, 0.4f), 1e-3f);
+
+    actor->find<Animator>("model")->crossFade("hail");
+    step();
+    EXPECT_CLOSE(skinnedTip(), Vector3(-0.2f, 2.1f, 0), 1e-3f);
+
+    const Ref<Transform> target = actor->find("model/ik/IK RightHand");
+    ik->effector(Effector::RightHand) = {target, 1, 1};
+    actor->transform()->setLocalScale(Vector3::one * 3);
+    actor->transform()->setEulerAngles({20, 70, 0});
+    target->setLocalPosition({0.3f, 1.3f, 0.3f});
+    step();
+    EXPECT_CLOSE(ik->references.rightHand->position(), target->position(), 1e-3f);
+}
+
+TEST_F(Packer, ObjectsComeWithIconsCatalogueAndMaterials) {
+    Folders::create(folder() + "/icons");
+    Files::writeBytes(folder() + "/icons/doll.jpg", encodeJpeg(Bitmap(8, 4)));
+    Files::writeText(folder() + "/doll.yaml", "{name: doll, title: Doll, tag: Wrong, model: guest.glb}");
+    const std::string description = R"(
+objects: [{include: doll.yaml, tag: Toys, attach: {skull: {components: {MeshRenderer: {material: felt}}}}}]
+materials: {felt: {_Color: [1, 0, 0, 1], _MainTex: doll}}
+)";
+    const Ref<Package> package = load(description);
+    EXPECT_EQ(package->load<TextAsset>("info")->text,
+              R"({"assetInfos":[{"name":"Doll","tag":"Toys","assetBundleName":"things","prefab":"doll"}]})");
+    const Ref<Sprite> icon = package->load<Sprite>("Assets/mavu/objects/_ab/things/DOLL.jpg");
+    EXPECT_EQ(icon->rect().size(), Vector2(8, 4));
+    EXPECT_EQ(package->load<Sprite>("oll"), nullptr);
+
+    const Ref<SceneObject> doll = package->load<SceneObject>("assets/mavu/objects/_ab/things/doll.prefab");
+    EXPECT_EQ(doll->name(), "doll");
+    EXPECT_EQ(doll->find<Animator>("model")->layers.at(0).states.at(0).name, "hail");
+    const Ref<Material> felt = doll->getInChildren<MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(felt->color(), Color::red);
+    EXPECT_EQ(felt->mainTexture(), icon->texture());
+
+    package->unload(true);
+    EXPECT_TRUE(package.destroyed() && icon.destroyed() && doll.destroyed() && felt.destroyed());
+
+    const Ref<Package> byNames = load(description + "catalogue: names");
+    const Ref<TextAsset> entry = byNames->load<TextAsset>("doll;Doll;Toys");
+    EXPECT_FALSE(byNames->contains("info.txt"));
+    byNames->unload(false);
+    EXPECT_TRUE(entry);
+}
+
+TEST_F(Packer, BadDescriptionsNameThePlaceAndTheFault) {
+    Files::writeText(folder() + "/far.gltf",
+                     R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":4,"uri":"../secret"}]})");
+    const std::array<std::string, 3> cases[] = {
+        {"Head: skull, ", "", "no bone \"Head\""},
+        {"Head: skull", "Head: scull", "things.yaml:6: the model has no bone \"scull\""},
+        {"Head: skull", "Haed: skull", "the biped has no bone \"Haed\""},
+        {"LeftCalf: knee.L", "LeftCalf: knee.R", "does not lie below"},
+        {"pose: hail", "pose: bow", "things.yaml:9: the model has no animation \"bow\""},
+        {"poses:", "posses:", "unknown key \"posses\""},
+        {"poses:", "weapons: [axe]\n      poses:", "no node \"axe\""},
+        {"guest.glb", "ghost.glb", "no file \"ghost.glb\""},
+        {"guest.glb", "far.gltf", "leaves the model's folder"},
+        {"name: guest", "name: ../guest", "cannot be a name"},
+        {"templates:", "include: things.yaml\ntemplates:", "circle"},
+    };
+    for (const auto& [from, to, reason] : cases) {
+        const std::string description = replaceAll(figureDescription, from, to);
+        EXPECT_THAT([&] { pack(description); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+    }
+}
+
+}  // namespace
+}  // namespace mavu
