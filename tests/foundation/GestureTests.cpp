@@ -1,3 +1,4 @@
+#include "engine/widgets/events/EventSystem.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/Services.h"
 #include "foundation/input/MultiTouchInput.h"
@@ -68,6 +69,13 @@ TEST_F(Gestures, TheWheelIsAPinchWithoutAFirstFingerButNotOverTheUi) {
     EXPECT_EQ(listener->events, "[]");
     EXPECT_GT(listener->pinched, 0);
     EXPECT_EQ(listener->get<MultiTouchInput>()->touchCount(), 0);
+}
+
+TEST_F(Gestures, NoneBeginsWhileInputIsSwitchedOff) {
+    EventSystem::current()->setEnabled(false);
+    user.drag(space, {60, 0});
+    user.turnWheel(space, 1);
+    EXPECT_EQ(listener->events, "");
 }
 
 TEST_F(Gestures, AChangeOfPanelDropsTheGestureSilently) {

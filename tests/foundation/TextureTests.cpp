@@ -107,6 +107,19 @@ TEST_F(Textures, ASaveTellsOfItsFailureAndAlwaysRestoresTheActiveTexture) {
     ThreadPool::drainAll();
 }
 
+TEST_F(Textures, ASaveThatIsBeingWrittenOutlivesTheWorld) {
+    const FileFault slowDisk([](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::Write) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return false;
+    });
+    const Ref<RenderTexture> picture = make<RenderTexture>(4, 4);
+    TextureEx::clear(picture, Color::red);
+    SceneObject::create()->transform()->startRoutine(TextureEx::save(picture, file("last.png")));
+    step();
+    restart();
+    EXPECT_EQ(decodeImage(Files::readBytes(file("last.png"))), plain(4, 4, red));
+}
+
 TEST_F(Textures, AFittedBlitKeepsTheShapeOfItsSource) {
     const RenderTarget target(40, 40);
     target.blit(make<Texture2D>(patch(20, 40, red, [](int x, int) { return x > 0 && x < 19; })));

@@ -131,7 +131,7 @@ TEST_F(ImageLoaders, TwoLoadersOfOnePackageBothGetItsPicture) {
     first->Do();
     load(image->add<ImageABDownloader>(), url);
 
-    EXPECT_TRUE(first->vTexture);
+    EXPECT_TRUE(stepUntil([&] { return bool(first->vTexture); }));
     EXPECT_EQ(shownWidth(), 7);
     EXPECT_TRUE(manager->vAssetBundleInfos.empty());
 }

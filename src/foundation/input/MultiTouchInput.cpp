@@ -13,15 +13,21 @@ using Pointer = MultiTouchInput::Pointer;
 
 Pointer pointerOf(const Touch& touch) { return {touch.fingerId, touch.position, touch.deltaPosition}; }
 
+/// None while input is switched off.
+Ref<EventSystem> listeningEventSystem() {
+    const Ref<EventSystem> events = EventSystem::current();
+    return events && events->activeAndEnabled() ? events : nullptr;
+}
+
 /// A pointer that lands on a control or a handle belongs to that.
 bool isIgnored(Vector2 position) {
-    const Ref<EventSystem> events = EventSystem::current();
+    const Ref<EventSystem> events = listeningEventSystem();
     return !events || events->selected() || !events->raycastAll(position).empty();
 }
 
 /// The stand-in drags nothing and clears no selection, so only the UI under the mouse keeps it from the scene.
 bool isIgnored(const DeskGesture& gesture) {
-    const Ref<EventSystem> events = EventSystem::current();
+    const Ref<EventSystem> events = listeningEventSystem();
     if (!events) return true;
     const std::vector<RaycastResult> hits = events->raycastAll(gesture.origin);
     return !hits.empty() && hits.front().object->get<Graphic>();
