@@ -18,6 +18,15 @@ constexpr int smallestSide = 320;
 
 [[noreturn]] void fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
+[[noreturn]] void failWithoutDisplay() {
+    throw std::runtime_error("there is no display; to run without one, use xvfb-run");
+}
+
+bool driverShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
+}
+
 /// SDL's video, for a scope.
 struct Video {
     explicit Video(bool offscreen) {
@@ -25,6 +34,8 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+        const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) failWithoutDisplay();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -32,14 +43,11 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot reach a display");
+        // SDL falls back to drawing nowhere, which is only wanted when it was asked for.
+        if (!driverChosen && driverShowsNothing()) failWithoutDisplay();
     }
     ~Video() { SDL_Quit(); }
 };
-
-bool driverShowsNothing() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy");
-}
 
 void feedKey(const SDL_KeyboardEvent& event) {
     // By the key's meaning, or where the layout gives it none that we know (Cyrillic, say), by its place.
@@ -71,10 +79,6 @@ void feedFinger(const SDL_TouchFingerEvent& event) {
 class Window::Surface {
 public:
     Surface(bool offscreen, const std::string& title, int width, int height) : video_(offscreen) {
-        // SDL falls back to drawing nowhere; that is only wanted when it was asked for.
-        if (driverShowsNothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-            throw std::runtime_error("there is no display; to run without one, use xvfb-run");
-
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -117,9 +121,11 @@ void Window::swap() { SDL_GL_SwapWindow(window_); }
 Window::News Window::poll(float seconds) {
     followScreen();
     followTextInput();
+    int waitMs = std::max(int(seconds * 1000), 0);
+    if (!onDisplay()) SDL_Delay(std::exchange(waitMs, 0));  // With nothing to wait on, SDL would poll all the while.
     News news;
     SDL_Event event;
-    for (bool got = SDL_WaitEventTimeout(&event, std::max(int(seconds * 1000), 0)); got; got = SDL_PollEvent(&event)) {
+    for (bool got = SDL_WaitEventTimeout(&event, waitMs); got; got = SDL_PollEvent(&event)) {
         news.any = true;
         handle(event, news);
     }
