@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/widgets/events/Handlers.h"
+
+namespace mavu {
+
+class QmBaseObject;
+
+/// What the move, rotate and scale gizmos share. All three are children of one root, which they keep at one size on
+/// screen; a drag of one of their handles is one undo entry.
+class Gizmo {
+public:
+    virtual ~Gizmo() = default;
+
+    Color xColor, yColor, zColor, xyzColor;
+    Color sColor;  ///< Of the handle that was pressed last.
+    float scale;   ///< Units, degrees or scale for each pixel dragged.
+
+    /// The selection, if it is a whole object.
+    Ref<QmBaseObject> selectObject() const;
+    Vector3 getScale() const;
+    void resetColor();
+
+    void onBeginDrag(PointerEvent& event);
+    void onEndDrag(PointerEvent& event);
+    void addUndo();
+    void addRedo();
+    /// Clears what this gizmo changes of the selection, as one undo entry.
+    void reset();
+
+protected:
+    Gizmo(Component& owner, std::string undoTag, float scale)
+        : scale(scale), owner(owner), undoTag(std::move(undoTag)) {}
+
+    template <class T>
+    static void describeFields(Class<T>& c) {
+        c.field("xColor", &Gizmo::xColor);
+        c.field("yColor", &Gizmo::yColor);
+        c.field("zColor", &Gizmo::zColor);
+        c.field("xyzColor", &Gizmo::xyzColor);
+        c.field("sColor", &Gizmo::sColor);
+        c.field("scale", &Gizmo::scale);
+    }
+
+    /// The selection, if a drag may change it.
+    virtual Ref<QmBaseObject> dragged() const { return selectObject(); }
+    /// An action that gives the item back what it has now.
+    virtual std::function<void()> snapshot(Ref<QmBaseObject> item) = 0;
+    virtual void clear(QmBaseObject& item) = 0;
+
+    Ref<Transform> root() const { return owner.transform()->parent(); }
+    /// Puts the root on the selection, which need not be what an undo has just changed.
+    void followSelection();
+    Color colorOf(std::string_view handleName) const;
+    /// How far an axis drag has just gone, times `scale`: positive in the direction in which it began.
+    float axisAmount(const PointerEvent& event);
+    Routine showE();
+
+private:
+    Component& owner;
+    std::string undoTag;
+    Vector2 lastPos, beginDir;
+    Ref<QmBaseObject> held;  ///< During a drag.
+};
+
+/// An arrow, ring or cube of a gizmo, which takes the pointer for it.
+class GizmoHandle : public Component,
+                    public IPointerDownHandler,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
+public:
+    Color color;
+
+    void resetColor() { paint(color); }
+    void onPointerDown(PointerEvent& event) override;
+    void onBeginDrag(PointerEvent& event) override { gizmo().onBeginDrag(event); }
+    void onEndDrag(PointerEvent& event) override { gizmo().onEndDrag(event); }
+
+protected:
+    virtual Gizmo& gizmo() const = 0;
+    virtual void paint(Color with);
+};
+
+}  // namespace mavu
