@@ -37,6 +37,7 @@ double frameSeconds(int rows) {
             list->setNormalizedPosition(0.5f + step * float(frame));
             Engine::step();
             Rendering::drawScreen();
+            Rendering::finish();
         }
     });
     screen->destroyNow();

@@ -83,6 +83,7 @@ void DragBNButton::bounceBack() {
 }
 
 void DragBNButton::describe(Class<DragBNButton>& c) {
+    c.base<UiComponent>();
     c.field("nextPanel", &DragBNButton::nextPanel);
     c.field("backPanel", &DragBNButton::backPanel);
 }

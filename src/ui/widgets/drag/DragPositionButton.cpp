@@ -160,6 +160,7 @@ void DragPositionButton::printAnchoredPosition3D() {
 }
 
 void DragPositionButton::describe(Class<DragPositionButton>& c) {
+    c.base<UiComponent>();
     using Self = DragPositionButton;
     c.field("rootPanel", &Self::rootPanel);
     c.field("axis", &Self::axis);

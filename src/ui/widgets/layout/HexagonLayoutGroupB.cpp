@@ -51,6 +51,7 @@ void HexagonLayoutGroupB::setRectT(RectTransform& rect, Vector2 center) const {
 }
 
 void HexagonLayoutGroupB::describe(Class<HexagonLayoutGroupB>& c) {
+    c.base<LayoutComponent>();
     c.field("childHexagon", &HexagonLayoutGroupB::childHexagon);
     c.field("beginAngle", &HexagonLayoutGroupB::beginAngle);
     c.field("beginSpaceCount", &HexagonLayoutGroupB::beginSpaceCount);
