@@ -28,6 +28,7 @@ protected:
 TEST_F(CanvasDrawing, ShapesCoverTheAreaThatGeometrySays) {
     const std::pair<const char*, float> cases[] = {
         {"Image: ", 10000},
+        {"{Image: , RectTransform: {size: [100, 0.4]}}", 100},
         {"Image: {radius: 20}", 10000 - (4 - Pi) * 400},
         {"Image: {radius: 999}", Pi * 2500},
         {"Image: {radius: 999, border: 10, color: '#00000000'}", Pi * (2500 - 1600)},
@@ -67,7 +68,7 @@ TEST_F(CanvasDrawing, BoxesIconsAndTextShareOneDrawAndAStillScreenIsNotRedrawn) 
         add("{Image: {radius: 8, shadow: 8}, children: [{Image: {icon: undo}}, {Text: {text: 撤销 Undo}}]}");
     add("RawImage: {color: '#FFFFFF00'}")->get<RawImage>()->setTexture(Texture2D::white());
     screen();
-    EXPECT_EQ(canvas->batchCount(), 1);
+    EXPECT_EQ(canvas->batchCount(), 2);  // The background is large enough for one of its own.
     const uint64_t version = Rendering::screenVersion();
     step(3);
     screen();
@@ -98,6 +99,25 @@ TEST_F(CanvasDrawing, ACanvasDrawsIntoItsCamerasTextureUpright) {
     const Bitmap picture = camera->targetTexture()->read();
     EXPECT_EQ(*picture.at(63, 150), 255);
     EXPECT_EQ(*picture.at(0, 149), 0);
+}
+
+TEST_F(CanvasDrawing, AWorldCanvasIsHiddenByNearerThingsAndHitThroughItsCamera) {
+    SceneData::parse(R"(
+        children:
+          - {tag: MainCamera, Camera: {clearFlags: SolidColor, backgroundColor: '#000000', fieldOfView: 90}}
+          - Transform: {localPosition: [0, 0, 5]}
+            MeshFilter: {mesh: cube}
+            MeshRenderer: {material: {shader: unlit, _Color: '#400000'}}
+          - name: sign
+            RectTransform: {localPosition: [0, 0, 10], localScale: [0.1, 0.1, 0.1], localEulerAngles: [0, 180, 0]}
+            Canvas: {renderMode: World}
+            GraphicRaycaster:
+            Image: {radius: 8})");
+    canvas->setEnabled(false);
+    step();
+    EXPECT_EQ((std::array{red(0, 0), red(170, 0), red(190, 0)}), (std::array{0x40, 0xFF, 0}));
+    EXPECT_EQ(events->raycastAll({640 + 170, 360}).size(), 1u);
+    EXPECT_TRUE(events->raycastAll({640 + 190, 360}).empty());
 }
 
 TEST_F(CanvasDrawing, BadInputStillDrawsSomething) {

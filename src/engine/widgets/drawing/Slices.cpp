@@ -39,7 +39,11 @@ void addBox(UiMesh& mesh, const Rect& rect, const BoxStyle& style, float pixelsP
     const float half = std::min(rect.width, rect.height) / 2;
     const float blur = clamp(style.blur, 0, half), radius = clamp(style.radius, 0, half - blur);
     const float border = clamp(style.border, 0, half), reach = std::max(radius, border) + 2 * blur;
-    if (reach <= 0) return mesh.addRect(rect, color, uv);
+    if (reach <= 0 || half * 2 * pixelsPerUnit < 1) {
+        // A hairline keeps a whole pixel, or it would vanish between two rows of them.
+        const Vector2 size = max(rect.size(), Vector2::one / pixelsPerUnit);
+        return mesh.addRect({rect.min() - (size - rect.size()) / 2, size}, color, uv);
+    }
 
     pixelsPerUnit = std::min(pixelsPerUnit, largestCorner / reach);
     auto pixels = [&](float length) { return length > 0 ? std::max(1, roundToInt(length * pixelsPerUnit)) : 0; };

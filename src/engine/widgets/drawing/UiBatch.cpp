@@ -129,31 +129,42 @@ void UiBatch::add(Graphic& graphic, const Scope& scope, Stencil stencil) {
 
     const bool snaps = placement.isTrueTo(graphic.pixelsPerUnit());
     const size_t firstVertex = _vertices.size(), firstIndex = _indices.size();
-    bool usesAtlas = false;
-    for (const UiVertex& vertex : mesh.vertices) {
+    for (const UiVertex& vertex : mesh.vertices)
         _vertices.push_back({snaps ? placement.snappedClip(vertex.position) : placement.clip(vertex.position),
                              vertex.uv, vertex.atlasUv, (vertex.color * tint).bytes()});
-        usesAtlas |= !identical(vertex.atlasUv, UiVertex::solidRect.min());
+
+    State state{graphic.mainTexture().get(), scope.scissor, stencil, scope.maskDepth};
+    auto corner = [&](size_t i) { return uint32_t(firstVertex + size_t(mesh.indices[i])); };
+    for (size_t i = isShape ? mesh.shadowIndices : 0; i + 2 < mesh.indices.size(); i += 3)
+        addTriangle({corner(i), corner(i + 1), corner(i + 2)}, placement, state);
+    if (_indices.size() == firstIndex) _vertices.resize(firstVertex);
+}
+
+void UiBatch::addTriangle(const std::array<uint32_t, 3>& corners, const Placement& placement, State& state) {
+    constexpr float largeBox = 160 * 160;  // Pixels.
+    const Vertex &a = _vertices[corners[0]], &b = _vertices[corners[1]], &c = _vertices[corners[2]];
+    auto all = [&](auto test) { return test(a) && test(b) && test(c); };
+    const bool paints = state.stencil == Stencil::Test;
+    if (paints && all([](const Vertex& v) { return v.color.a == 0; })) return;
+
+    Rect visible = state.scissor;
+    if (all([](const Vertex& v) { return v.clip.w > 0; })) {
+        const Vector2 p = placement.pixel(a.clip), q = placement.pixel(b.clip), r = placement.pixel(c.clip);
+        visible = visible.intersection(Rect::between(min(p, min(q, r)), max(p, max(q, r))));
+        if (visible.empty()) return;
     }
 
-    // Filling pixels is what costs: triangles that could change none are left out.
-    const Vertex* placed = &_vertices[firstVertex];
-    const bool sticksOut = snaps && (span.y < scope.scissor.y || span.yMax() > scope.scissor.yMax());
-    for (size_t i = isShape ? mesh.shadowIndices : 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::span corners(&mesh.indices[i], 3);
-        auto all = [&](auto test) { return std::ranges::all_of(corners, [&](int at) { return test(placed[at]); }); };
-        if (!isShape && all([](const Vertex& v) { return v.color.a == 0; })) continue;
-        if (sticksOut && (all([&](const Vertex& v) { return placement.pixel(v.clip).y < scope.scissor.y; }) ||
-                          all([&](const Vertex& v) { return placement.pixel(v.clip).y > scope.scissor.yMax(); })))
-            continue;
-        for (int corner : corners) _indices.push_back(uint32_t(firstVertex + size_t(corner)));
-    }
-    if (_indices.size() == firstIndex) return _vertices.resize(firstVertex);
+    const bool flat = all([](const Vertex& v) { return identical(v.atlasUv, UiVertex::solidRect.min()); });
+    state.fill = Fill::Mixed;
+    if (paints && flat && visible.width * visible.height >= largeBox)
+        state.fill =
+            !state.texture && all([](const Vertex& v) { return v.color.a == 255; }) ? Fill::Opaque : Fill::Flat;
 
-    const State state{graphic.mainTexture().get(), scope.scissor, stencil, scope.maskDepth};
-    if (_draws.empty() || _draws.back().state != state) _draws.push_back({.state = state, .firstIndex = firstIndex});
-    _draws.back().usesAtlas |= usesAtlas;
-    _draws.back().indexCount = _indices.size() - _draws.back().firstIndex;
+    if (_draws.empty() || _draws.back().state != state)
+        _draws.push_back({.state = state, .firstIndex = _indices.size()});
+    _indices.insert(_indices.end(), corners.begin(), corners.end());
+    _draws.back().usesAtlas |= !flat;
+    _draws.back().indexCount += corners.size();
 }
 
 void UiBatch::fingerprint(Fingerprint& print) const {

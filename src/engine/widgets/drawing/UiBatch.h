@@ -24,12 +24,20 @@ public:
         Leave,  ///< Undoes that.
     };
 
+    /// The inside of a large box gets a draw of its own, which fills two to four times as fast.
+    enum class Fill {
+        Mixed,
+        Flat,    ///< Needs no atlas.
+        Opaque,  ///< Needs no blending either.
+    };
+
     /// All that makes a draw of its own necessary.
     struct State {
         Ref<Texture> texture;
         Rect scissor;  ///< Whole pixels of the viewport.
         Stencil stencil = Stencil::Test;
         int maskDepth = 0;  ///< The masks that the pixels must already be inside of.
+        Fill fill = Fill::Mixed;
 
         bool operator==(const State&) const = default;
     };
@@ -60,6 +68,7 @@ private:
     void visit(Transform& node, Scope scope);
     void visitChildren(Transform& node, const Scope& scope);
     void add(Graphic& graphic, const Scope& scope, Stencil stencil);
+    void addTriangle(const std::array<uint32_t, 3>& corners, const Placement& placement, State& state);
 
     Matrix4 _worldToClip;
     Vector2 _viewSize;

@@ -148,7 +148,6 @@ void paintUi(const UiBatch& batch, bool behindScenery) {
     setEnabled(GL_DEPTH_TEST, behindScenery);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -157,6 +156,7 @@ void paintUi(const UiBatch& batch, bool behindScenery) {
         painter.use(bool(state.texture), usesAtlas, state.stencil != UiBatch::Stencil::Test);
         setScissor(limit.intersection({viewport.min() + state.scissor.min(), state.scissor.size()}));
         setStencil(state);
+        setEnabled(GL_BLEND, state.fill != UiBatch::Fill::Opaque);
         glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
     }

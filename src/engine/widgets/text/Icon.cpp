@@ -19,8 +19,6 @@ Icon Icon::lookUp(std::string_view name) {
     return icon;
 }
 
-bool Icon::exists(std::string_view name) { return !lookUp(name).empty(); }
-
 const Icon& Icon::named(std::string_view name) {
     static std::map<std::string, Icon, std::less<>> icons;
     if (auto known = icons.find(name); known != icons.end()) return known->second;

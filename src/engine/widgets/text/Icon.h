@@ -12,7 +12,6 @@ class Icon {
 public:
     /// An unknown name is reported once and shows a question mark. The icon lives as long as the program.
     static const Icon& named(std::string_view name);
-    static bool exists(std::string_view name);
 
     /// In a square of `size` pixels whose bottom left corner is the origin.
     Coverage rasterize(int size) const;
