@@ -10,14 +10,15 @@ void measureIk(Arguments);
 void measureGif(Arguments);
 
 const std::vector<Group>& groups() {
+    // clang-format off
     static const std::vector<Group> all = {
-        // One line for each group.
         {"start", measureStart},
         {"idle", measureIdle},
         {"ui", measureUi},
         {"ik", measureIk},
         {"gif", measureGif},
     };
+    // clang-format on
     return all;
 }
 
