@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace mavu {
+
+class IOutlineObject;
+class QmUndoManager;
+class Texture;
+
+/// All that the scene needs of the screens above it. As it stands it is a scene without screens.
+class WorkspaceServices {
+public:
+    /// How the material browser shows an item's own set: 0 is the plain one, then one for each shader.
+    struct MaterialSetLook {
+        std::string name;
+        Ref<Texture> icon;
+    };
+
+    virtual ~WorkspaceServices() = default;
+
+    /// The one history of the posing workspace; none without a main screen.
+    virtual Ref<QmUndoManager> undoManager();
+    /// Saves a temporary archive.
+    virtual Routine auto_save() { return nullptr; }
+    /// Selects as a tap on the item's row in the outliner would.
+    virtual void selectObject(const Ref<IOutlineObject>& item);
+    virtual void updateFloatButtons() {}
+    /// The hint that nothing can be selected at present.
+    virtual void showSceneTips(bool /*shown*/) {}
+    virtual bool handPanelVisible() { return false; }
+    virtual MaterialSetLook materialSetLook(int index);
+};
+
+WorkspaceServices& workspace();
+void installWorkspace(std::unique_ptr<WorkspaceServices> services);
+
+}  // namespace mavu
