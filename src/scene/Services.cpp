@@ -13,7 +13,9 @@ Global<std::unique_ptr<WorkspaceServices>> installed;
 
 Ref<QmUndoManager> WorkspaceServices::undoManager() { return nullptr; }
 
-void WorkspaceServices::selectObject(const Ref<IOutlineObject>& item) { QmSceneRoot::singleton()->setSelectObject(item); }
+void WorkspaceServices::selectObject(const Ref<IOutlineObject>& item) {
+    QmSceneRoot::singleton()->setSelectObject(item);
+}
 
 WorkspaceServices::MaterialSetLook WorkspaceServices::materialSetLook(int index) { return {toText(index)}; }
 

@@ -16,7 +16,9 @@ void QmNodeArchive::place(const J& j) {
     transform()->setLocalScale(j.localScale);
 }
 
-void QmNodeArchive::measure(J& j) const { j = {transform()->localPosition(), transform()->localRotation(), transform()->localScale()}; }
+void QmNodeArchive::measure(J& j) const {
+    j = {transform()->localPosition(), transform()->localRotation(), transform()->localScale()};
+}
 
 void QmLinesArchive::J::describe(Class<J>& c) {
     c.field("x", &J::x);

@@ -36,7 +36,10 @@ void QmPhysicsRaycaster::raycast(const PointerEvent& event, std::vector<RaycastR
     ComputeRayAndDistance(event, ray, distance);
     const auto m_Hits = Physics::raycastAll(ray, distance, finalEventMask());
     for (const RaycastHit& hit : m_Hits)
-        results.push_back({.object = hit.collider->object(), .distance = hit.distance, .worldPosition = hit.point, .worldNormal = hit.normal});
+        results.push_back({.object = hit.collider->object(),
+                           .distance = hit.distance,
+                           .worldPosition = hit.point,
+                           .worldNormal = hit.normal});
     if (m_Hits.empty() && !event.hoverOnly) raycastModels(ray, results);
 }
 
@@ -51,7 +54,8 @@ void QmPhysicsRaycaster::raycastModels(const Ray& ray, std::vector<RaycastResult
     const Ref<QmBaseObject> item = hit ? hit->renderer->getInParent<QmBaseObject>() : nullptr;
     const Ref<QmSelector> marker = item ? item->selector() : nullptr;
     Log::info("Rayvane.Raycast=", marker ? marker.text() : "false");
-    if (marker) results.push_back({.object = marker->object(), .worldPosition = hit->point, .worldNormal = hit->normal});
+    if (marker)
+        results.push_back({.object = marker->object(), .worldPosition = hit->point, .worldNormal = hit->normal});
 }
 
 void QmPhysicsRaycaster::describe(Class<QmPhysicsRaycaster>& c) {

@@ -29,7 +29,9 @@ void QmSelector::onUpdateByCamera() {
     transform()->setLocalScale(getSize());
 }
 
-Vector3 QmSelector::getSize() const { return Vector3::one * 0.25f / std::max(transform()->parent()->worldScale().length(), Tiny); }
+Vector3 QmSelector::getSize() const {
+    return Vector3::one * 0.25f / std::max(transform()->parent()->worldScale().length(), Tiny);
+}
 
 Routine QmSelector::showE() {
     for (float p : TimeEquation().outCubic().play(0.35f)) {

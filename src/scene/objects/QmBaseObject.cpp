@@ -12,7 +12,8 @@ namespace mavu {
 
 void QmBaseObject::onCreate() {
     for (auto& child : transform()->children())
-        if (child->get<QmBaseHelper>() && child->name() != "posHelper" && child->name() != "rotHelper") NodusEx::destroyGO(child);
+        if (child->get<QmBaseHelper>() && child->name() != "posHelper" && child->name() != "rotHelper")
+            NodusEx::destroyGO(child);
     subCtrls = getAllInChildren<QmBaseHelper>(Inactive::Include);
     for (auto& handle : subCtrls) handle->init();
     if (name() != "_scene" && !find("selector")) SceneObject::create("selector", transform())->add<QmSelector>();

@@ -75,7 +75,8 @@ public:
     void buildMaterialInfo(const std::vector<Ref<Shader>>& shaders);
     void buildMaterialInfo(const Ref<Shader>& shader, const Ref<Texture>& icon, const std::string& name);
     /// Without `mats` each renderer keeps its own; a negative `index` appends the set.
-    void buildMaterialInfo(const std::optional<Materials>& mats, const Ref<Texture>& icon, const std::string& name, int index);
+    void buildMaterialInfo(const std::optional<Materials>& mats, const Ref<Texture>& icon, const std::string& name,
+                           int index);
 
     /// Own sets come before the catalogue.
     virtual void setMaterialInfo(const std::string& name);

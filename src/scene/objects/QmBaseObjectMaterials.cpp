@@ -15,7 +15,8 @@ struct OutlineChannel {
     const char* property;
     float range, rest;
 };
-constexpr OutlineChannel outlineChannels[]{{"_Outline", 2, 0}, {"_ZSmooth", 6, 0.5f}, {"_Offset1", 2, 0}, {"_Offset2", 2, 0}};
+constexpr OutlineChannel outlineChannels[]{
+    {"_Outline", 2, 0}, {"_ZSmooth", 6, 0.5f}, {"_Offset1", 2, 0}, {"_Offset2", 2, 0}};
 
 std::vector<KeyColor> keyColorsOf(const Ref<Material>& material) {
     std::vector<KeyColor> colors;
@@ -24,16 +25,19 @@ std::vector<KeyColor> keyColorsOf(const Ref<Material>& material) {
         if (material->hasProperty(keyword)) colors.push_back({keyword, material->getColor(keyword)});
     if (material->hasProperty("_Outline")) {
         Color packed;
-        for (int i = 0; auto [property, range, rest] : outlineChannels) packed[i++] = material->getFloat(property) / range + rest;
+        for (int i = 0; auto [property, range, rest] : outlineChannels)
+            packed[i++] = material->getFloat(property) / range + rest;
         colors.push_back({QmBaseObject::outlineKey, packed});
     }
     return colors;
 }
 
 void applyKeyColor(Material& material, const KeyColor& keyColor) {
-    if (material.hasProperty(keyColor.key)) material.setColor(keyColor.key, keyColor.color);
+    if (material.hasProperty(keyColor.key))
+        material.setColor(keyColor.key, keyColor.color);
     else if (keyColor.key == QmBaseObject::outlineKey)
-        for (int i = 0; auto [property, range, rest] : outlineChannels) material.setFloat(property, (keyColor.color[i++] - rest) * range);
+        for (int i = 0; auto [property, range, rest] : outlineChannels)
+            material.setFloat(property, (keyColor.color[i++] - rest) * range);
 }
 
 }  // namespace
@@ -77,18 +81,22 @@ void QmBaseObject::buildMaterialInfo(const Ref<Shader>& shader, const Ref<Textur
     }
 }
 
-void QmBaseObject::buildMaterialInfo(const std::optional<Materials>& mats, const Ref<Texture>& icon, const std::string& name, int index) {
+void QmBaseObject::buildMaterialInfo(const std::optional<Materials>& mats, const Ref<Texture>& icon,
+                                     const std::string& name, int index) {
     if (FAILED_IF(index >= int(materialInfos.size()), index)) return;
     MaterialInfo set{.name = name, .icon = icon};
-    for (auto& renderer : renderers()) set.subMaterialInfos.push_back({renderer, mats.value_or(renderer->sharedMaterials())});
+    for (auto& renderer : renderers())
+        set.subMaterialInfos.push_back({renderer, mats.value_or(renderer->sharedMaterials())});
     (index < 0 ? materialInfos.emplace_back() : materialInfos[index]) = std::move(set);
 }
 
 void QmBaseObject::setMaterialInfo(const std::string& name) {
     if (auto own = std::ranges::find(materialInfos, name, &MaterialInfo::name); own != materialInfos.end())
         setActorBuiltinMaterialInfo(int(own - materialInfos.begin()));
-    else if (auto entry = QmMaterialData::singleton()->getMaterialInfo(name)) setAppBuiltinMaterialInfo(*entry);
-    else Log::error("can not find mat!  matName=", name);
+    else if (auto entry = QmMaterialData::singleton()->getMaterialInfo(name))
+        setAppBuiltinMaterialInfo(*entry);
+    else
+        Log::error("can not find mat!  matName=", name);
 }
 
 void QmBaseObject::setActorBuiltinMaterialInfo(int index) {
@@ -162,9 +170,11 @@ void QmBaseObject::setMaterialColor(const MaterialColor& mc) {
     // `mc` may lie in the list that is about to grow.
     const MaterialColor given = mc;
     MaterialColor& cmc = findCurMaterialColor() ? *findCurMaterialColor() : getCurMaterialColor();
-    if (failedIf(cmc.name != given.name, "cmc.name != mc.name  curMaterialInfoName=", curMaterialInfoName, "  cmc.name=", cmc.name, "  mc.name=", given.name))
+    if (failedIf(cmc.name != given.name, "cmc.name != mc.name  curMaterialInfoName=", curMaterialInfoName,
+                 "  cmc.name=", cmc.name, "  mc.name=", given.name))
         return;
-    for (size_t i = 0; i < std::min(cmc.colors.size(), given.colors.size()); ++i) cmc.colors[i].color = given.colors[i].color;
+    for (size_t i = 0; i < std::min(cmc.colors.size(), given.colors.size()); ++i)
+        cmc.colors[i].color = given.colors[i].color;
     applyKeyColors();
 }
 
@@ -177,7 +187,8 @@ void QmBaseObject::applyKeyColors() {
 }
 
 std::vector<KeyColor> QmBaseObject::defaultKeyColors() const {
-    if (auto own = std::ranges::find(materialInfos, curMaterialInfoName, &MaterialInfo::name); own != materialInfos.end()) {
+    if (auto own = std::ranges::find(materialInfos, curMaterialInfoName, &MaterialInfo::name);
+        own != materialInfos.end()) {
         if (!own->colors.empty()) return own->colors;
         for (auto& part : own->subMaterialInfos)
             if (!part.materials.empty() && part.materials[0]) return keyColorsOf(part.materials[0]);
@@ -194,7 +205,8 @@ void QmBaseObject::resetMaterialColor(const MaterialColor& mc) {
         failedIf(cmc->name != mc.name, "cmc != mc  curMaterialInfoName=", curMaterialInfoName, "  mc.name=", mc.name))
         return;
     for (const KeyColor& original : defaultKeyColors())
-        if (auto held = std::ranges::find(cmc->colors, original.key, &KeyColor::key); held != cmc->colors.end()) held->color = original.color;
+        if (auto held = std::ranges::find(cmc->colors, original.key, &KeyColor::key); held != cmc->colors.end())
+            held->color = original.color;
     applyKeyColors();
 }
 

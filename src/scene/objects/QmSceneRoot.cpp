@@ -3,6 +3,7 @@
 #include "engine/animation/FullBodyBipedIK.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/ReflectionProbe.h"
 #include "foundation/NodusEx.h"
 #include "foundation/undo/QmUndoManager.h"
@@ -89,6 +90,8 @@ void QmSceneRoot::unselect() {
 
 void QmSceneRoot::announceSelection(Ref<IOutlineObject> value) {
     _selectObject = std::move(value);
+    mavu::destroyNow(outline);
+    if (_selectObject) outline = _selectObject.as<Component>()->add<Highlighter>();
     if (auto manager = UIManager::singleton()) manager->broadcastMessageToAllPanels("onSelectObject");
 }
 
@@ -100,7 +103,8 @@ void QmSceneRoot::addUndo(const Ref<IOutlineObject>& so) {
 }
 
 void QmSceneRoot::addRedo(const Ref<IOutlineObject>& so) {
-    if (auto history = workspace().undoManager()) history->addRedo("selectObject", [self = Ref(this), so] { self->set__selectObject(so); });
+    if (auto history = workspace().undoManager())
+        history->addRedo("selectObject", [self = Ref(this), so] { self->set__selectObject(so); });
 }
 
 void QmSceneRoot::setCtrlType(CtrlType value) {
@@ -195,9 +199,13 @@ std::vector<Ref<QmBaseObject>> QmSceneRoot::objects() const {
 
 std::vector<Ref<QmBaseObject>> QmSceneRoot::getVisibleUnlockObjects() const { return visibleOf(objects(), true); }
 
-std::vector<Ref<IOutlineObject>> QmSceneRoot::outlineObjects() const { return getAllInChildren<IOutlineObject>(Inactive::Include); }
+std::vector<Ref<IOutlineObject>> QmSceneRoot::outlineObjects() const {
+    return getAllInChildren<IOutlineObject>(Inactive::Include);
+}
 
-std::vector<Ref<QmOutlineSubObject>> QmSceneRoot::outlineSubObject() const { return getAllInChildren<QmOutlineSubObject>(Inactive::Include); }
+std::vector<Ref<QmOutlineSubObject>> QmSceneRoot::outlineSubObject() const {
+    return getAllInChildren<QmOutlineSubObject>(Inactive::Include);
+}
 
 std::vector<Ref<QmSelector>> QmSceneRoot::selectors() const { return getAllInChildren<QmSelector>(); }
 

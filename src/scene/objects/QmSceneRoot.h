@@ -103,6 +103,7 @@ private:
 
     Ref<QmSkyObject> _skyObject;
     Ref<IOutlineObject> _selectObject;
+    Ref<Component> outline;  ///< On the selected item.
     CtrlType _ctrlType = CtrlType::None;
     bool _selectEnable = true;
     bool _updateAllHelpers = false;
