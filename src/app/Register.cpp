@@ -1,6 +1,5 @@
 #include "foundation/Register.h"
 #include "app/Application.h"
-#include "scene/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
 
@@ -11,7 +10,6 @@ void registerFloors() {
     registerFoundation();
     registerTween();
     registerUi();
-    registerScene();
 }
 
 }  // namespace mavu
