@@ -1,5 +1,6 @@
 #include "foundation/Register.h"
 #include "app/Application.h"
+#include "scene/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
 
@@ -10,6 +11,7 @@ void registerFloors() {
     registerFoundation();
     registerTween();
     registerUi();
+    registerScene();
 }
 
 }  // namespace mavu

@@ -1,10 +1,12 @@
 #include "scene/Register.h"
 
+#include "scene/actor/Register.h"
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/QmLinker.h"
 #include "scene/manipulators/QmPhysicsRaycaster.h"
 #include "scene/manipulators/QmSelector.h"
+#include "scene/manipulators/Register.h"
 #include "scene/objects/QmMaterialData.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -12,6 +14,8 @@
 namespace mavu {
 
 void registerScene() {
+    registerActor();
+    registerManipulators();
     registerClasses<QmLinker, QmConfig, QmHideModel, QmSceneRoot, QmLinesHelper, QmMaterialData>();
     registerClasses<QmOutlineSubObject, QmNodeArchive, QmSelector, QmPhysicsRaycaster>();
 }

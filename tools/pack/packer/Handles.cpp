@@ -52,7 +52,12 @@ private:
     }
 
     static Node& effector(Node& node, int kind) { return node.with("QmIKEffector", Data::map({{"effector", kind}})); }
-    static void addMover(Node& node) { node.add("posHelper").keys.set("use", "positionHandle"); }
+
+    static Node& addMover(Node& node) {
+        Node& handle = node.add("posHelper");
+        handle.keys.set("use", "positionHandle");
+        return handle;
+    }
 
     static Node& addTurner(Node& node, std::string name, float limit) {
         Node& handle = node.add(std::move(name));
@@ -93,7 +98,7 @@ private:
         pose.hinge = measureHinge(pose, limb, Vector3::forward);
 
         Node& target = effector(addAt(ik, {}, "IK " + side + end, pose.end), endEffector(limb));
-        addMover(target);
+        addMover(target).with("QmPositionHelper", Data::map({{"easeWrist", isArm(limb)}}));
         addTurner(target, side.substr(0, 1) + end + "RotHelper", 0);
 
         Node& goal = ik.add("IK " + side + (isArm(limb) ? "Elbow" : "Knee"), bendGoalOf(pose));

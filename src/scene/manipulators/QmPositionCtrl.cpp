@@ -1,0 +1,56 @@
+#include "scene/manipulators/QmPositionCtrl.h"
+
+#include "scene/manipulators/Dragging.h"
+#include "scene/objects/QmBaseObject.h"
+
+namespace mavu {
+
+void QmPositionCtrl::onCreate() {
+    registerSingleton();
+    for (const auto& child : transform()->children()) {
+        const auto handle = child->add<__QmPositionCtrl>();
+        handle->parent = this;
+        handle->color = colorOf(child->name());
+        handle->resetColor();
+    }
+}
+
+void QmPositionCtrl::moveTo(Vector3 position) {
+    selectObject()->transform()->setPosition(position);
+    followSelection();
+}
+
+void QmPositionCtrl::onDrag(PointerEvent& event, Vector3 axis) {
+    const float amount = axisAmount(event);
+    if (selectObject()) moveTo(selectObject()->transform()->position() + axis * amount);
+}
+
+void QmPositionCtrl::onDragXYZ(PointerEvent& event) {
+    if (const auto point = pointerBeside(transform()->position(), event); point && selectObject()) moveTo(*point);
+}
+
+std::function<void()> QmPositionCtrl::snapshot(Ref<QmBaseObject> item) {
+    return [self = Ref(this), node = item->transform(), position = item->transform()->localPosition()] {
+        if (node) node->setLocalPosition(position);
+        self->followSelection();
+    };
+}
+
+void QmPositionCtrl::clear(QmBaseObject& item) {
+    item.transform()->setLocalPosition({});
+    followSelection();
+}
+
+void QmPositionCtrl::describe(Class<QmPositionCtrl>& c) {
+    c.base<TSingleton>();
+    describeFields(c);
+}
+
+void __QmPositionCtrl::onDrag(PointerEvent& event) {
+    if (name() == "xyz")
+        parent->onDragXYZ(event);
+    else
+        parent->onDrag(event, transform()->up());
+}
+
+}  // namespace mavu
