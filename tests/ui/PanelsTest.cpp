@@ -1,0 +1,189 @@
+#include "engine/core/SceneData.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "foundation/Register.h"
+#include "foundation/helpers/TextEx.h"
+#include "support/EngineTest.h"
+#include "tween/Register.h"
+#include "ui/Register.h"
+#include "ui/binders/SliderHandler.h"
+#include "ui/binders/ToggleHandler.h"
+#include "ui/events/UIScreenEvent.h"
+#include "ui/panels/UIViewResourceLoader.h"
+#include "ui/stock/Message.h"
+#include "ui/stock/MessageBox.h"
+#include "ui/stock/MiniLoading.h"
+
+namespace mavu {
+namespace {
+
+struct Recorder : Component {
+    std::string trace;
+
+    void loaded() { trace += "loaded "; }
+    void visible(bool v) { trace += concat(v, " "); }
+    void slid() { trace += "slid "; }
+    void began() { trace += "began "; }
+    void ended() { trace += "ended "; }
+    void toggled() { trace += "toggled "; }
+    void refresh(Ref<Slider> slider) { SliderHandler::setValueOnly(slider, 0.25f); }
+
+    static void describe(Class<Recorder>& c) {
+        c.handler("onViewLoadComplete", &Recorder::loaded);
+        c.handler("onPanelVisible", &Recorder::visible);
+        c.handler("on_size", &Recorder::slid);
+        c.handler("on_size_begin", &Recorder::began);
+        c.handler("on_size_end", &Recorder::ended);
+        c.handler("on_size_updateUI", &Recorder::refresh);
+        c.handler("on_lock", &Recorder::toggled);
+    }
+};
+
+struct Panels : EngineTest {
+    Panels() {
+        registerFoundation();
+        registerTween();
+        registerUi();
+        registerClasses<Recorder>();
+        ui = SceneData::parse(R"(
+children:
+  - {use: uiCamera}
+  - use: uiRoot
+    children:
+      - use: panel
+        name: a
+        start: Show
+        Recorder:
+        children:
+          - use: column
+            name: view
+            children:
+              - {use: sliderRow, name: row, slider: _size, at: {_size: {SliderHandler: }}}
+              - {use: textToggle, name: _lock, ToggleHandler: }
+      - {use: panel, Recorder: , each: [{name: b}, {name: c, channel: 1}, {name: loose, UIPanel: {newChannel: true}}]}
+      - {each: [{include: scenes/ui/messageBox}, {include: scenes/ui/miniLoading}, {include: scenes/ui/message}]})")
+                 ->find("ui");
+        step();
+    }
+    Ref<UIPanel> panel(std::string_view name) { return ui->find<UIPanel>(name); }
+    std::string took(std::string_view name) { return std::exchange(ui->find<Recorder>(name)->trace, ""); }
+    std::string boxText(std::string_view path) { return TextEx::autoGetTextString(ui->find("messageBox/view"), path); }
+
+    Ref<Transform> ui;
+};
+
+TEST_F(Panels, FadesRunWhilePausedWithInputOffAndRefuseAnOutMeanwhile) {
+    EXPECT_EQ(took("a"), "True loaded ");
+    Time::setScale(0);
+    panel("c")->In();
+    step(3);
+    EXPECT_FALSE(UIManager::singleton()->inputEnabled());
+    EXPECT_FALSE(panel("c")->Out());
+    EXPECT_EQ(takeErrors(".fading == true"), 1);
+    wait(0.3f);
+    EXPECT_TRUE(UIManager::singleton()->inputEnabled());
+    EXPECT_EQ(UIManager::singleton()->getCurPanel(1), panel("c"));
+}
+
+TEST_F(Panels, OneWithoutAFixedChannelLeavesNoChannelFading) {
+    panel("loose")->In();
+    wait(0.4f);
+    EXPECT_EQ(panel("loose")->channel, 16);
+    EXPECT_FALSE(UIManager::busy());
+    EXPECT_TRUE(panel("a")->Out());
+}
+
+TEST_F(Panels, AnOverlayPutsTheOthersAwayUntilItHides) {
+    auto below = panel("a")->get<CanvasGroup>();
+    panel("c")->startRoutine(panel("c")->forceFadeIn());
+    wait(1);
+    EXPECT_TRUE(below->alpha() == 0 && !below->blocksRaycasts());
+    panel("c")->Out();
+    wait(1);
+    EXPECT_TRUE(below->alpha() == 1 && below->blocksRaycasts());
+}
+
+TEST_F(Panels, PushingAPanelAgainKeepsTheOrderOfTheOthers) {
+    auto history = ui->add<UIHistory>();
+    for (const char* name : {"a", "b", "c", "a"}) history->push(panel(name));
+    std::string order;
+    while (history->count() > 0) order += history->pop()->name();
+    EXPECT_EQ(order, "acb");
+}
+
+TEST_F(Panels, AFadeInRightAfterAHideWaitsForTheUnloadAndLoadsAgain) {
+    SceneData::parse("{use: view, name: b_view}", {.parent = ui->find("b")});
+    auto loader = panel("b")->add<UIViewResourceLoader>([](auto& l) { l.resources = {"b_view"}; });
+    loader->startRoutine(loader->onUIViewDestroy());
+    loader->startRoutine(loader->onLoadUI());
+    step(3);
+    // There is no such resource, so the complaint shows that it tried.
+    EXPECT_EQ(takeErrors("async.asset == null  resource=b_view"), 1);
+}
+
+TEST_F(Panels, AToastWithoutAStayTimeStillGoesAndHoldsFadesBack) {
+    UIManager::message()->show("x", 0);
+    panel("c")->In();
+    wait(1.5f);
+    EXPECT_FALSE(panel("c")->visible());
+    wait(1.2f);
+    EXPECT_TRUE(panel("c")->visible());
+    EXPECT_TRUE(UIManager::singleton()->inputEnabled());
+}
+
+TEST_F(Panels, TheBoxKeepsUnknownLabelsAndDoesNotReturnToItself) {
+    auto box = UIManager::messageBox()->show("one", "", "no entry");
+    wait(0.5f);
+    EXPECT_FALSE(box->find("view/buttons/_yes")->activeSelf());
+    box->show(R"(a\n\u4E2D\q\u12\)", "确定", "no entry");
+    EXPECT_EQ(takeErrors("MessageBox  visible == true"), 1);
+    EXPECT_EQ(boxText("text"), "a\n中\\q\\u12\\");
+    wait(0.1f);
+    user.click(at("_yes"));
+    EXPECT_TRUE(box->yes && !box->dialoging);
+
+    box->show("next", "first", "second");
+    wait(1);
+    EXPECT_EQ(boxText("buttons/_no/text"), "second");
+    user.click(at("_no"));
+    wait(1);
+    EXPECT_FALSE(box->visible());
+}
+
+TEST_F(Panels, LoadingScopesCombineAndEndWithTheirRoutine) {
+    MiniLoading::Using a("A", false);
+    a.setProgress(0.5f);
+    auto work = panel("a")->startRoutine([]() -> Routine {
+        MiniLoading::Using b("B", true);
+        co_await seconds(9);
+    });
+    EXPECT_EQ(MiniLoading::singleton()->allText(), "A  50%\nB");
+    work.stop();
+    EXPECT_FALSE(MiniLoading::singleton()->allLockScreen());
+    a.Dispose();
+    wait(0.4f);
+    EXPECT_FALSE(MiniLoading::singleton()->activeSelf());
+}
+
+TEST_F(Panels, BindersBeginBeforeTheFirstChangeAndStaySilentForSetters) {
+    took("a");
+    auto slider = ui->find<Slider>("a/view/row/_size");
+    EXPECT_EQ(TextEx::autoGetTextString(ui->find("a/view/row/value")), "0.25");
+    user.click(at(slider) + Vector2(slider->rectTransform().screenRect().width * 0.4f, 0));
+    EXPECT_EQ(took("a"), "began slid ended ");
+
+    panel("a")->updateUI();
+    ToggleHandler::setValueOnly(ui->find<Toggle>("a/view/_lock"), true);
+    EXPECT_EQ(slider->value(), 0.25f);
+    EXPECT_EQ(took("a"), "");
+    user.click(at("_lock"));
+    EXPECT_EQ(took("a"), "toggled ");
+}
+
+TEST_F(Panels, EveryScreenShapeGetsItsNearestClass) {
+    using enum UIScreenEvent::Resolution;
+    for (auto [ratio, expected] : {std::pair{1080 / 1920.f, _9x16}, {1080 / 2340.f, _9x19}, {1080 / 2400.f, _9x19}, {2340 / 1080.f, _19x9}, {1.f, _3x4}, {2048 / 1536.f, _4x3}})
+        EXPECT_EQ(UIScreenEvent::singleton()->classify(ratio), expected) << ratio;
+}
+
+}  // namespace
+}  // namespace mavu
