@@ -44,7 +44,8 @@ void PanelDemo::showProgress() {
 }
 
 void PanelDemo::showToasts() {
-    for (const char* text : {"gallery.first", "gallery.second", "gallery.saved"}) UIManager::message()->show(text, 0.75f);
+    for (const char* text : {"gallery.first", "gallery.second", "gallery.saved"})
+        UIManager::message()->show(text, 0.75f);
 }
 
 Routine PanelDemo::ask() {
@@ -64,7 +65,8 @@ void PanelDemo::on_LongPressed_press() {
 }
 
 void PanelDemo::showCounts() {
-    part("presses")->get<Text>()->setText(formatText(Localization::translate("gallery.pressCounts"), taps, longPresses));
+    part("presses")->get<Text>()->setText(
+        formatText(Localization::translate("gallery.pressCounts"), taps, longPresses));
 }
 
 void PanelDemo::on_beads(Ref<Toggle> toggle) {

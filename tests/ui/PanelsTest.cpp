@@ -168,7 +168,7 @@ TEST_F(Panels, BindersBeginBeforeTheFirstChangeAndStaySilentForSetters) {
     took("a");
     auto slider = ui->find<Slider>("a/view/row/_size");
     EXPECT_EQ(TextEx::autoGetTextString(ui->find("a/view/row/value")), "0.25");
-    user.click(at(slider) + Vector2(slider->rectTransform().screenRect().width * 0.4f, 0));
+    user.click(at(slider) + Vector2(RectTransform::of(*slider)->screenRect().width * 0.4f, 0));
     EXPECT_EQ(took("a"), "began slid ended ");
 
     panel("a")->updateUI();
@@ -181,7 +181,12 @@ TEST_F(Panels, BindersBeginBeforeTheFirstChangeAndStaySilentForSetters) {
 
 TEST_F(Panels, EveryScreenShapeGetsItsNearestClass) {
     using enum UIScreenEvent::Resolution;
-    for (auto [ratio, expected] : {std::pair{1080 / 1920.f, _9x16}, {1080 / 2340.f, _9x19}, {1080 / 2400.f, _9x19}, {2340 / 1080.f, _19x9}, {1.f, _3x4}, {2048 / 1536.f, _4x3}})
+    for (auto [ratio, expected] : {std::pair{1080 / 1920.f, _9x16},
+                                   {1080 / 2340.f, _9x19},
+                                   {1080 / 2400.f, _9x19},
+                                   {2340 / 1080.f, _19x9},
+                                   {1.f, _3x4},
+                                   {2048 / 1536.f, _4x3}})
         EXPECT_EQ(UIScreenEvent::singleton()->classify(ratio), expected) << ratio;
 }
 
