@@ -1,6 +1,6 @@
 // Lays a picture over the target, its alpha scaled by _alpha.
 #pragma transparent
-#pragma cull off
+#pragma skipsBlank
 #pragma texture _MainTex
 #pragma float _alpha 1
 

@@ -11,9 +11,9 @@ float hatch(float across, float weight) { return saturate((weight - abs(fract(ac
 vec4 shade() {
     vec3 normal = surfaceNormal();
     float amount = brightness(ambientLight(normal));
-#define ADD_LIGHT(source) {                                                                          \
-        Incoming light = source(normal);                                                             \
-        amount += brightness(light.color) * light.visible * saturate(dot(normal, light.direction));  \
+#define ADD_LIGHT(source) {                                                                                         \
+        Incoming light = source(normal);                                                                            \
+        amount += brightness(light.color) * light.visible * light.pattern * saturate(dot(normal, light.direction)); \
     }
     EACH_LIGHT(ADD_LIGHT)
 

@@ -3,7 +3,7 @@
 #pragma catcher
 #pragma transparent
 #pragma queue 2600
-#pragma color _Color 0.03 0.035 0.07 0.5
+#pragma color _Color 0.03 0.035 0.07 0.42
 #pragma float _Contact 0.7
 
 uniform sampler2D uContactMap;

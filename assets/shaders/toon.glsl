@@ -18,12 +18,12 @@ vec4 shade() {
 #endif
     vec3 normal = surfaceNormal(), toEye = normalize(uEye - vWorld), total = vec3(1e-4);
     float amount = 0.0, glint = 0.0;
-#define ADD_LIGHT(source) {                                                                      \
-        Incoming light = source(normal);                                                         \
-        float strength = brightness(light.color) * light.visible;                                \
-        amount += strength * saturate(dot(normal, light.direction));                             \
+#define ADD_LIGHT(source) {                                                                             \
+        Incoming light = source(normal);                                                                \
+        float strength = brightness(light.color) * light.visible * light.pattern;                       \
+        amount += strength * saturate(dot(normal, light.direction));                                    \
         glint = max(glint, min(strength * 2.0, 1.0) * dot(normal, normalize(light.direction + toEye))); \
-        total += light.color;                                                                    \
+        total += light.color;                                                                           \
     }
     EACH_LIGHT(ADD_LIGHT)
 

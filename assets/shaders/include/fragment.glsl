@@ -14,33 +14,36 @@ vec4 weigh(vec4 color) {
     return vec4(color.rgb * weight, weight);
 }
 
-// A bilinear sample, premultiplied. Only where alpha varies does it take more than the plain one.
+// A bilinear sample in which each texel counts as much as it is opaque; premultiplied.
 vec4 weighedSample(sampler2D map, vec4 info, vec2 uv) {
-    vec4 plain = textureLod(map, uv, 0.0);
-    vec4 sum = weigh(plain);
-    if (plain.a > 0.0 && plain.a < 1.0 && info.z > 0.0) {
-        vec2 texel = uv * info.xy - 0.5, corner = floor(texel), f = texel - corner;
-        f = floor(f * 256.0 + 0.5) / 256.0; // keeps rounding noise out of exact copies
-        sum = vec4(0.0);
-        for (int i = 0; i < 4; ++i) {
-            vec2 side = vec2(i & 1, i >> 1), share = mix(1.0 - f, f, side);
-            sum += weigh(textureLod(map, (corner + side + 0.5) / info.xy, 0.0)) * share.x * share.y;
-        }
-    }
-    return sum;
+    vec2 texel = uv * info.xy - 0.5, low = floor(texel), f = texel - low;
+    vec4 corners = vec4(low, low + 1.0);
+    ivec4 at = ivec4(clamp(corners - info.w * info.xyxy * floor(corners / info.xyxy), vec4(0.0), info.xyxy - 1.0));
+    return mix(mix(weigh(texelFetch(map, at.xy, 0)), weigh(texelFetch(map, at.zy, 0)), f.x),
+               mix(weigh(texelFetch(map, at.xw, 0)), weigh(texelFetch(map, at.zw, 0)), f.x), f.y);
 }
 
-// Reads a straight-alpha picture without dark fringes, and without sparkle when it is shown smaller.
-// `info` is the texture's NAME_Info: width, height, and 1 unless it is point-filtered.
+// Reads a straight-alpha picture without dark fringes, and without sparkle when it is shown smaller. Call it as
+// picture(_MainTex, _MainTex_Info, uv) and read that texture in no other way: the engine picks the cheapest variant
+// for each draw, and may bind a prepared copy. NAME_Info holds width, height, is filtered, repeats.
 vec4 picture(sampler2D map, vec4 info, vec2 uv) {
+#if defined(PICTURE_EXACT)
+    vec2 inside = uv - info.w * floor(uv);
+    return texelFetch(map, ivec2(clamp(inside * info.xy, vec2(0.0), info.xy - 1.0)), 0);
+#else
+#if defined(PICTURE_PREMULTIPLIED)
+    vec4 sum = texture(map, uv);
+#elif defined(PICTURE_REDUCED)
     vec2 dx = dFdx(uv), dy = dFdy(uv);
-    float footprint = max(length(dx * info.xy), length(dy * info.xy)) * info.z;
-    int side = int(clamp(footprint * 0.6 + 1.1, 1.0, 8.0));
-    vec2 stepX = dx / float(side), stepY = dy / float(side);
-    vec2 start = uv - (stepX + stepY) * (0.5 * float(side - 1));
+    float side = clamp(ceil(max(length(dx * info.xy), length(dy * info.xy)) * 0.5 - 0.01), 1.0, 8.0);
     vec4 sum = vec4(0.0);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            sum += weighedSample(map, info, start + stepX * float(x) + stepY * float(y));
-    return vec4(sum.rgb / sum.a, sum.a / float(side * side));
+    for (float y = 0.5; y < side; ++y)
+        for (float x = 0.5; x < side; ++x)
+            sum += weighedSample(map, info, uv + dx * (x / side - 0.5) + dy * (y / side - 0.5));
+    sum /= side * side;
+#else
+    vec4 sum = weighedSample(map, info, uv);
+#endif
+    return vec4(sum.rgb / max(sum.a, 1e-9), sum.a);
+#endif
 }

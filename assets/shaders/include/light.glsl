@@ -24,7 +24,7 @@ float shadow$(vec3 normal, float facing, float range) {
 }
 
 Incoming light$(vec3 normal) {
-    Incoming light = Incoming(uLightDirection$.xyz, uLightColor$, 1.0);
+    Incoming light = Incoming(uLightDirection$.xyz, uLightColor$, 1.0, 1.0);
     float range = 1.0;
 #if LIGHT$ != DIRECTIONAL
     vec3 offset = uLightPosition$.xyz - vWorld;
@@ -39,7 +39,7 @@ Incoming light$(vec3 normal) {
 #endif
 #ifdef COOKIE$
     vec4 onCookie = uCookieMatrix$ * vec4(vWorld, 1.0);
-    light.color *= textureLod(uCookie$, fract(onCookie.xy / onCookie.w), 0.0).r;
+    light.pattern = textureLod(uCookie$, fract(onCookie.xy / onCookie.w), 0.0).r;
 #endif
 #ifdef SHADOW$
     light.visible = shadow$(normal, dot(normal, light.direction), range);

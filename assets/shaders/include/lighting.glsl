@@ -10,7 +10,8 @@ uniform sampler2D uSurroundings;
 
 struct Incoming {
     vec3 direction; // towards the light
-    vec3 color;     // after distance and cookie
+    vec3 color;     // after distance and cone
+    float pattern;  // what the cookie lets through
     float visible;  // 0 in shadow
 };
 

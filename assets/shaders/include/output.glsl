@@ -11,6 +11,8 @@ void main() {
     result = mixWeighted(result, vec4(color.rgb, 1.0), saturate(color.a));
 #elif defined(FETCH_MIX)
     result = mixWeighted(result, color, coverage);
+#elif defined(PREMULTIPLY)
+    result = vec4(color.rgb * color.a, color.a);
 #else
     result = vec4(color.rgb, color.a * coverage);
 #endif

@@ -12,15 +12,15 @@ vec4 litSurface() {
 
     // Light wraps a little past the terminator, and furthest in the surface's own colour, as it does in clay.
     vec3 wrap = 0.04 + 0.2 * albedo;
-#define ADD_LIGHT(source) {                                                                   \
-        Incoming light = source(normal);                                                      \
-        vec3 color = light.color * light.visible;                                             \
-        float facing = dot(normal, light.direction);                                          \
-        vec3 lit = clamp((facing + wrap) / (1.0 + wrap), 0.0, 1.0);                           \
-        diffuse += color * lit * (0.35 + 0.65 * lit);                                         \
-        float glint = saturate(dot(normal, normalize(light.direction + toEye)));              \
-        glint = glint / (sharpness - sharpness * glint + glint);                              \
-        shine += color * (glint * glint * saturate(facing * 2.0));                            \
+#define ADD_LIGHT(source) {                                                      \
+        Incoming light = source(normal);                                         \
+        vec3 color = light.color * light.visible * light.pattern;                \
+        float facing = dot(normal, light.direction);                             \
+        vec3 lit = clamp((facing + wrap) / (1.0 + wrap), 0.0, 1.0);              \
+        diffuse += color * lit * (0.35 + 0.65 * lit);                            \
+        float glint = saturate(dot(normal, normalize(light.direction + toEye))); \
+        glint = glint / (sharpness - sharpness * glint + glint);                 \
+        shine += color * (glint * glint * saturate(facing * 2.0));               \
     }
     EACH_LIGHT(ADD_LIGHT)
     shine *= 1.0 + sharpness * 0.25;

@@ -30,8 +30,10 @@ void clear(bool depth, bool color, Color background) {
 
 void clear(Ref<RenderTexture> target, Color color) {
     Submissions::queued().dropFor(*target);
-    target->markChanged();
-    if (!gl::alive()) return;
+    const bool blank = color.bytes() == Color32();
+    const Rect area = blank ? target->paintedArea() : Rect({0, 0}, target->size());
+    blank ? target->markBlank() : target->markChanged();
+    if (area.empty() || !gl::alive()) return;
     if (!target->fitsGl()) {
         target->oversized = Bitmap(target->width(), target->height());
         const Color32 bytes = color.bytes();
@@ -40,18 +42,14 @@ void clear(Ref<RenderTexture> target, Color color) {
         return;
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer());
-    gl::clearColor(Color(color.bytes()));
+    gl::clearColor(Color(color.bytes()), area);
 }
 
 void blit(Ref<Texture> source, Ref<RenderTexture> target, Vector2 scale, Vector2 offset) {
     if (FAILED_IF(source == null) || FAILED_IF(source == target)) return;
     Submissions::queued().dropFor(*target);
 
-    const bool texelForTexel = source->size() == target->size() &&
-                               Vector2(std::abs(scale.x), std::abs(scale.y)) == Vector2::one &&
-                               offset == Vector2(std::round(offset.x), std::round(offset.y));
     Material& copy = stockMaterial("effects/copy");
-    copy.setFloat("_Exact", texelForTexel);
     copy.setMainTextureScale(scale);
     copy.setMainTextureOffset(offset);
     cover(*target, copy.state(), source);

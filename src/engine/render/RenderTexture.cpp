@@ -31,6 +31,7 @@ Ref<RenderTexture> RenderTexture::getTemporary(int width, int height, int depthB
 
     const Ref<RenderTexture> texture = *fitting;
     pool->erase(fitting);
+    texture->markChanged();
     texture->setName("");
     texture->setFilterMode(FilterMode::Bilinear);
     texture->setWrapMode(WrapMode::Clamp);
@@ -61,7 +62,7 @@ void RenderTexture::release() {
     framebuffer_ = depthBuffer_ = 0;
     oversized = {};
     releaseGl();
-    markChanged();
+    markBlank();
 }
 
 bool RenderTexture::fitsGl() const { return std::max(width(), height()) <= gl::maxTextureSize(); }

@@ -87,6 +87,7 @@ Shader::Shader(std::string name, std::string_view source) {
         }
     }
     castsShadows |= lit && blend == Blend::Replace;
+    readsPicture = contains(body, "picture(_MainTex");
     batches = !lit && !contours && vertexStage == "mesh" && !contains(body, "vNormal") && !contains(body, "_Color");
 }
 
@@ -133,6 +134,8 @@ void Shader::readDirective(const std::string& line) {
         contours = find(word);
     } else if (word == "lit") {
         lit = true;
+    } else if (word == "skipsBlank") {
+        skipsBlank = true;
     } else if (word == "casts") {
         castsShadows = true;
     } else if (word == "catcher") {

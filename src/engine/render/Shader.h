@@ -27,6 +27,7 @@ enum class Blend {
     Replace,
     Alpha,      ///< a true "over", also on transparent targets
     Add,        ///< adds colour times alpha
+    Screen,     ///< lightens by colour times alpha, without burning out
     Max,        ///< the fragment's colour with the greater of the two alphas
     Erase,      ///< multiplies the target's alpha by 1 - alpha and keeps its colour
     AlphaLock,  ///< paints colour and keeps the target's alpha
@@ -79,6 +80,8 @@ public:
     bool catchesShadow = false;  ///< shows nothing but the shadows that fall on it
     bool sky = false;            ///< covers the picture from behind
     Ref<Shader> contours;        ///< draws the outer edges and creases after this one, with the same material
+    bool readsPicture = false;   ///< it reads its main texture through `picture()`
+    bool skipsBlank = false;     ///< it draws nothing where its main texture is transparent
     bool batches = false;        ///< it takes its colour from vColor alone and needs no normals
     std::string vertexStage = "mesh";
     std::string body;

@@ -4,6 +4,7 @@
 #include "engine/io/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/ScreenPicture.h"
 
 namespace mavu {
@@ -40,12 +41,20 @@ void Texture::setSize(int width, int height) {
     height_ = height;
 }
 
+void Texture::markChanged(Rect area) {
+    version_ = nextVersion();
+    painted_ = united(painted_, area);
+    changed_ = united(changed_, area);
+}
+
+void Texture::markBlank() { markChanged(painted_), painted_ = {}; }
+
 void Texture::setFilterMode(FilterMode mode) {
-    if (std::exchange(filterMode_, mode) != mode) samplingChanged_ = true, markChanged();
+    if (std::exchange(filterMode_, mode) != mode) samplingChanged_ = true, markChanged({});
 }
 
 void Texture::setWrapMode(WrapMode mode) {
-    if (std::exchange(wrapMode_, mode) != mode) samplingChanged_ = true, markChanged();
+    if (std::exchange(wrapMode_, mode) != mode) samplingChanged_ = true, markChanged({});
 }
 
 void Texture::bind() {
@@ -72,7 +81,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 }
 
 Texture2D::Texture2D(Bitmap bitmap, bool mipmaps)
-    : Texture(bitmap.width, bitmap.height, mipmaps), bytes_(std::move(bitmap.pixels)) {}
+    : Texture(bitmap.width, bitmap.height, mipmaps), bytes_(std::move(bitmap.pixels)) {
+    markChanged();
+}
 
 void Texture2D::describe(Class<Texture2D>& c) { c.base<Texture>(); }
 

@@ -37,7 +37,15 @@ public:
 
     /// Changes whenever the texture would look different.
     uint64_t version() const { return version_; }
-    void markChanged() { version_ = nextVersion(); }
+    /// Records that something was drawn in those texels, or anywhere.
+    void markChanged(Rect area);
+    void markChanged() { markChanged({{0, 0}, size()}); }
+    /// Records that every texel is (0, 0, 0, 0) now.
+    void markBlank();
+    /// Outside this area every texel is (0, 0, 0, 0).
+    Rect paintedArea() const { return painted_; }
+    /// What has changed since the last call.
+    Rect takeChangedArea() { return std::exchange(changed_, {}); }
 
     /// For the engine's own drawing code: binds to the active texture unit, uploading first if need be.
     void bind();
@@ -58,6 +66,7 @@ private:
     FilterMode filterMode_ = FilterMode::Bilinear;
     WrapMode wrapMode_ = WrapMode::Clamp;
     bool samplingChanged_ = true;
+    Rect painted_, changed_;
     uint64_t version_ = nextVersion();
 };
 

@@ -9,9 +9,9 @@ class Bloom : public Component {
 public:
     static void describe(Class<Bloom>& c);
 
-    float threshold = 0.6f;  ///< brightness from which things glow, 0 to 1
-    float intensity = 0.9f;
-    float radius = 0.03f;  ///< as a share of the picture's height
+    float threshold = 0.55f;  ///< brightness from which things glow, 0 to 1
+    float intensity = 1;
+    float radius = 0.045f;  ///< as a share of the picture's height
 };
 
 }  // namespace mavu

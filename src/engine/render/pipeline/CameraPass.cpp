@@ -129,7 +129,6 @@ void CameraPass::drawOver(RenderTexture& surface, bool straight) {
     // Cameras that clear their colour keep their depth to themselves, so the screen's is always stale.
     if (camera_.clearFlags() == ClearFlags::Depth || !straight) gl::clearDepth();
     list_.draw({framebuffer, area_, straight ? &surface : nullptr}, view_);
-    surface.markChanged();
 }
 
 void CameraPass::prepare() {

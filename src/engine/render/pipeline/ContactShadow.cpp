@@ -77,14 +77,15 @@ void ContactShadow::update(float floorHeight, const Casters& casters) {
     if (std::exchange(madeFor_, print) == print && map) return;
     if (!map) map = make<Texture2D>(1, 1, TextureFormat::Alpha8);
 
-    std::vector<Renderer*> close;
+    std::vector<Shape> close;
     Bounds box;
-    for (const auto& [renderer, material, bounds] : casters.members) {
+    for (const auto& caster : casters.members) {
+        const Bounds& bounds = caster.bounds;
         if (!(bounds.min().y < floorHeight + reach && std::max(bounds.size().x, bounds.size().z) < largestThing))
             continue;
         if (close.empty()) box = bounds;
         box.include(bounds);
-        close.push_back(renderer);
+        close.push_back(caster.shape({}));
     }
     if (close.empty() || !box.size().finite()) {
         area = {};
@@ -101,15 +102,16 @@ void ContactShadow::update(float floorHeight, const Casters& casters) {
 
     const Matrix4 worldToGrid{
         {{1 / cell, 0, 0, 0}, {0, 0, 1, 0}, {0, 1 / cell, 0, 0}, {-first.x, -first.y, -floorHeight, 1}}};
-    for (Renderer* renderer : close) lower(heights, renderer->shape({}), worldToGrid);
+    for (const Shape& shape : close) lower(heights, shape, worldToGrid);
 
     const Grid touching = nearness(heights, 0.12f, 0.03f / cell), hovering = nearness(heights, reach, 0.17f / cell);
     map->resize(heights.width, heights.height);
     const std::span<uint8_t> bytes = map->rawData();
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = uint8_t(
-            255 * (1 - (1 - clamp01(touching.cells[i] * 0.9f)) *
-                           (1 - clamp01(std::sqrt(std::max(hovering.cells[i], 0.f) + 0.0025f) - 0.05f) * 0.6f)));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const float wide = std::max(hovering.cells[i], 0.f);
+        const float open = (1 - clamp01(touching.cells[i] * 0.9f)) * (1 - 0.55f * wide / (wide + 0.25f));
+        bytes[i] = uint8_t(255 * (1 - open));
+    }
 }
 
 }  // namespace mavu

@@ -170,6 +170,7 @@ void DrawList::draw(Painter& painter, const View& view, Drawable* drawable) {
     painter.begin();
     const ScopeExit restore([&] { painter.begin(); });
     drawable->draw(view);
+    painter.markAllChanged();
 }
 
 void DrawList::draw(Painter& painter, const View& view, SubmittedMeshes) { Submissions::current().draw(painter, view); }

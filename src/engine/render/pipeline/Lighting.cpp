@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/Lighting.h"
 
 #include "engine/render/RenderSettings.h"
+#include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/Program.h"
 #include "engine/render/pipeline/Rosters.h"
 
@@ -28,8 +29,6 @@ Matrix4 worldToCookie(const Light& light) {
     return Matrix4::trs({}, light.transform()->rotation().inverse(),
                         Vector3::one / std::max(light.cookieSize(), 0.01f));
 }
-
-Rect united(Rect a, Rect b) { return a.empty() ? b : Rect::between(min(a.min(), b.min()), max(a.max(), b.max())); }
 
 Rect footprint(const Bounds& box) { return {box.min().x, box.min().z, box.size().x, box.size().z}; }
 

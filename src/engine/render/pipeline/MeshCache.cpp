@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/MeshCache.h"
 
+#include <meshoptimizer.h>
+
 #include <bit>
 
 #include "engine/render/Rendering.h"
@@ -53,6 +55,40 @@ std::vector<Mesh::Cache::Edge> findEdges(const Mesh& mesh) {
         }
     }
     return edges;
+}
+
+/// Only what moves as one piece is thinned out: long triangles across a joint would cut the corner when it bends.
+std::vector<int> simplified(const Mesh& mesh) {
+    const auto& vertices = mesh.vertices();
+    const auto& weights = mesh.boneWeights();
+    const auto boneOf = [&](int vertex) {
+        if (weights.size() != vertices.size()) return 0;
+        const auto& [bones, shares] = weights[vertex];
+        const auto heaviest = std::ranges::max_element(shares);
+        return *heaviest > 0.9f ? int(bones[heaviest - shares.begin()]) : -1;
+    };
+
+    const std::vector<int> place = weld(vertices);
+    std::vector<int> rigid, bending;
+    for (size_t i = 0; i < mesh.triangles().size(); i += 3) {
+        const int a = place[mesh.triangles()[i]], b = place[mesh.triangles()[i + 1]],
+                  c = place[mesh.triangles()[i + 2]];
+        auto& list = boneOf(a) >= 0 && boneOf(a) == boneOf(b) && boneOf(a) == boneOf(c) ? rigid : bending;
+        list.insert(list.end(), {a, b, c});
+    }
+
+    // Left among the vertices, the unused twins would count as seams and hold their places.
+    std::vector<Vector3> apart = vertices;
+    const Bounds box = mesh.bounds();
+    for (size_t i = 0; i < apart.size(); ++i)
+        if (place[i] != int(i)) apart[i] = box.min();
+    const float extent = std::max({box.size().x, box.size().y, box.size().z, Tiny});
+    const float tolerance = std::min(0.0025f / extent, 0.01f);
+    rigid.resize(meshopt_simplify(rigid.data(), rigid.data(), rigid.size(), &apart[0].x, apart.size(), sizeof(Vector3),
+                                  0, tolerance, meshopt_SimplifyLockBorder));
+    rigid.insert(rigid.end(), bending.begin(), bending.end());
+    meshopt_optimizeVertexCacheFifo(rigid.data(), rigid.data(), rigid.size(), vertices.size(), 16);
+    return rigid;
 }
 
 }  // namespace
@@ -111,6 +147,27 @@ const std::vector<Mesh::Cache::Edge>& Mesh::Cache::edges(const Mesh& mesh) {
     return edges_;
 }
 
+const Mesh& Mesh::Cache::coarse(const Mesh& mesh) {
+    if (mesh.triangles().size() < 3000 || !mesh.drawable() || mesh.topology() != Topology::Triangles) return mesh;
+    if (std::exchange(coarseIndexVersion_, mesh.indexVersion()) != mesh.indexVersion()) {
+        std::vector<int> indices = simplified(mesh), renumbered(mesh.vertices().size(), -1);
+        coarseSources_.clear();
+        for (int& index : indices) {
+            if (renumbered[index] < 0) renumbered[index] = int(coarseSources_.size()), coarseSources_.push_back(index);
+            index = renumbered[index];
+        }
+        coarse_ = std::make_unique<Mesh>();
+        coarse_->setTriangles(std::move(indices));
+    }
+    if (std::exchange(coarseVersion_, mesh.version()) != mesh.version()) {
+        std::vector<Vector3> vertices;
+        vertices.reserve(coarseSources_.size());
+        for (int source : coarseSources_) vertices.push_back(mesh.vertices()[source]);
+        coarse_->setVertices(std::move(vertices));
+    }
+    return *coarse_;
+}
+
 void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
     strips.clear();
     if (!mesh.drawable() || mesh.topology() != Topology::Triangles) return;
@@ -123,12 +180,19 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
         faces[face] = dot(cross(b - a, vertices[indices[face * 3 + 2]] - a), eye.xyz() - a * eye.w) > 0;
     }
 
+    // A sliver of a triangle can face away in the middle of a smooth surface; the normals there know better.
+    const auto facesEye = [&](int vertex) {
+        return mesh.normals().size() == vertices.size() &&
+               dot(mesh.normals()[vertex].normalized(), (eye.xyz() - vertices[vertex] * eye.w).normalized()) > 0.6f;
+    };
+
     std::vector<Vector3> ends, otherEnds;
     std::vector<Vector2> sides;
     std::vector<int> triangles;
     for (const auto& edge : mesh.cache().edges(mesh)) {
         const bool front = faces[edge.faces[0]];
         if (edge.faces[1] >= 0 && front == faces[edge.faces[1]] && !(front && edge.crease)) continue;
+        if (edge.faces[1] >= 0 && !edge.crease && facesEye(edge.from) && facesEye(edge.to)) continue;
         const Vector3 from = vertices[edge.from], to = vertices[edge.to];
         const int k = int(ends.size());
         ends.insert(ends.end(), {from, from, to, to});

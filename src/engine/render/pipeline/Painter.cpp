@@ -4,6 +4,7 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/render/pipeline/Lighting.h"
 #include "engine/render/pipeline/MeshCache.h"
+#include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/Program.h"
 
 namespace mavu {
@@ -18,6 +19,7 @@ void setBlend(Blend blend) {
         case Blend::Mix:
             return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Add: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Screen: return glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Max: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE);
         case Blend::Erase: return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::AlphaLock: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -40,7 +42,8 @@ void setTexture(Program& program, const DrawCall& call, PropertyId id) {
     program.set(id, *texture);
     program.set(id.name() + "_ST", call.material.tiling(id));
     program.set(id.name() + "_Info",
-                Vector4(texture->width(), texture->height(), texture->filterMode() != FilterMode::Point, 0));
+                Vector4(texture->width(), texture->height(), texture->filterMode() != FilterMode::Point,
+                        texture->wrapMode() == WrapMode::Repeat));
 }
 
 float volumeScale(const Matrix4& m) { return dot(cross(m[0].xyz(), m[1].xyz()), m[2].xyz()); }
@@ -81,17 +84,54 @@ void Painter::begin() {
     setBlend(Blend::Replace);
 }
 
-void Painter::draw(const DrawCall& call) {
-    const Shader* shader = call.shader ? call.shader : call.material.shader().get();
-    if (!shader || !call.shape.mesh || !call.shape.mesh->drawable()) return;
+void Painter::clip(Rect pixels) { clip_ = pixels.intersection(surface_.area); }
+
+void Painter::markAllChanged() {
+    if (surface_.straight) surface_.straight->markChanged();
+}
+
+Painter::Reading Painter::chooseReading(const DrawCall& call, const Shader& shader) {
+    Reading reading{"", textureOf(call, Material::mainTextureId), clip_};
+    if (!shader.readsPicture || !reading.texture) return reading;
+    Texture& texture = *reading.texture;
+    const Vector4 tiling = call.material.tiling(Material::mainTextureId);
+    const auto fit = PictureFit::of(call.shape, worldToClip(), surface_.area, texture.size(), tiling);
+    if (fit && shader.skipsBlank && texture.wrapMode() == WrapMode::Clamp && tiling == Vector4(1, 1, 0, 0))
+        reading.pixels = clip_.intersection(fit->pixelsOf(texture.paintedArea()));
+
+    const float reduction = fit ? fit->texelsPerPixel() : 1;
+    if (texture.filterMode() == FilterMode::Point || (fit && fit->texelForPixel(texture.size()))) {
+        reading.define = "#define PICTURE_EXACT\n";
+    } else if (surface_.straight || covering_) {
+        reading.define = reduction > 1.2f ? "#define PICTURE_REDUCED\n" : "";
+    } else if (!reading.pixels.empty()) {
+        reading.define = "#define PICTURE_PREMULTIPLIED\n";
+        reading.texture = displayCopy(texture, clampInt(floorToInt(std::log2(reduction) + 0.35f), 0, 14));
+        begin();
+    }
+    return reading;
+}
+
+void Painter::draw(const DrawCall& given) {
+    const Shader* shader = given.shader ? given.shader : given.material.shader().get();
+    if (!shader || !given.shape.mesh || !given.shape.mesh->drawable()) return;
 
     const Blend blend = shader->blend == Blend::Max && !surface_.straight ? Blend::Alpha : shader->blend;
     const bool blendsItself = surface_.straight && (blend == Blend::Alpha || blend == Blend::Mix);
-    if (blendsItself && !gl::canReadTarget()) return drawOverWithoutReading(call);
-    Program* program = chooseProgram(call, *shader, blendsItself);
+    if (blendsItself && !gl::canReadTarget()) return drawOverWithoutReading(given);
+
+    auto [defines, texture, pixels] = chooseReading(given, *shader);
+    if (pixels.empty()) return;
+    DrawCall call = given;
+    call.shape.texture = texture;
+    if (blendsItself) defines += blend == Blend::Mix ? "#define FETCH_MIX\n" : "#define FETCH_OVER\n";
+    if (blend == Blend::Screen) defines += "#define PREMULTIPLY\n";
+    Program* program = chooseProgram(call, *shader, std::move(defines));
     if (!program) return;
     setUniforms(*program, call, *shader);
 
+    gl::enable(GL_SCISSOR_TEST, pixels != surface_.area);
+    glScissor(int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height));
     const Cull cull = covering_ ? Cull::Off : cullOf(call.material, *shader);
     gl::enable(GL_CULL_FACE, cull != Cull::Off);
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
@@ -101,18 +141,19 @@ void Painter::draw(const DrawCall& call) {
     setBlend(blendsItself ? Blend::Replace : blend);
 
     call.shape.mesh->cache().draw(*call.shape.mesh, call.subMesh);
-    if (surface_.straight) surface_.straight->markChanged();
+    if (!surface_.straight) return;
+    const bool placed = shader->vertexStage == "mesh";
+    surface_.straight->markChanged(placed ? pixels.intersection(pixelsOf(call.shape, worldToClip(), surface_.area))
+                                          : pixels);
 }
 
-Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, bool blendsItself) {
-    std::string defines;
+Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, std::string defines) {
     for (const Shader::Property& property : shader.properties) {
         if (property.keyword.empty()) continue;
         const bool isSet = property.type == Shader::Type::Texture ? bool(textureOf(call, property.id))
                                                                   : !identical(call.material.vector(property.id), {});
         if (isSet) defines += "#define " + property.keyword + '\n';
     }
-    if (blendsItself) defines += shader.blend == Blend::Mix ? "#define FETCH_MIX\n" : "#define FETCH_OVER\n";
 
     const bool lit = shader.lit && lighting_;
     if (lit) defines += lighting_->defines(call.receivesShadows);
@@ -120,11 +161,11 @@ Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, bool
 }
 
 void Painter::setUniforms(Program& program, const DrawCall& call, const Shader& shader) {
-    static const PropertyId toWorld = "uToWorld", normalToWorld = "uNormalToWorld", worldToClip = "uWorldToClip",
+    static const PropertyId toWorld = "uToWorld", normalToWorld = "uNormalToWorld", toClip = "uWorldToClip",
                             eye = "uEye", viewport = "uViewport";
     program.set(toWorld, call.shape.toWorld);
     program.set(normalToWorld, normalMatrix(call.shape.toWorld));
-    program.set(worldToClip, covering_ ? Matrix4() : view_.worldToClip);
+    program.set(toClip, worldToClip());
     program.set(eye, view_.orthographic ? view_.position - view_.forward * 100 : view_.position);
     program.set(viewport, Vector2(view_.width, view_.height));
     if (shader.sky) {

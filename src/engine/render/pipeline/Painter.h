@@ -39,6 +39,11 @@ public:
     /// Binds the surface and puts GL's state in order. Needed again after anything else has drawn.
     void begin();
 
+    /// Confines the next draws to those pixels.
+    void clip(Rect pixels);
+    /// After drawing by other means.
+    void markAllChanged();
+
     void draw(const DrawCall& call);
     /// Draws the shape's contours with a shader whose vertex stage is "edge".
     void drawContours(const Shape& shape, const MaterialState& material, const Shader& shader);
@@ -47,13 +52,23 @@ public:
     void cover(const MaterialState& material, Ref<Texture> texture = nullptr, std::optional<Rect> area = {});
 
 private:
-    Program* chooseProgram(const DrawCall& call, const Shader& shader, bool blendsItself);
+    /// How the main texture is read, and where that can show.
+    struct Reading {
+        std::string define;
+        Ref<Texture> texture;
+        Rect pixels;
+    };
+
+    Reading chooseReading(const DrawCall& call, const Shader& shader);
+    Program* chooseProgram(const DrawCall& call, const Shader& shader, std::string defines);
+    Matrix4 worldToClip() const { return covering_ ? Matrix4() : view_.worldToClip; }
     void setUniforms(Program& program, const DrawCall& call, const Shader& shader);
     void drawOverWithoutReading(const DrawCall& call);
 
     Surface surface_;
     View view_;
     const Lighting* lighting_;
+    Rect clip_ = surface_.area;
     bool covering_ = false;
 };
 

@@ -15,9 +15,9 @@ void blur(const Borrowed& from, const Borrowed& to, Vector2 step) {
 }
 
 void addLight(RenderTexture& picture, Ref<Texture> texture, Color color, std::optional<Rect> area = {}) {
-    Material& additive = stockMaterial("additive");
-    additive.setColor(color);
-    Painter(Surface::premultiplied(picture)).cover(additive.state(), texture, area);
+    Material& glow = stockMaterial("effects/glow");
+    glow.setColor(color);
+    Painter(Surface::premultiplied(picture)).cover(glow.state(), texture, area);
 }
 
 /// From -1 to 1 across the picture. A sun outside the picture glares in from the side on which it stands.
@@ -59,7 +59,7 @@ Flares::Flares(const View& view) {
         const Color color = light->color().withAlpha(clamp01(0.3f + light->intensity()) * (light->intensity() > 0));
         add(flare->texture, *source, flare->size, color);
         for (int i = 1; i <= flare->ghosts; ++i) {
-            const Color tint = Color::fromHsv(repeat(i * 0.37f, 1), 0.5f, 1, 0.16f);
+            const Color tint = Color::fromHsv(repeat(i * 0.37f, 1), 0.5f, 1, 0.2f);
             add(Resources::load<Texture>("flares/ghost"), *source * (1 - 1.9f * i / flare->ghosts),
                 0.05f + 0.16f * repeat(i * 0.618f, 1), tint * color);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Rendering.h"
 #include "engine/render/pipeline/CubeViews.h"
+#include "engine/render/pipeline/MeshCache.h"
 #include "engine/render/pipeline/Painter.h"
 
 namespace mavu {
@@ -15,6 +16,12 @@ constexpr int largestMap = 2048;
 int softness(const Light& light) { return light.shadows() == LightShadows::Soft ? 2 : 1; }
 
 }  // namespace
+
+Shape Casters::Member::shape(const View& view) const {
+    Shape shape = renderer->shape(view);
+    if (shape.mesh) shape.mesh = &shape.mesh->cache().coarse(*shape.mesh);
+    return shape;
+}
 
 View spotView(const Light& light) {
     return View::looking(light.transform()->position(), light.transform()->rotation(),
@@ -92,7 +99,7 @@ void ShadowMap::draw(const View& view, Rect area, const Casters& casters) {
         if (!view.sees(caster.bounds)) continue;
         depthOnly.setInt("_Cull",
                          caster.material->hasProperty("_Cull") ? caster.material->getInt("_Cull") : int(Cull::Back));
-        painter.draw({caster.renderer->shape(view), depthOnly.state()});
+        painter.draw({caster.shape(view), depthOnly.state()});
     }
 }
 

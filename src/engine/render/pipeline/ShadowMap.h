@@ -12,6 +12,8 @@ struct Casters {
         Renderer* renderer;
         const Material* material;
         Bounds bounds;
+
+        Shape shape(const View& view) const;
     };
 
     std::vector<Member> members;

@@ -1,0 +1,310 @@
+#include "RenderTest.h"
+#include "engine/core/Resources.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/Bloom.h"
+#include "engine/render/effects/DaySky.h"
+#include "engine/render/effects/Highlighter.h"
+#include "engine/render/effects/LensProjection.h"
+
+namespace mavu {
+namespace {
+
+/// A ball one metre above a floor, lit from straight above.
+class LitScene : public RenderTest {
+protected:
+    Ref<SceneObject> root = SceneData::parse(R"(
+        Environment: {skybox: skybox}
+        children:
+          - name: camera
+            tag: MainCamera
+            Transform: {localPosition: [0, 2, -4], localRotation: [18, 0, 0]}
+            Camera: {fieldOfView: 50}
+          - name: light
+            Transform: {localPosition: [0, 3, 0], localRotation: [90, 0, 0]}
+            Light: {spotAngle: 90}
+          - {name: floor, MeshFilter: {mesh: plane}, MeshRenderer: {material: shadowCatcher}}
+          - name: ball
+            Transform: {localPosition: [0, 1.3, 0]}
+            MeshFilter: {mesh: sphere}
+            MeshRenderer: {material: lit})");
+    Ref<Camera> camera = Camera::main();
+    Ref<Light> light = root->find<Light>("light");
+    Ref<MeshRenderer> ball = root->find<MeshRenderer>("ball");
+
+    Ref<SceneObject> add(std::string_view yaml) { return SceneData::parse(yaml, {.parent = root->transform()}); }
+
+    Bitmap captureTransparent(int width, int height) {
+        camera->setClearFlags(ClearFlags::SolidColor);
+        camera->setBackgroundColor(Color::clear);
+        camera->setTargetTexture(make<RenderTexture>(width, height));
+        step();
+        return camera->readPicture();
+    }
+};
+
+TEST_F(LitScene, EveryKindOfLightShadesAndCastsShadows) {
+    for (LightType type : {LightType::Directional, LightType::Spot, LightType::Point}) {
+        SCOPED_TRACE(enumName(type));
+        light->setType(type);
+        light->setShadows(LightShadows::None);
+        const int open = redAt({0, 0, 0}), aside = redAt({1.5f, 0, 0}), top = redAt({0, 1.72f, -0.27f});
+        EXPECT_GT(top, redAt({0, 1.1f, -0.45f}) + 50);
+
+        light->setShadows(LightShadows::Hard);
+        EXPECT_LT(redAt({0, 0, 0}), open - 15);
+        EXPECT_EQ(redAt({1.5f, 0, 0}), aside);
+        EXPECT_NEAR(redAt({0, 1.72f, -0.27f}), top, 2);
+    }
+}
+
+TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {
+    light->setShadows(LightShadows::Soft);
+    const Bitmap first = screen();
+    const Rendering::Statistics before = Rendering::statistics();
+    const uint64_t version = Rendering::screenVersion();
+    step(2);
+    screen();
+    EXPECT_EQ(Rendering::screenVersion(), version);
+    EXPECT_EQ(Rendering::statistics().draws, before.draws);
+
+    camera->transform()->setLocalPosition({0.5f, 2, -4});
+    EXPECT_NE(screen(), first);
+    EXPECT_EQ(Rendering::statistics().shadowMaps, before.shadowMaps);
+}
+
+TEST_F(LitScene, EveryChangeReachesTheScreen) {
+    const auto sky =
+        add("{DaySky: {enabled: false}, children: [{name: Atmosphere}, {name: Clouds, active: false}]}")->get<DaySky>();
+    const auto texture = plain({255, 255, 0, 255});
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"contact shadow",
+         [&] {
+             ball->transform()->setLocalPosition({0, 0.5f, 0});
+         }},
+        {"mesh", [&] { ball->get<MeshFilter>()->setSharedMesh(Primitives::cube()); }},
+        {"colour", [&] { ball->material()->setColor(Color::gray); }},
+        {"texture", [&] { ball->material()->setMainTexture(texture); }},
+        {"pixels", [&] { texture->setPixel(1, 1, Color::red), texture->apply(); }},
+        {"ambient", [&] { RenderSettings::current().ambientIntensity = 1.5f; }},
+        {"fog", [&] { RenderSettings::current().fog = true; }},
+        {"skybox", [&] { RenderSettings::current().skybox->setColor("_SkyTint", Color::white); }},
+        {"cookie", [&] { light->setCookie(Resources::load<Texture>("cookies/dots")); }},
+        {"flare", [&] { light->setFlare(Resources::load<Flare>("flares/ring")); }},
+        {"metal", [&] { ball->material()->setFloat("_Metallic", 1); }},
+        {"deferred", [&] { camera->setRenderingPath(RenderingPath::Deferred); }},
+        {"bloom", [&] { camera->add<Bloom>(); }},
+        {"day sky", [&] { sky->setEnabled(true); }},
+        {"clouds", [&] { sky->find("Clouds")->setActive(true); }},
+        {"hour", [&] { sky->hour = 19; }},
+        {"line", [&] { add("{LineRenderer: {positions: [[-2, 2, 0], [2, 2, 0]], widthMultiplier: 0.1}}"); }},
+        {"sprite", [&] { add("{Transform: {localPosition: [1.5, 1, 0]}, SpriteRenderer: {sprite: sprites/ring}}"); }},
+        {"particles",
+         [&] { add("{Transform: {localPosition: [-1.5, 1, 0]}, ParticleSystem: {burst: 5, startSize: 0.5}}"); }},
+        {"debug line",
+         [&] {
+             Graphics::showDebugLines(true), Graphics::drawLine({0, 0, 0}, {2, 1, 0}), step(1, 0);
+         }},
+        {"viewport",
+         [&] {
+             camera->setRect({0, 0, 0.5f, 1});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Bitmap before = screen();
+        change();
+        EXPECT_TRUE(screen() != before) << name;
+    }
+}
+
+TEST_F(LitScene, EveryShaderDrawsAlsoUnderANegativeScale) {
+    ball->setEnabled(false);
+    const int behind = redAt({0, 1.3f, 0});
+    ball->setEnabled(true);
+    for (auto name :
+         {"lit", "glass", "toon", "lineArt", "hatching", "normals", "silhouette", "unlit", "overlay", "additive"}) {
+        ball->setSharedMaterial(Material::create(name));
+        ball->sharedMaterial()->setColor(Color::red * 0.9f);
+        ball->transform()->setLocalScale({1, 1, 1});
+        const int front = redAt({0, 1.6f, -0.4f});
+        EXPECT_NE(redAt({0, 1.3f, 0}), behind) << name;
+        ball->transform()->setLocalScale({-1, 1, 1});
+        EXPECT_NEAR(redAt({0, 1.6f, -0.4f}), front, 3) << name;
+    }
+}
+
+TEST_F(LitScene, TransparentThingsSortFarToNearUnlessToldOtherwise) {
+    const auto pane = [&](float z, Color color) {
+        const auto renderer = add("{SpriteRenderer: {sprite: sprites/disc}}")->get<SpriteRenderer>();
+        renderer->transform()->setPosition(camera->viewportToWorldPoint({0.5f, 0.5f, z}));
+        renderer->setColor(color);
+        return renderer;
+    };
+    pane(1, Color::red);
+    const auto far = pane(2, Color::blue);
+    EXPECT_TRUE(isNear(pixel({64, 64}), {255, 0, 0, 255}));
+    far->sortingOrder = 1;
+    EXPECT_TRUE(isNear(pixel({64, 64}), {0, 0, 255, 255}));
+}
+
+TEST_F(LitScene, CamerasKeepToTheirRectangles) {
+    const Bitmap alone = screen();
+    const auto inset =
+        add("{Camera: {depth: 1, clearFlags: SolidColor, backgroundColor: '#00FF00', cullingMask: []}}")->get<Camera>();
+    inset->setPixelRect({96, -16, 64, 48});
+    EXPECT_EQ(inset->pixelRect(), Rect(96, 0, 32, 32));
+    EXPECT_TRUE(isNear(pixel({96, 31}), {0, 255, 0, 255}));
+    EXPECT_EQ(pixel({95, 32}), texel(alone, 95, 32));
+
+    camera->setPixelRect({32, 0, 96, 64});
+    const Ray ray = camera->screenPointToRay({50, 20});
+    EXPECT_CLOSE(camera->worldToScreenPoint(ray.origin), Vector3(50, 20, 0.3f), 1e-2f);
+    EXPECT_CLOSE(camera->worldToScreenPoint(ray.at(5)).xy(), Vector2(50, 20), 1e-2f);
+}
+
+TEST_F(LitScene, AHookSeesItsOwnCamerasPictureWithoutLaterOnes) {
+    struct Hook : Component, ICameraHook {
+        void onCameraRendered(Camera& camera) override { seen->push_back(camera.readPicture()), destroy(); }
+        std::vector<Bitmap>* seen = nullptr;
+    };
+    const Bitmap alone = screen();
+    add("{Camera: {depth: 1, clearFlags: SolidColor, cullingMask: []}}");
+    std::vector<Bitmap> seen;
+    camera->add<Hook>()->seen = &seen;
+    step(3);
+    EXPECT_TRUE(seen == std::vector{alone});
+}
+
+TEST_F(LitScene, TransparentCapturesHaveStraightAlphaThroughEveryEffect) {
+    ball->setSharedMaterial(Material::create("unlit"));
+    ball->transform()->setPosition(camera->viewportToWorldPoint({0.5f, 0.5f, 2}));
+    const Bitmap picture = captureTransparent(64, 64);
+    int softPixels = 0;
+    for (int i = 0; i < 64 * 64; ++i) {
+        const Color32 color = texel(picture, i % 64, i / 64);
+        softPixels += color.a > 0 && color.a < 255;
+        ASSERT_TRUE(color.a == 0 || color.r >= 253);
+    }
+    EXPECT_GT(softPixels, 30);
+
+    camera->add<Bloom>();
+    camera->add<LensProjection>();
+    add("{DaySky: {}, children: [{name: Space}, {name: Stars}, {name: Sun}, {name: Moon}]}");
+    const Bitmap dressed = captureTransparent(64, 64);
+    EXPECT_EQ(texel(dressed, 32, 32).a, 255);
+    EXPECT_EQ(texel(dressed, 32, 42).a, 0);
+}
+
+TEST_F(LitScene, ACaptureBeyondTheGlLimitIsTakenInTiles) {
+    ball->setSharedMaterial(Material::create("unlit"));
+    ball->transform()->setPosition(camera->transform()->transformPoint({500, 0, 5}));
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(1);  // 16 pixels a metre
+    const Bitmap picture = captureTransparent(20000, 32);
+    EXPECT_EQ(texel(picture, 18000, 16).a, 255);
+    EXPECT_EQ(texel(picture, 18012, 16).a, 0);
+}
+
+TEST_F(LitScene, LensesPutAThingWhereTheirFormulaSays) {
+    // 60 degrees to the right under a 180 degree lens; then 30 up as well, for the maps.
+    const std::tuple<LensKind, float, Vector2> cases[]{
+        {LensKind::Stereographic, 0, {0.577f, 0}},    {LensKind::Equidistant, 0, {0.667f, 0}},
+        {LensKind::Equisolid, 0, {0.707f, 0}},        {LensKind::Orthographic, 0, {0.866f, 0}},
+        {LensKind::Geographic, 30, {0.667f, 0.333f}}, {LensKind::Miller, 30, {0.667f, 0.343f}},
+        {LensKind::Cassini, 30, {0.540f, 0.546f}},
+    };
+    ball->setSharedMaterial(Material::create("unlit"));
+    const auto lens = camera->add<LensProjection>();
+    for (const auto& [kind, elevation, expected] : cases) {
+        lens->kind = kind;
+        const Vector3 direction = Quaternion::euler(-elevation, 60, 0) * Vector3::forward;
+        ball->transform()->setPosition(camera->transform()->transformPoint(direction * 7));
+        EXPECT_CLOSE(lens->direction((expected + Vector2::one) / 2, 1).value(), direction, 0.01f);
+        EXPECT_GT(pixel((expected + Vector2::one) * 64).r, 240) << enumName(kind);
+        EXPECT_LT(pixel((expected + Vector2::one) * 64 - Vector2(8, 0)).r, 200) << enumName(kind);
+    }
+}
+
+TEST_F(LitScene, TheHighlightLiesAroundAcceptedRenderersAndNotInCaptures) {
+    const auto countGreen = [](const Bitmap& picture) {
+        int count = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += 4) count += picture.pixels[i + 1] > picture.pixels[i] + 200;
+        return count;
+    };
+    const Bitmap before = screen();
+    const auto highlighter = ball->add<Highlighter>();
+    highlighter->color = Color::green;
+    highlighter->width = 15;
+    const Vector2 center = camera->worldToScreenPoint({0, 1.3f, 0}).xy();
+    EXPECT_NEAR(countGreen(screen()), 230, 90);  // a ring 17 pixels in radius and between 2 and 3 wide
+    EXPECT_EQ(pixel(center + Vector2(15, 0)), texel(before, int(center.x) + 15, int(center.y)));
+
+    const auto capture = camera->object()->clone()->get<Camera>();
+    capture->setTargetTexture(make<RenderTexture>(128, 128));
+    step();
+    EXPECT_EQ(countGreen(capture->readPicture()), 0);
+
+    Highlighter::setRendererFilter([](Renderer&) { return false; });
+    EXPECT_EQ(countGreen(screen()), 0);
+}
+
+TEST_F(LitScene, SkinningFollowsBonesAndOnlyWhenTheyMove) {
+    const auto mesh = make<Mesh>();
+    mesh->setVertices({{0, 0, 0}, {0, 2, 0}, {0, 2, 0}});
+    mesh->setTriangles({0, 1, 2});
+    mesh->setBoneWeights({{{0}, {1}}, {{1}, {1}}, {{0, 1}, {0.5f, 0.5f}}});
+    mesh->setBindPoses({{}, Matrix4::trs({0, -1, 0})});
+    const auto body = add("{SkinnedMeshRenderer: {bones: [., elbow]}, children: [{name: elbow}]}");
+    const auto skin = body->get<SkinnedMeshRenderer>();
+    skin->setSharedMesh(mesh);
+    body->find("elbow")->setLocalPosition({0, 1, 0});
+    body->find("elbow")->setLocalEulerAngles({0, 0, -90});
+
+    EXPECT_CLOSE(skin->posedMesh()->vertices()[1], Vector3(1, 1, 0), 1e-5f);
+    EXPECT_CLOSE(skin->posedMesh()->vertices()[2], Vector3(0.5f, 1.5f, 0), 1e-5f);
+    EXPECT_NEAR(skin->bounds().max().x, 1, 1e-5f);
+    const uint64_t skinnings = Rendering::statistics().skinnings;
+    step(), screen();
+    EXPECT_EQ(Rendering::statistics().skinnings, skinnings);
+}
+
+TEST_F(LitScene, ParticlesAndTrailsLiveOut) {
+    const auto object = add("{ParticleSystem: {rate: 20, lifetime: 1, variation: 0}, TrailRenderer: {time: 0.5}}");
+    const auto particles = object->get<ParticleSystem>();
+    for (int i = 0; i < 31; ++i) object->transform()->setPosition({i * 0.1f, 0, 0}), step();
+    EXPECT_EQ(particles->particleCount(), 10);
+    EXPECT_GT(object->get<TrailRenderer>()->bounds().size().x, 2.5f);
+
+    object->get<TrailRenderer>()->emitting = false;
+    particles->pause();
+    wait(2);
+    EXPECT_EQ(particles->particleCount(), 10);
+    EXPECT_EQ(object->get<TrailRenderer>()->positionCount(), 0);
+
+    particles->play();
+    particles->stop();
+    EXPECT_TRUE(particles->isAlive());
+    wait(1.1f);
+    EXPECT_FALSE(particles->isAlive());
+}
+
+TEST_F(LitScene, TheDaySkyDrivesItsLight) {
+    const auto sky = add("{DaySky: {hour: 9}, DaySkyClock: {dayLength: 24}}")->get<DaySky>();
+    sky->light = light;
+    wait(3);
+    EXPECT_NEAR(sky->hour, 12, 0.01f);
+    EXPECT_CLOSE(light->transform()->forward(), -sky->sunDirection(), 1e-3f);
+    const float noon = light->intensity();
+    wait(13);
+    EXPECT_NEAR(sky->hour, 1, 0.01f);
+    EXPECT_LT(light->intensity(), noon * 0.6f);
+    EXPECT_LT(light->transform()->forward().y, 0);
+}
+
+}  // namespace
+}  // namespace mavu

@@ -1,0 +1,163 @@
+#include "RenderTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+
+namespace mavu {
+namespace {
+
+class Pictures : public RenderTest {
+protected:
+    /// A camera that piles marks up in a transparent 64 x 64 texture, one unit a pixel.
+    void makePaper() {
+        camera = SceneData::parse(R"({Camera: {orthographic: true, orthographicSize: 32, clearFlags: Nothing,
+                                               nearClipPlane: -10, cullingMask: [marks]}})")
+                     ->get<Camera>();
+        camera->setTargetTexture(paper = make<RenderTexture>(64, 64));
+    }
+
+    void mark(const Ref<Material>& material, Color color, Vector2 center, float size = 8) {
+        material->setColor(color);
+        Graphics::drawMesh(Primitives::shared("quad"), Matrix4::trs(Vector3(center), {}, {size, size, 0}), material,
+                           Layer::Marks, camera);
+    }
+
+    Ref<Camera> camera;
+    Ref<RenderTexture> paper;
+};
+
+TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
+    Bitmap noise(37, 21);
+    for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = i % 28 == 3 ? 0 : uint8_t(i * i / 7 + i);
+    const auto source = make<Texture2D>(noise);
+    const auto target = make<RenderTexture>(37, 21);
+    EXPECT_EQ(target->read(), Bitmap(37, 21));
+
+    Graphics::blit(source, target);
+    EXPECT_EQ(target->read(), noise);
+
+    Graphics::blit(source, target, {1, -1}, {0, 1});
+    RenderTexture::setActive(target);
+    source->readPixels({0, 0, 37, 21});
+    noise.flipRows();
+    EXPECT_EQ(source->bitmap(), noise);
+
+    EXPECT_THROW(source->loadRawData(Bytes(5)), std::exception);
+    EXPECT_FALSE(source->loadImage(asBytes("no picture")));
+    EXPECT_EQ(source->bitmap(), noise);
+}
+
+TEST_F(Pictures, AlphaBlitIsATrueOverWithAndWithoutTargetReads) {
+    for (bool forbidden : {false, true}) {
+        Rendering::forbidTargetReads(forbidden);
+        const auto target = make<RenderTexture>(4, 4);
+        const auto over = Material::create("blit");
+        Graphics::blit(plain({255, 0, 0, 128}), target, over);
+        EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {255, 0, 0, 128}));
+
+        over->setFloat("_alpha", 0.5f);  // s = 0.5, a = 0.75, red = 0.25 / 0.75
+        Graphics::blit(plain({0, 0, 255, 255}), target, over);
+        EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {85, 0, 170, 192}));
+    }
+}
+
+TEST_F(Pictures, ScalingLeavesNoDarkFringeAndAveragesWhatItShrinks) {
+    const auto stripes = make<Texture2D>(64, 64);
+    for (int i = 0; i < 64 * 64; i += 4) stripes->setPixel(i % 64, i / 64, Color::white);
+    stripes->apply();
+
+    const auto larger = make<RenderTexture>(150, 150), smaller = make<RenderTexture>(8, 8);
+    Graphics::blit(stripes, larger);
+    Graphics::blit(stripes, smaller);
+    const Bitmap row = larger->read({0, 70, 150, 1});
+    for (int x = 0; x < 150; ++x) EXPECT_TRUE(texel(row, x, 0).a == 0 || texel(row, x, 0).r == 255) << x;
+    EXPECT_TRUE(isNear(texel(smaller->read(), 4, 4), {255, 255, 255, 64}));
+}
+
+TEST_F(Pictures, MarksKeepTheirOrderAndValuesAndShareADraw) {
+    makePaper();
+    const auto ink = Material::create("transparent");
+    for (int i = 0; i < 1000; ++i) mark(ink, Color::green, {-20, 0});
+    mark(ink, Color::red, {-20, 0});
+    mark(ink, Color::blue.withAlpha(0.5f), {0, 20});
+    ink->setMainTexture(plain({0, 0, 0, 255}));
+    mark(ink, Color::white, {20, 0});
+
+    const uint64_t draws = Rendering::statistics().draws;
+    step(3);
+    EXPECT_EQ(Rendering::statistics().draws - draws, 2u);
+    const Bitmap picture = paper->read();
+    EXPECT_TRUE(isNear(texel(picture, 12, 32), {255, 0, 0, 255}));
+    EXPECT_TRUE(isNear(texel(picture, 32, 52), {0, 0, 255, 128}));
+    EXPECT_TRUE(isNear(texel(picture, 52, 32), {0, 0, 0, 255}));
+
+    mark(ink, Color::white, {0, 0});
+    Graphics::clear(paper, Color::clear);
+    step();
+    EXPECT_EQ(paper->read(), Bitmap(64, 64));
+}
+
+TEST_F(Pictures, BrushBlends) {
+    const std::pair<const char*, Color32> cases[]{
+        {"max", {0, 0, 255, 153}},     {"erase", {255, 0, 0, 92}},  {"alphaLock", {153, 0, 102, 153}},
+        {"replace", {0, 0, 255, 102}}, {"mix", {153, 0, 102, 128}},
+    };
+    makePaper();
+    for (const auto& [blend, expected] : cases) {
+        const std::string source = concat("#pragma color _Color 1 1 1 1\n#pragma blend ", blend, "\nvec4 shade() {",
+                                          blend == std::string("mix") ? "coverage = 0.5;" : "", "return vColor; }");
+        Graphics::clear(paper, Color::red.withAlpha(0.6f));
+        mark(make<Material>(make<Shader>(blend, source)), Color::blue.withAlpha(0.4f), {0, 0});
+        step();
+        EXPECT_TRUE(isNear(texel(paper->read(), 32, 32), expected)) << blend;
+    }
+}
+
+TEST_F(Pictures, ALayerOnTheScreenFollowsItsTexture) {
+    makePaper();
+    const auto layer = SceneData::parse(R"(
+        layer: paper
+        Camera: {orthographic: true, orthographicSize: 160, nearClipPlane: -10, clearFlags: SolidColor,
+                 backgroundColor: "#FFFFFF", cullingMask: [paper]}
+        MeshFilter: {mesh: {shape: quad, size: [64, 64]}}
+        MeshRenderer: {material: blit})");
+    layer->get<MeshRenderer>()->material()->setMainTexture(paper);
+
+    const auto ink = Material::create("transparent");
+    for (float x : {-20.f, 20.f}) {
+        mark(ink, Color::red, {x, 0}, 17);
+        step();
+        EXPECT_TRUE(isNear(pixel({64 + x * 0.4f, 64}), {255, 0, 0, 255}));
+    }
+    for (int x = 48; x < 80; ++x) EXPECT_GE(pixel(Vector2(x, 64)).r, 253) << "dark fringe at " << x;
+
+    Graphics::clear(paper, Color::clear);
+    mark(ink, Color::blue, {0, 0}, 64);
+    step();
+    Graphics::clear(paper, Color::clear);
+    EXPECT_TRUE(isNear(pixel({56, 64}), {255, 255, 255, 255}));
+}
+
+TEST_F(Pictures, MaterialsKeepValuesAcrossShadersAndRenderersCopyThemOnce) {
+    const auto renderer =
+        SceneData::parse("{MeshRenderer: {material: {shader: lit, _Color: '#FF0000', _Outline: 0.3}}}")
+            ->get<MeshRenderer>();
+    const Ref<Material> shared = renderer->sharedMaterial(), own = renderer->material();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own, renderer->material());
+    EXPECT_FALSE(own->hasProperty("_Outline"));
+    EXPECT_EQ(own->getFloat("_Unknown"), 0);
+
+    own->setShader(Shader::find("toon"));
+    own->setInt("_Cull", 0);
+    EXPECT_EQ(own->color(), Color::red);
+    EXPECT_EQ(own->getFloat("_Outline"), 0.3f);
+    EXPECT_EQ(shared->getInt("_Cull"), 2);
+
+    renderer->object()->destroy();
+    step(2);
+    EXPECT_TRUE(own.destroyed() && shared);
+    EXPECT_THROW(Shader("odd", "#pragma blend sideways"), DataError);
+}
+
+}  // namespace
+}  // namespace mavu
