@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/NodusEx.h"
 #include "scene/actor/QmActorArchive.h"
+#include "scene/actor/QmActorItem.h"
 #include "scene/actor/QmHandIcon.h"
 #include "scene/actor/QmTransformLater.h"
 #include "scene/actor/WobbletEx.h"
@@ -81,6 +82,8 @@ const std::vector<std::string> QmActor::rightHandNodeNames = fingerNames("Right"
 void QmActor::onCreate() {
     QmBaseObject::onCreate();
     add<QmActorArchive>();
+    // An item that starts hidden is not created until it shows, yet an archive may be what shows it.
+    for (const auto& item : getAllInChildren<QmActorItem>(Inactive::Include)) item->getOrAdd<QmActorItemArchive>();
     if (materialInfos.empty()) buildDefaultMaterialInfo();
     if (!shaders.empty()) buildMaterialInfo(shaders);
     addTitle();

@@ -1,5 +1,6 @@
 #include "scene/manipulators/Gizmo.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "scene/manipulators/Dragging.h"
 #include "scene/objects/QmBaseObject.h"
@@ -22,8 +23,15 @@ Routine Gizmo::showE() {
     }
     while (true) {
         root()->setLocalScale(getScale());
+        keepHubInFront();
         co_await nextFrame();
     }
+}
+
+void Gizmo::keepHubInFront() {
+    const Ref<SphereCollider> hub = owner.find<SphereCollider>("xyz");
+    if (const Ref<Transform> view = viewTransform(); hub && view)
+        hub->center = hub->transform()->inverseTransformPoint(view->position()).normalized() * 1.5f;
 }
 
 Color Gizmo::colorOf(std::string_view name) const {

@@ -57,6 +57,9 @@ protected:
     Routine showE();
 
 private:
+    /// An arrow that points at the camera would take the presses that are meant for the middle.
+    void keepHubInFront();
+
     Component& owner;
     std::string undoTag;
     Vector2 lastPos, beginDir;
