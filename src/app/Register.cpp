@@ -1,5 +1,6 @@
-#include "foundation/Register.h"
+#include "drawing/Register.h"
 #include "app/Application.h"
+#include "foundation/Register.h"
 #include "scene/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
