@@ -5,12 +5,16 @@
 #include "samples/gallery/NumberedRows.h"
 #include "samples/gallery/PanelDemo.h"
 #include "samples/gallery/PickerDemo.h"
+#include "samples/gallery/WidgetDemos.h"
+#include "samples/tween/TweenSamples.h"
 
 namespace mavu {
 
 void registerSamples() {
     // One line for each sample.
     registerClasses<Turntable>();
+    registerTweenSamples();
+    registerWidgetDemos();
     registerClasses<Gallery, NumberedRows, PickerDemo>();
     registerClasses<PanelDemo, DemoPanel, DemoApp>();
 }

@@ -5,6 +5,7 @@ namespace mavu::bench {
 // Each is in the file of its subject.
 void measureStart(Arguments);
 void measureIdle(Arguments);
+void measureTweens(Arguments);
 void measureUi(Arguments);
 void measureIk(Arguments);
 void measureGif(Arguments);
@@ -14,6 +15,7 @@ const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         {"start", measureStart},
         {"idle", measureIdle},
+        {"tween", measureTweens},
         {"ui", measureUi},
         {"ik", measureIk},
         {"gif", measureGif},

@@ -10,9 +10,9 @@ namespace {
 constexpr std::string_view AssetPrefix = "asset:";
 
 const ClassInfo* componentClass(const Data::Entry& entry) {
-    if (entry.key[0] < 'A' || entry.key[0] > 'Z') return nullptr;
     const std::string name = entry.key.substr(0, entry.key.find('#'));
     const ClassInfo* info = ClassInfo::named(name);
+    if (!info && (name[0] < 'A' || name[0] > 'Z')) return nullptr;
     if (!info || !info->construct || !info->derivesFrom(classOf<Component>()))
         entry.value.fail("unknown class " + name);
     return info;

@@ -21,7 +21,10 @@ struct Templates {
 };
 Global<Templates> templates;
 
-bool isComponent(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+/// The few classes whose names have no capital are known by being registered.
+bool isComponent(std::string_view key) {
+    return (!key.empty() && key[0] >= 'A' && key[0] <= 'Z') || ClassInfo::named(key);
+}
 
 bool isNodeKey(std::string_view key) {
     static const std::set<std::string_view> keys{"name", "layer", "tag", "active", "children", "at", "remove", "slot"};

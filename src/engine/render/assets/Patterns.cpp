@@ -73,6 +73,9 @@ constexpr Pattern patterns[]{
     {"particles/dot", 64, false, [](Vector2 uv) { return smooth(1, 0, radius(uv)); }},
     {"sprites/disc", 64, false, [](Vector2 uv) { return smooth(0.97f, 0.91f, radius(uv)); }},
     {"sprites/ring", 64, false, [](Vector2 uv) { return smooth(0.13f, 0.07f, std::abs(radius(uv) - 0.84f)); }},
+    {"outlines/frame", 64, false, [](Vector2 uv) { return smooth(0.5f, 0.75f, radius(uv)); }},
+    {"outlines/cell", 256, false,
+     [](Vector2 uv) { return 0.2f * smooth(0.003f, 0.006f, uv.x) + 0.8f * smooth(0.9f, 0.93f, uv.x); }},
     {"noise/clouds", 512, true, clouds},
 };
 

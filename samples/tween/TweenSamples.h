@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mavu {
+
+// Each is in the file of its subject.
+void registerEasingGallery();
+void registerCubeDemo();
+void registerRingDemo();
+void registerControlExamples();
+void registerMaterialExamples();
+void registerRoutineExamples();
+void registerLayoutCheck();
+
+void registerTweenSamples();
+
+}  // namespace mavu

@@ -1,0 +1,205 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/text/Text.h"
+#include "support/EngineTest.h"
+#include "tween/Tweens.h"
+#include "tween/builders/ComponentTweenProxies.h"
+#include "tween/builders/MaterialTweenProxy.h"
+#include "tween/builders/MaterialsProxy.h"
+#include "tween/properties/DynamicProperties.h"
+
+namespace mavu {
+namespace {
+
+struct Values {
+    float number = 0, numberOffset = 0;
+    double precise = 0;
+    Vector2 direction{1, 0};
+    Rect area;
+
+    static void describe(Class<Values>& c) {
+        c.field("number", &Values::number);
+        c.field("numberOffset", &Values::numberOffset);
+        c.field("precise", &Values::precise);
+        c.field("direction", &Values::direction);
+        c.field("area", &Values::area);
+    }
+};
+
+struct Builders : EngineTest {
+    static Ref<Transform> node(std::string name = "node", Ref<Transform> parent = nullptr) {
+        return SceneObject::create(name, parent)->transform();
+    }
+    static Ref<Renderer> painted(std::string name, Ref<Transform> parent, Color color) {
+        Ref<Renderer> renderer = node(name, parent)->add<MeshRenderer>();
+        renderer->setSharedMaterial(Material::create("lit"));
+        renderer->sharedMaterial()->setColor(color);
+        return renderer;
+    }
+    /// Starts it if need be, and takes it to that many seconds.
+    static void runTo(const Tween& tween, float seconds) {
+        if (tween.isDelaying()) Tweener::start(tween);
+        if (tween._animate(seconds - tween->currentTime)) tween._finished();
+    }
+
+    std::shared_ptr<Values> values = std::make_shared<Values>();
+    Ref<Transform> t = node();
+};
+
+TEST_F(Builders, FixedEndsAddUpWithOtherChangesAndElseLandExactly) {
+    const Tween tween = Tween(values, 1).obj("number").to(10).obj("number").by(5);
+    values->number = 3;
+    runTo(tween, 0.2f);
+    EXPECT_FLOAT_EQ(values->numberOffset, 1);
+    runTo(tween, 1);
+    EXPECT_FLOAT_EQ(values->number, 18);
+
+    const Tween bouncy = Tween(values, 1).equation().outElastic().obj("number").fromTo(0.7f, 0.1f);
+    for (int i = 1; i <= 97; ++i) runTo(bouncy, float(i) / 97);
+    EXPECT_EQ(values->number, 0.1f);
+}
+
+TEST_F(Builders, EachKindHasItsOwnRule) {
+    Tween tween = Tween(values, 1).obj("direction").vTo(Vector2(0, 1)).obj("area").by(Rect(2, 4, 6, 8));
+    tween.equation().inQuad().obj("precise").from(8.0);
+    values->area = {9, 9, 9, 9};
+    runTo(tween, 0.5f);
+    EXPECT_CLOSE(values->direction, Vector2(0.7071f, 0.7071f), 1e-4);
+    EXPECT_EQ(values->area, Rect(1, 2, 3, 4));
+    EXPECT_EQ(values->precise, 6);
+
+    // An angle turns about the transform's own axis, and may be more than half a turn.
+    t->setLocalEulerAngles({0, 0, 90});
+    runTo(Tween(t, 1).transform().localRotation().by_angle(360, Vector3::up), 0.75f);
+    EXPECT_CLOSE(t->forward(), Vector3::down, 1e-4);
+
+    t->setLocalPosition({2, 0, 0});
+    runTo(Tween(t, 1).transform().localPosition().to_bySlerp(Vector3(0, 2, 0)).transform().localScale().y().to(3),
+          0.5f);
+    EXPECT_CLOSE(t->localPosition(), Vector3(1.4142f, 1.4142f, 0), 1e-3);
+    EXPECT_EQ(t->localScale(), Vector3(1, 2, 1));
+}
+
+TEST_F(Builders, VelocitiesSetTimeAndDelay) {
+    const Vector3 goal(3, 4, 0);
+    const struct {
+        std::function<Tween(TransformTweenProxy)> build;
+        float time;
+        Vector3 end;
+    } cases[]{
+        {[&](auto b) { return b.moveTo(2, goal, 0.2f); }, 2.5f, goal},
+        {[&](auto b) { return b.moveTo(10, 2, goal, 0.2f); }, 2, goal * 4},
+        {[&](auto b) { return b.moveFrom(5, goal, 0.2f); }, 1, Vector3::zero},
+        {[&](auto b) { return b.moveFromTo(5, -goal, goal, 0.2f); }, 2, goal},
+        {[&](auto b) { return b.moveBy(0.5f, goal, 0.2f); }, 10, goal},
+        {[&](auto b) { return b.move(2, 3, Vector3::up, 0.2f); }, 3, {0, 6, 0}},
+        {[&](auto b) { return b.z().moveTo(2, -4, 0.2f); }, 2, {0, 0, -4}},
+        {[&](auto b) { return b.moveTo(0, goal, 0.2f); }, 0, goal},
+    };
+    for (auto& c : cases) {
+        Ref<Transform> mover = node();
+        const Tween tween = c.build(Tween(mover, 9, 1).transform().localPosition());
+        EXPECT_FLOAT_EQ(tween->time, c.time);
+        EXPECT_EQ(tween->currentTime, -0.2f);
+        runTo(tween.Delay(0), 100);
+        EXPECT_EQ(mover->localPosition(), c.end);
+    }
+    EXPECT_EQ(takeErrors("velocity <= 0"), 1);
+}
+
+TEST_F(Builders, LiveEndsAreFollowedUntilTheirSourceDies) {
+    Ref<Transform> goal = SceneObject::create<RectTransform>()->transform();
+    float width = 1;
+    Tween tween = Tween(t, 1).transform().position().toVector3(goal);
+    tween.transform().localScale().to([&] { return Vector3(width, 1, 1); });
+    goal->setPosition({8, 0, 0});
+    width = 5;
+    runTo(tween, 0.25f);
+    EXPECT_EQ(Vector2(t->position().x, t->localScale().x), Vector2(2, 2));
+
+    destroyNow(goal->object());
+    runTo(tween, 0.5f);
+    runTo(tween, 1);
+    EXPECT_EQ(Vector2(t->position().x, t->localScale().x), Vector2(2, 5));
+    EXPECT_EQ(takeErrors("destroyed"), 1);
+
+    // Rotations stop at their ends where the easing overshoots.
+    auto quarterTurn = [] { return Quaternion::euler(0, 90, 0); };
+    runTo(Tween(t, 1).equation().outBack2().transform().rotation().to_bySlerp(quarterTurn), 0.5f);
+    EXPECT_CLOSE(t->forward(), Vector3::right, 1e-4);
+
+    Ref<Transform> follower = node();
+    TweenDynamicTransformFloatProperty channel(follower, "positionx"), source(t, "positionx");
+    channel.DynamicTo(TweenObject::borrowed(&source)).onLerp(0.5f);
+    EXPECT_EQ(follower->position().x, 1);
+}
+
+TEST_F(Builders, MistakesAreLoggedOnceAndMoveNothing) {
+    const struct {
+        std::function<Tween(Tween)> build;
+        const char* error;
+    } cases[]{
+        {[&](Tween w) { return w.Obj(values, "nothing").to(1); }, "property=nothing  _target=Values\n    number\n"},
+        {[&](Tween w) { return w.Obj(values, "area").to(1); }, "another kind"},
+        {[&](Tween w) { return w.Obj(values, "nothing").toFloat(t); }, "property,  property=nothing  _target=Values"},
+        {[&](Tween w) { return w.transform().rotation().x().to(1); }, "property=rotationx"},
+        {[&](Tween w) { return w.light().intensity().to(1); }, "Tween.target is not light, target=Transform"},
+        {[&](Tween w) { return w.material().MainColor().to(Color::red); }, "is not have renderer"},
+    };
+    for (auto& c : cases) {
+        const Tween tween = c.build(Tween(t, 1));
+        runTo(tween, 0.5f);
+        runTo(tween, 1);
+        EXPECT_EQ(takeErrors(c.error), 1) << c.error;
+    }
+    EXPECT_EQ(values->area, Rect());
+    EXPECT_EQ(t->localRotation(), Quaternion::identity);
+}
+
+TEST_F(Builders, MaterialsAreChosenByOwnerAndName) {
+    auto red = painted("cube", t, Color::red), blue = painted("cube1", t, Color::blue);
+    auto hidden = painted("cube", t, Color::green);
+    hidden->setActive(false);
+
+    runTo(Tween(t, 1).sharedMaterials()._Color().a().to(0), 0.5f);
+    EXPECT_EQ(blue->sharedMaterial()->color(), Color::blue.withAlpha(0.5f));
+    EXPECT_EQ(hidden->sharedMaterial()->color(), Color::green);
+
+    Ref<Material> shared = blue->sharedMaterial();
+    Tween tween = Tween(t, 1).Materials(Tween::Names{"cube1"}).MainColor().to(Color::white);
+    tween.Material(red).TextureOffsetProperty("mainTextureOffset").to(Vector2(2, 3)).Material(red)._Metallic().to(1);
+    runTo(tween, 1);
+    EXPECT_EQ(blue->material()->color(), Color::white);
+    EXPECT_EQ(shared->color().r, 0);
+    EXPECT_EQ(red->material()->mainTextureOffset(), Vector2(2, 3));
+    EXPECT_EQ(red->material()->getFloat("_Metallic"), 1);
+
+    runTo(Tween(MaterialsProxy::materialsProxy(t)->_Color(), 1).obj("b").to(0.5f), 1);
+    EXPECT_EQ(red->material()->color(), Color(1, 0, 0.5f, 0.5f));
+    EXPECT_EQ(blue->material()->color(), Color(1, 1, 0.5f));
+}
+
+TEST_F(Builders, ReachTheEnginesComponents) {
+    Ref<Image> image = SceneObject::create<RectTransform>()->add<Image>();
+    Ref<Light> light = t->add<Light>();
+    Ref<Camera> camera = t->add<Camera>();
+    Tween tween = Tween(image, 1).image().color().to(0).image().fillAmount().to(0);
+    tween.rectTransform().anchoredPosition().y().to(40).rectTransform().sizeDelta().moveBy(50, Vector2(30, 40), 0);
+    tween.Light(t).setProperty(2).to(3).Camera(t).far().to(100).Camera(t).rect().to(Rect(0, 0, 0.5f, 1));
+    runTo(tween, 0.5f);
+    EXPECT_EQ(Vector2(image->color().a, image->fillAmount()), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(image->rectTransform().anchoredPosition(), Vector2(0, 20));
+    EXPECT_EQ(image->rectTransform().size(), Vector2(115, 120));
+    EXPECT_EQ(Vector3(light->intensity(), camera->farClipPlane(), camera->rect().width), Vector3(2, 550, 0.75f));
+
+    Ref<Text> text = SceneObject::create<RectTransform>()->add<Text>();
+    runTo(Tween(text, 1).text().intValueFromTo(0, 5), 0.5f);
+    EXPECT_EQ(text->text(), "2");
+    runTo(Tween(text, 1).text().format("F2").floatValueTo(3), 0.5f);
+    EXPECT_EQ(text->text(), "2.50");
+}
+
+}  // namespace
+}  // namespace mavu
