@@ -8,7 +8,8 @@ uniform mat4 uShadowMatrix$;
 uniform vec4 uShadowInfo$; // size of the map, size of a texel (at 1 m, unless directional), near plane
 uniform sampler2DShadow uShadowMap$;
 
-float shadow$(vec3 normal, float facing, float range) {
+#ifdef SHADOW$ // it names the filter
+float shadow$(vec3 normal, float range) {
     vec3 point = vWorld + normal * (uShadowInfo$.z * range * 1.2);
 #if LIGHT$ == POINT
     vec3 at = cubeLookup(point - uLightPosition$.xyz);
@@ -17,11 +18,10 @@ float shadow$(vec3 normal, float facing, float range) {
     vec4 projected = uShadowMatrix$ * vec4(point, 1.0);
     vec3 at = projected.xyz / projected.w;
 #endif
-    float visible = 1.0;
-    if (facing > -0.3 && max(abs(at.x - 0.5), abs(at.y - 0.5)) < 0.5)
-        visible = filteredShadow(uShadowMap$, vec3(at.xy, min(at.z, 1.0)), uShadowInfo$.xy);
-    return visible;
+    float visible = SHADOW$(uShadowMap$, vec3(at.xy, min(at.z, 1.0)), uShadowInfo$.xy);
+    return max(abs(at.x - 0.5), abs(at.y - 0.5)) < 0.5 ? visible : 1.0;
 }
+#endif
 
 Incoming light$(vec3 normal) {
     Incoming light = Incoming(uLightDirection$.xyz, uLightColor$, 1.0, 1.0);
@@ -42,7 +42,7 @@ Incoming light$(vec3 normal) {
     light.pattern = textureLod(uCookie$, fract(onCookie.xy / onCookie.w), 0.0).r;
 #endif
 #ifdef SHADOW$
-    light.visible = shadow$(normal, dot(normal, light.direction), range);
+    light.visible = shadow$(normal, range);
 #endif
     return light;
 }

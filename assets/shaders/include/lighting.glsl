@@ -15,14 +15,23 @@ struct Incoming {
     float visible;  // 0 in shadow
 };
 
-// A tent filter five texels wide from nine bilinear comparisons. `size` is that of the map.
-float filteredShadow(sampler2DShadow map, vec3 at, vec2 size) {
+#define TAP(x, y) textureLod(map, vec3(x, y, at.z), 0.0)
+
+// Tent filters three and five texels wide, from four and nine bilinear comparisons. `size` is that of the map.
+float narrowShadow(sampler2DShadow map, vec3 at, vec2 size) {
+    vec2 texel = at.xy * size + 0.5, corner = floor(texel), f = texel - corner;
+    vec2 w0 = 3.0 - 2.0 * f, w1 = 1.0 + 2.0 * f;
+    vec2 p0 = (corner - 1.5 + (2.0 - f) / w0) / size, p1 = (corner + 0.5 + f / w1) / size;
+    return (w0.y * (w0.x * TAP(p0.x, p0.y) + w1.x * TAP(p1.x, p0.y)) +
+            w1.y * (w0.x * TAP(p0.x, p1.y) + w1.x * TAP(p1.x, p1.y))) / 16.0;
+}
+
+float wideShadow(sampler2DShadow map, vec3 at, vec2 size) {
     vec2 texel = at.xy * size + 0.5, corner = floor(texel), f = texel - corner;
     vec2 w0 = 4.0 - 3.0 * f, w2 = 1.0 + 3.0 * f;
     vec2 p0 = (corner - 2.5 + (3.0 - 2.0 * f) / w0) / size;
     vec2 p1 = (corner - 0.5 + (3.0 + f) / 7.0) / size;
     vec2 p2 = (corner + 1.5 + f / w2) / size;
-#define TAP(x, y) textureLod(map, vec3(x, y, at.z), 0.0)
 #define ROW(y) (w0.x * TAP(p0.x, y) + 7.0 * TAP(p1.x, y) + w2.x * TAP(p2.x, y))
     return (w0.y * ROW(p0.y) + 7.0 * ROW(p1.y) + w2.y * ROW(p2.y)) / 144.0;
 }

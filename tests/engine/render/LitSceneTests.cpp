@@ -11,6 +11,7 @@
 #include "engine/render/effects/DaySky.h"
 #include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/LensProjection.h"
+#include "engine/render/effects/ReflectionProbe.h"
 
 namespace mavu {
 namespace {
@@ -251,6 +252,23 @@ TEST_F(LitScene, TheHighlightLiesAroundAcceptedRenderersAndNotInCaptures) {
 
     Highlighter::setRendererFilter([](Renderer&) { return false; });
     EXPECT_EQ(countGreen(screen()), 0);
+}
+
+TEST_F(LitScene, MetalMirrorsTheSkyAndWhatTheProbeLastSaw) {
+    const auto mirrored = [&] { return pixel(camera->worldToScreenPoint({0, 1.3f, 0}).xy()); };
+    ball->material()->setFloat("_Metallic", 1);
+    ball->material()->setFloat("_Glossiness", 1);
+    RenderSettings::current().skybox = Material::create("panorama");
+    RenderSettings::current().skybox->setMainTexture(plain({0, 0, 255, 255}));
+    const auto probe = add("{ReflectionProbe: {}}")->get<ReflectionProbe>();
+    const Color32 underSky = mirrored();
+    EXPECT_GT(underSky.b, underSky.r + 100);
+
+    add(R"({layer: scene, Transform: {localPosition: [0, 0, -6], localScale: [20, 20, 1]}, MeshFilter: {mesh: quad},
+            MeshRenderer: {material: {shader: unlit, _Color: "#FF0000"}}})");
+    EXPECT_EQ(mirrored(), underSky);
+    probe->renderProbe();
+    EXPECT_GT(mirrored().r, mirrored().b + 100);
 }
 
 TEST_F(LitScene, SkinningFollowsBonesAndOnlyWhenTheyMove) {

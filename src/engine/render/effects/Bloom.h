@@ -9,8 +9,8 @@ class Bloom : public Component {
 public:
     static void describe(Class<Bloom>& c);
 
-    float threshold = 0.55f;  ///< brightness from which things glow, 0 to 1
-    float intensity = 1;
+    float threshold = 0.5f;  ///< brightness from which things glow, 0 to 1
+    float intensity = 1.4f;
     float radius = 0.045f;  ///< as a share of the picture's height
 };
 

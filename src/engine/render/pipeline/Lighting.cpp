@@ -90,11 +90,12 @@ void Lighting::prepareFloor(const Bounds& floor, const Casters& casters) {
     shadedFloor_ = shaded.intersection(footprint(floor));
 }
 
-std::string Lighting::defines(bool withShadows) const {
+std::string Lighting::defines(const Shader& shader, bool withShadows) const {
     std::string text = RenderSettings::current().fog ? "#define FOG\n" : "";
     for (int i = 0; const auto& [light, shadow] : lights_) {
         text += fmt::format("#define LIGHT{} {}\n", i, int(light->type()));
-        if (shadow && withShadows) text += fmt::format("#define SHADOW{}\n", i);
+        const bool wide = shader.catchesShadow || light->shadows() == LightShadows::Soft;
+        if (shadow && withShadows) text += fmt::format("#define SHADOW{} {}Shadow\n", i, wide ? "wide" : "narrow");
         if (hasCookie(*light)) text += fmt::format("#define COOKIE{}\n", i);
         ++i;
     }

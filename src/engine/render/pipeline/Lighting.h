@@ -22,7 +22,7 @@ public:
     Rect shadedFloor() const { return shadedFloor_; }
 
     int lightCount() const { return int(lights_.size()); }
-    std::string defines(bool withShadows) const;
+    std::string defines(const Shader& shader, bool withShadows) const;
     void setUniforms(Program& program) const;
 
 private:

@@ -174,11 +174,19 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
 
     const auto& vertices = mesh.vertices();
     const auto& indices = mesh.triangles();
+    const auto corner = [&](int face, int k) { return vertices[indices[face * 3 + k]]; };
+    const auto normalOf = [&](int face) {
+        return cross(corner(face, 1) - corner(face, 0), corner(face, 2) - corner(face, 0));
+    };
     std::vector<char> faces(indices.size() / 3);
-    for (size_t face = 0; face < faces.size(); ++face) {
-        const Vector3 a = vertices[indices[face * 3]], b = vertices[indices[face * 3 + 1]];
-        faces[face] = dot(cross(b - a, vertices[indices[face * 3 + 2]] - a), eye.xyz() - a * eye.w) > 0;
-    }
+    for (int face = 0; face < int(faces.size()); ++face)
+        faces[face] = dot(normalOf(face), eye.xyz() - corner(face, 0) * eye.w) > 0;
+
+    // The bottom of a fold is hidden by its sides.
+    const auto isFold = [&](const Mesh::Cache::Edge& edge) {
+        const Vector3 beyond = (corner(edge.faces[1], 0) + corner(edge.faces[1], 1) + corner(edge.faces[1], 2)) / 3;
+        return dot(normalOf(edge.faces[0]), beyond - vertices[edge.from]) > 0;
+    };
 
     // A sliver of a triangle can face away in the middle of a smooth surface; the normals there know better.
     const auto facesEye = [&](int vertex) {
@@ -192,7 +200,8 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
     for (const auto& edge : mesh.cache().edges(mesh)) {
         const bool front = faces[edge.faces[0]];
         if (edge.faces[1] >= 0 && front == faces[edge.faces[1]] && !(front && edge.crease)) continue;
-        if (edge.faces[1] >= 0 && !edge.crease && facesEye(edge.from) && facesEye(edge.to)) continue;
+        if (edge.faces[1] >= 0 && !edge.crease && (isFold(edge) || (facesEye(edge.from) && facesEye(edge.to))))
+            continue;
         const Vector3 from = vertices[edge.from], to = vertices[edge.to];
         const int k = int(ends.size());
         ends.insert(ends.end(), {from, from, to, to});

@@ -156,7 +156,7 @@ Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, std:
     }
 
     const bool lit = shader.lit && lighting_;
-    if (lit) defines += lighting_->defines(call.receivesShadows);
+    if (lit) defines += lighting_->defines(shader, call.receivesShadows);
     return Program::use(shader, defines, lit ? lighting_->lightCount() : 0);
 }
 

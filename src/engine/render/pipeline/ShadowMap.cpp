@@ -12,7 +12,7 @@ constexpr float nearPlane = 0.05f;
 constexpr float farPlane = 1e5f;  // the shaders take it for infinite
 constexpr int largestMap = 2048;
 
-/// The filter is always five texels wide, so it is their size that makes a shadow soft.
+/// The filters are a few texels wide, so larger texels make a softer shadow.
 int softness(const Light& light) { return light.shadows() == LightShadows::Soft ? 2 : 1; }
 
 }  // namespace
@@ -52,7 +52,7 @@ void ShadowMap::drawDirectional(const Light& light, const Casters& casters) {
     if (!box.size().finite()) box = {};
 
     // Texels keep their size and place while things move, or every shadow's edge would crawl.
-    float texel = 0.005f * softness(light);
+    float texel = 0.0065f * softness(light);
     while (std::max(box.size().x, box.size().y) > texel * (largestMap - 16)) texel *= 1.5f;
     const auto start = [&](float low) { return (std::floor(low / texel) - 7) * texel; };
     const auto texels = [&](float size) { return ceilToInt((size / texel + 16) / 64) * 64; };
