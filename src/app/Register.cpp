@@ -4,6 +4,7 @@
 #include "scene/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
+#include "workspace/Register.h"
 
 namespace mavu {
 
@@ -13,6 +14,7 @@ void registerFloors() {
     registerTween();
     registerUi();
     registerScene();
+    registerWorkspace();
 }
 
 }  // namespace mavu

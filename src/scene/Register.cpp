@@ -4,6 +4,7 @@
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/QmLinker.h"
+#include "scene/bridge/QmZk2m.h"
 #include "scene/manipulators/QmPhysicsRaycaster.h"
 #include "scene/manipulators/QmSelector.h"
 #include "scene/manipulators/Register.h"
@@ -16,6 +17,7 @@ namespace mavu {
 void registerScene() {
     registerActor();
     registerManipulators();
+    registerClasses<QmApp, QmZk2m>();
     registerClasses<QmLinker, QmConfig, QmHideModel, QmSceneRoot, QmLinesHelper, QmMaterialData>();
     registerClasses<QmOutlineSubObject, QmNodeArchive, QmSelector, QmPhysicsRaycaster>();
 }

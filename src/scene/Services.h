@@ -7,6 +7,7 @@ namespace mavu {
 class IOutlineObject;
 class QmUndoManager;
 class Texture;
+class UIPanel;
 
 /// All that the scene needs of the screens above it. As it stands it is a scene without screens.
 class WorkspaceServices {
@@ -17,7 +18,22 @@ public:
         Ref<Texture> icon;
     };
 
+    /// Where the host can send each kind of export.
+    struct SharePlatforms {
+        std::vector<std::string> image, gif, mp4;
+    };
+
     virtual ~WorkspaceServices() = default;
+
+    virtual Ref<UIPanel> mainPanel() { return nullptr; }
+    /// These three pass on the host's settings for a visit.
+    virtual void setTips(bool /*enabled*/) {}
+    virtual void setWatermark(bool /*enabled*/, const std::string& /*name*/, const std::string& /*title*/) {}
+    virtual void setSharePlatforms(const SharePlatforms& /*platforms*/) {}
+    virtual void readArchive(const std::string& /*path*/) {}
+    /// The host has stored the archive that was last saved or fetched.
+    virtual void refreshArchiveFinish() {}
+    virtual void showArchivePanel() {}
 
     /// The one history of the posing workspace; none without a main screen.
     virtual Ref<QmUndoManager> undoManager();

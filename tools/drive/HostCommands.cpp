@@ -1,5 +1,7 @@
 // The host, and what needs knowledge of the application's screens.
 
+#include "engine/core/Resources.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Match.h"
@@ -17,7 +19,19 @@ void settle(Driver& driver) {
     driver.stepUntil([&] { return (calmFrames = isSettled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
 }
 
-void openModel(Driver&, const std::string& /*model*/) { failCommand("this build has no host"); }
+// WIRE(host): open it through the desktop host.
+void openModel(Driver& driver, const std::string& model) {
+    const std::string id = model.empty() ? "ch_001" : Path::stem(model);
+    const std::string path = Resources::locate("packages/" + id + ".mavu").value_or(model);
+    const Data visit =
+        Data::map({{"figuroId", id}, {"figuroFileName", id}, {"figuroName", id}, {"modelURL", path}, {"pcMode", true}});
+    HostChannel::post("m2zk", "openFiguro^" + visit.json());
+    const auto answers = [&] {
+        return std::ranges::count_if(driver.sent, [](const Data& m) { return m["method"] == "openCompleted"; });
+    };
+    driver.stepUntil([&, before = answers()] { return answers() > before; }, 60, "the model");
+    settle(driver);
+}
 
 void answerPicker(Driver&, const std::vector<std::string>& /*files*/) { failCommand("this build has no host"); }
 

@@ -17,6 +17,7 @@ struct WebRequest::Transfer {
 
     Bytes data;
     std::string error;
+    std::optional<int> refusal;
     std::atomic<float> progress = 0;
     std::atomic<bool> isDone = false;
     std::atomic<bool> isAbandoned = false;
@@ -48,6 +49,7 @@ struct WebRequest::Transfer {
         if (result == CURLE_HTTP_RETURNED_ERROR) {
             long status = 0;
             curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+            refusal = static_cast<int>(status);
             throw IoError("HTTP " + std::to_string(status));
         }
         if (result == CURLE_OPERATION_TIMEDOUT) throw IoError("Request timeout");
@@ -135,6 +137,8 @@ const Bytes& WebRequest::data() const {
     static const Bytes noneYet;
     return isDone() ? _transfer->data : noneYet;
 }
+
+std::optional<int> WebRequest::refusal() const { return isDone() ? _transfer->refusal : std::nullopt; }
 
 std::string WebRequest::text() const { return decodeText(data()); }
 

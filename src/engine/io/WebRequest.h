@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/io/Bytes.h"
@@ -26,6 +27,8 @@ public:
     /// Both are empty until the request is done, and one stays so.
     const std::string& error() const;
     const Bytes& data() const;
+    /// The status of a server that answered with an error.
+    std::optional<int> refusal() const;
     /// The data as UTF-8, without its byte-order mark.
     std::string text() const;
 

@@ -4,6 +4,7 @@
 #include "scene/actor/QmActorItem.h"
 #include "scene/actor/QmIKEffector.h"
 #include "scene/actor/QmTransformLater.h"
+#include "scene/archive/QmArchive.h"
 #include "scene/manipulators/QmBaseHelper.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -47,8 +48,7 @@ void restoreHand(QmActor& actor, Hand hand, std::string name) {
 bool isBeingEdited(Effector hand) {
     const Ref<QmBaseHelper> handle = QmSceneRoot::singleton()->selectSubCtrl();
     const Ref<QmIKEffector> effector = handle && handle->target ? handle->target->get<QmIKEffector>() : nullptr;
-    return effector && effector->effector == hand &&
-           false;  // WIRE(archive): `!QmArchive::selectEnable` in place of false.
+    return effector && effector->effector == hand && !QmArchive::selectEnable();
 }
 
 void restoreColors(QmActor& actor, std::vector<QmBaseObject::MaterialColor> colors) {

@@ -10,6 +10,7 @@
 #include "scene/actor/QmIKChain.h"
 #include "scene/actor/QmIKEffector.h"
 #include "scene/archive/QmNodeArchive.h"
+#include "scene/bridge/QmApp.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/manipulators/Dragging.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -107,8 +108,7 @@ void QmBaseHelper::onEndDrag(PointerEvent&) {
     if (!std::exchange(isDrag, false)) return;
     addRedo();
     QmSceneRoot::singleton()->tempSetSubCtrlVisible(true, this);
-    // WIRE(bridge): QmApp hosts this routine.
-    if (const Routine save = workspace().auto_save()) QmSceneRoot::singleton()->startRoutine(save);
+    if (const Routine save = workspace().auto_save()) QmApp::singleton()->startRoutine(save);
 }
 
 void QmBaseHelper::addUndo() { Log::info("addUndo  ", this); }

@@ -1,0 +1,23 @@
+#include "workspace/SceneServices.h"
+
+#include "ui/panels/UIPanel.h"
+
+namespace mavu {
+
+Ref<UIPanel> SceneServices::mainPanel() {
+    return nullptr;  // WIRE(mainscreen): QmMainPanel::singletonPanel().
+}
+
+void SceneServices::setTips(bool /*enabled*/) {
+    // WIRE(files): enable TipsBox, and set TipsBox2::canShowTips.
+}
+
+void SceneServices::setWatermark(bool /*enabled*/, const std::string& /*name*/, const std::string& /*title*/) {
+    // WIRE(files): QmWaterMark::set.
+}
+
+void SceneServices::setSharePlatforms(const SharePlatforms& /*platforms*/) {
+    // WIRE(files): the three lists of QmExportPanel.
+}
+
+}  // namespace mavu

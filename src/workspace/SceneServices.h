@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scene/Services.h"
+
+namespace mavu {
+
+/// Passes what the scene asks for on to the screens.
+class SceneServices final : public WorkspaceServices {
+public:
+    Ref<UIPanel> mainPanel() override;
+    void setTips(bool enabled) override;
+    void setWatermark(bool enabled, const std::string& name, const std::string& title) override;
+    void setSharePlatforms(const SharePlatforms& platforms) override;
+};
+
+}  // namespace mavu
