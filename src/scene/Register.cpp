@@ -5,12 +5,19 @@
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/QmLinker.h"
 #include "scene/bridge/QmZk2m.h"
+#include "scene/camera/QmCamera.h"
+#include "scene/camera/QmCameraC.h"
+#include "scene/camera/QmCustomSafeFrame.h"
+#include "scene/camera/QmScreenshotCamera.h"
+#include "scene/camera/QmVRCamera.h"
 #include "scene/manipulators/QmPhysicsRaycaster.h"
 #include "scene/manipulators/QmSelector.h"
 #include "scene/manipulators/Register.h"
 #include "scene/objects/QmMaterialData.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/objects/QmSceneRoot.h"
+#include "scene/sky/QmSky.h"
+#include "scene/sky/QmSkyObject.h"
 
 namespace mavu {
 
@@ -18,6 +25,8 @@ void registerScene() {
     registerActor();
     registerManipulators();
     registerClasses<QmApp, QmZk2m>();
+    registerClasses<QmCamera, QmCameraC, QmScreenshotCamera, QmVRCamera, QmSafeFrame_bk, QmCustomSafeFrame>();
+    registerClasses<QmSky, QmSkyObject>();
     registerClasses<QmLinker, QmConfig, QmHideModel, QmSceneRoot, QmLinesHelper, QmMaterialData>();
     registerClasses<QmOutlineSubObject, QmNodeArchive, QmSelector, QmPhysicsRaycaster>();
 }

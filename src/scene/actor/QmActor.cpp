@@ -14,7 +14,9 @@
 #include "scene/actor/QmTransformLater.h"
 #include "scene/actor/WobbletEx.h"
 #include "scene/bridge/QmConfig.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/objects/QmSceneRoot.h"
+#include "scene/sky/QmSky.h"
 
 namespace mavu {
 namespace {
@@ -134,8 +136,8 @@ void QmActor::settings() {
 }
 
 void QmActor::initScene() {
-    // WIRE(camera): QmCamera::initByAcotr, first.
-    // WIRE(sky): QmSky::initByAcotr, second.
+    if (auto rig = QmCamera::singleton()) rig->initByAcotr();
+    if (auto sky = QmSky::singleton()) sky->initByAcotr();
     // WIRE(lights): initByAcotr of light A, then of light B.
 }
 
@@ -168,7 +170,7 @@ void QmActor::playPose(const PoseInfo& info, bool toIK, bool playCamera) {
 void QmActor::playPose(std::string pose, bool toIK, bool playCamera, const std::string& weapon) {
     curPose = std::move(pose);
     curLHand = curRHand = curAnimation = "";
-    (void)playCamera;  // WIRE(camera): if (_camera && playCamera) QmCamera::singleton()->to(_camera, 0.5f, 0);
+    if (auto rig = QmCamera::singleton(); rig && _camera && playCamera) rig->to(_camera, 0.5f, 0);
 
     const Ref<Animator> animator = this->animator();
     if (!animator) return;

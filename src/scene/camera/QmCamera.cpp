@@ -232,7 +232,7 @@ void QmCamera::onReset() {
 }
 
 void QmCamera::onActorQuit() {
-    destroy(bgImageMat()->mainTexture());
+    mavu::destroy(bgImageMat()->mainTexture());
     bgImageMat()->setMainTexture(nullptr);
     bgImageT()->setActive(false);
 }

@@ -9,6 +9,7 @@
 #include "scene/actor/QmTransformLater.h"
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/bridge/QmConfig.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/manipulators/Dragging.h"
 #include "scene/objects/QmSceneRoot.h"
 
@@ -124,8 +125,7 @@ void QmRotationHelper::autoShow() {
     const auto within = [&](const Ref<Transform>& t, float limit) {
         return t && distance(t->position(), target->position()) < limit;
     };
-    // WIRE(camera): QmCamera::singletonT() in place of the main camera's parent.
-    setVisible(within(viewTransform(), autoShowDistanceA) && within(viewTransform()->parent(), autoShowDistanceB));
+    setVisible(within(viewTransform(), autoShowDistanceA) && within(QmCamera::singletonT(), autoShowDistanceB));
 }
 
 void QmRotationHelper::setVisible(bool v) {

@@ -11,12 +11,15 @@
 #include "scene/actor/QmActor.h"
 #include "scene/actor/QmTransformLater.h"
 #include "scene/archive/QmNodeArchive.h"
+#include "scene/camera/QmCamera.h"
+#include "scene/camera/QmVRCamera.h"
 #include "scene/manipulators/QmBaseHelper.h"
 #include "scene/manipulators/QmPositionCtrl.h"
 #include "scene/manipulators/QmRotationCtrl.h"
 #include "scene/manipulators/QmScaleCtrl.h"
 #include "scene/manipulators/QmSelector.h"
 #include "scene/objects/QmOutlineSubObject.h"
+#include "scene/sky/QmSkyObject.h"
 #include "ui/panels/UIManager.h"
 
 namespace mavu {
@@ -139,14 +142,14 @@ void QmSceneRoot::setSelectEnable(bool value) {
 
 void QmSceneRoot::setSelectSubCtrl(Ref<QmBaseHelper> value) {
     if (_selectSubCtrl && _selectSubCtrl == value) {
-        // WIRE(camera): QmCameraLookAt::doLookAt on the handle.
+        if (auto rig = QmCamera::singleton()) rig->lookAt.doLookAt();
         return;
     }
     if (auto before = std::exchange(_selectSubCtrl, nullptr)) before->unselectState();
     _selectSubCtrl = value;
     if (!value) return;
     value->selectState();
-    // WIRE(camera): QmCamera::selectTarget.
+    if (auto rig = QmCamera::singleton()) rig->selectTarget();
 }
 
 void QmSceneRoot::tempSetSubCtrlVisible(bool v, const Ref<QmBaseHelper>& without) {
@@ -157,7 +160,7 @@ Routine QmSceneRoot::clear() {
     co_await nextFrame();
     broadcast("onReset");
     co_await nextFrame();
-    // WIRE(camera): QmCamera::clear.
+    if (auto rig = QmCamera::singleton()) rig->clear();
     if (actorRoot) NodusEx::destroyGO(actorRoot);
     actorRoot = nullptr;
     NodusEx::destroyChildrenGO(objectRoot());
@@ -171,13 +174,32 @@ void QmSceneRoot::clearObjects() {
         NodusEx::destroyChildrenGO(objectRoot());
         // WIRE(props): destroy every active QmObject below the parent whose inScene is false.
     }
+    setSkyObject(nullptr);
     setSelectObject(nullptr);
     showLines(true, false, false);
 }
 
+Ref<QmVRCamera> QmSceneRoot::vrCamera() const { return find<QmVRCamera>("vrCamera"); }
+
+void QmSceneRoot::setSkyObject(Ref<QmSkyObject> value) {
+    if (_skyObject) NodusEx::destroyGO(_skyObject);
+    showSkyObject(std::move(value));
+}
+
+void QmSceneRoot::showSkyObject(Ref<QmSkyObject> value) {
+    _skyObject = std::move(value);
+    if (_skyObject)
+        _skyObject->active();
+    else
+        resetSkyObject();
+    updateReflection();
+}
+
 void QmSceneRoot::resetSkyObject() { RenderSettings::current().skybox = defaultSkyMaterial; }
 
-void QmSceneRoot::updateReflection() { find<ReflectionProbe>("Reflection Probe")->renderProbe(); }
+void QmSceneRoot::updateReflection() {
+    if (auto probe = find<ReflectionProbe>("Reflection Probe")) probe->renderProbe();
+}
 
 std::vector<Ref<QmActor>> QmSceneRoot::actors() const { return getAllInChildren<QmActor>(Inactive::Include); }
 
@@ -224,6 +246,7 @@ void QmSceneRoot::describe(Class<QmSceneRoot>& c) {
     c.field("_selectEnable", &QmSceneRoot::_selectEnable);
     c.field("angleLock", &QmSceneRoot::angleLock);
     c.property("actorRoot", &QmSceneRoot::actorRoot);
+    c.property("skyObject", &QmSceneRoot::skyObject);
     c.property("actorCount", &QmSceneRoot::actorCount);
     c.property("selectObject", &QmSceneRoot::selectObject, &QmSceneRoot::setSelectObject);
     c.property("__selectObject", &QmSceneRoot::selectObject, &QmSceneRoot::set__selectObject);

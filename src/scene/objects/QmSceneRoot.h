@@ -13,6 +13,7 @@ class QmLight;
 class QmOutlineSubObject;
 class QmSelector;
 class QmSkyObject;
+class QmVRCamera;
 
 /// The top of the 3D scene, and the owner of what is selected and how it is being moved.
 class QmSceneRoot : public TSingleton<QmSceneRoot> {
@@ -33,7 +34,7 @@ public:
     Ref<QmLight> lightA() const;
     Ref<QmLight> lightB() const;
     Ref<QmLight> lightC() const;
-    // WIRE(camera): vrCamera().
+    Ref<QmVRCamera> vrCamera() const;
     void showLines(bool x, bool y, bool z);
 
     const Ref<IOutlineObject>& selectObject() const { return _selectObject; }
@@ -63,8 +64,9 @@ public:
     void clearObjects();
 
     const Ref<QmSkyObject>& skyObject() const { return _skyObject; }
-    // WIRE(sky): define it, and call it with null in clearObjects.
+    /// Both show that sky, or with null the default one; the first also destroys the one shown before.
     void setSkyObject(Ref<QmSkyObject> value);
+    void showSkyObject(Ref<QmSkyObject> value);
     void resetSkyObject();
     void updateReflection();
 
