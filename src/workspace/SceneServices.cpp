@@ -1,12 +1,20 @@
 #include "workspace/SceneServices.h"
 
 #include "ui/panels/UIPanel.h"
+#include "workspace/browsers/QmHandPanel2.h"
+#include "workspace/browsers/QmOutlinePanel2.h"
 
 namespace mavu {
 
 Ref<UIPanel> SceneServices::mainPanel() {
     return nullptr;  // WIRE(mainscreen): QmMainPanel::singletonPanel().
 }
+
+void SceneServices::selectObject(const Ref<IOutlineObject>& item) {
+    QmOutlinePanel2::singleton()->setSelectObject(item);
+}
+
+bool SceneServices::handPanelVisible() { return QmHandPanel2::singleton()->visible(); }
 
 void SceneServices::setTips(bool /*enabled*/) {
     // WIRE(files): enable TipsBox, and set TipsBox2::canShowTips.

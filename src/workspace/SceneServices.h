@@ -8,6 +8,8 @@ namespace mavu {
 class SceneServices final : public WorkspaceServices {
 public:
     Ref<UIPanel> mainPanel() override;
+    void selectObject(const Ref<IOutlineObject>& item) override;
+    bool handPanelVisible() override;
     void setTips(bool enabled) override;
     void setWatermark(bool enabled, const std::string& name, const std::string& title) override;
     void setSharePlatforms(const SharePlatforms& platforms) override;

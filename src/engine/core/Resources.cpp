@@ -69,6 +69,15 @@ void setLoader(const std::type_info& type, Loader loader) { library->loaders[typ
 
 bool hasLoader(const std::type_info& type) { return library->loaders.contains(type); }
 
+void unloadUnused(const std::type_info& type) {
+    std::map<int, int> listings;  // An asset may be listed under a base class too.
+    for (auto& [key, asset] : library->loaded) ++listings[asset.id()];
+    for (auto& [key, asset] : library->loaded)
+        // The one further handle is the entity's own.
+        if (key.first == type && asset && detail::lifeOf(asset.get())->handles == listings[asset.id()] + 1)
+            asset->destroyNow();
+}
+
 Loader describedLoader(const ClassInfo& base) {
     return [&base](const Data& source, const ReadContext& context) -> Ref<Entity> {
         if (!source.isMap() && !locate(source.asText(), {".yaml"})) return nullptr;

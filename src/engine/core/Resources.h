@@ -30,6 +30,8 @@ void setLoader(const std::type_info& type, Loader loader);
 /// subclass.
 Loader describedLoader(const ClassInfo& info);
 bool hasLoader(const std::type_info& type);
+/// Destroys the shared assets of that class to which nobody else holds a handle.
+void unloadUnused(const std::type_info& type);
 /// One that was loaded by path is shared for as long as it lives.
 Ref<Entity> load(const std::type_info& type, const Data& source, const ReadContext& context = {.strict = true});
 

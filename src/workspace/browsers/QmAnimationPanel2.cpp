@@ -1,0 +1,85 @@
+#include "workspace/browsers/QmAnimationPanel2.h"
+
+#include "scene/camera/QmCamera.h"
+
+namespace mavu {
+namespace {
+
+std::vector<Ref<QmActor>> players() { return QmSceneRoot::singleton()->getVisibleUnlockActors(); }
+
+}  // namespace
+
+bool QmAnimationPanel2::animationCameraEnable() const {
+    const Ref<QmActor> actor = QmSceneRoot::singleton()->firstActor();
+    return actor && actor->_camera;  // WIRE(mainscreen): && playCameraAnimation
+}
+
+void QmAnimationPanel2::playAnim(const QmActor::AnimationInfo& info) {
+    _playFrame_toggle->setIsOn(false);
+    const std::vector<Ref<QmActor>> actors = players();
+    if (actors.empty()) return;
+    for (const auto& actor : actors) actor->setAnimation(info, 0);
+    // WIRE(mainscreen): only if playCameraAnimation.
+    QmCamera::singleton()->setCamearAnimationActive(true, actors.front()->_camera);
+    _playFrame_toggle->setIsOn(true);
+    updateTransport();
+}
+
+void QmAnimationPanel2::on_playFrame(Ref<Toggle> t) {
+    if (!QmSceneRoot::singleton()->curActor()) return;
+    if (t->isOn()) setAnimationMode(true);
+    for (const auto& actor : players()) {
+        if (!t->isOn()) {
+            actor->stopAnimation();
+            continue;
+        }
+        if (std::ranges::find(bs, actor) == bs.end()) bs.push_back(actor);
+        actor->playAnimation(false);
+    }
+}
+
+void QmAnimationPanel2::on_playFrame_updateUI(Ref<Toggle> t) {
+    if (_playFrame_toggle) return;
+    t->setIsOnSilently(false);
+    _playFrame_toggle = t;
+}
+
+void QmAnimationPanel2::stepFrame(bool back) {
+    _playFrame_toggle->setIsOn(false);
+    setAnimationMode(true);
+    for (const auto& actor : players()) actor->startRoutine(actor->playOneFrame(back));
+}
+
+// Playing or stepping without an animation would only trade the user's pose for the preset that it began as.
+void QmAnimationPanel2::updateTransport() {
+    const bool playable = std::ranges::any_of(QmSceneRoot::singleton()->actors(),
+                                              [](auto& actor) { return !actor->curAnimation.empty(); });
+    _playFrame_toggle->getInParent<CanvasGroup>()->setInteractable(playable);
+}
+
+void QmAnimationPanel2::onPanelVisible(bool v) {
+    if (v) {
+        bs.clear();
+        updateTransport();
+    } else {
+        _playFrame_toggle->setIsOnSilently(false);
+        setAnimationMode(false);
+        for (const auto& actor : bs)
+            if (actor) actor->stopAnimation();
+    }
+    // WIRE(mainscreen): setCtrlButtonsVisible(!v), setPlayCameraAnimationToggleVisible(v).
+    if (!v) QmCamera::singleton()->setCamearAnimationActive(false, nullptr);
+    QmBaseItemPanel2::onPanelVisible(v);
+}
+
+void QmAnimationPanel2::describe(Class<QmAnimationPanel2>& c) {
+    c.base<QmActorRowsPanel>();
+    c.property("animationCameraEnable", &QmAnimationPanel2::animationCameraEnable);
+    c.handler("on_playFrame", &QmAnimationPanel2::on_playFrame);
+    c.handler("on_playFrame_updateUI", &QmAnimationPanel2::on_playFrame_updateUI);
+    c.handler("on_backFrame", &QmAnimationPanel2::on_backFrame);
+    c.handler("on_nextFrame", &QmAnimationPanel2::on_nextFrame);
+    c.handler("onPanelVisible", &QmAnimationPanel2::onPanelVisible);
+}
+
+}  // namespace mavu

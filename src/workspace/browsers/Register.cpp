@@ -1,0 +1,15 @@
+#include "workspace/browsers/Register.h"
+
+#include "workspace/browsers/QmAnimationPanel2.h"
+#include "workspace/browsers/QmHandPanel2.h"
+#include "workspace/browsers/QmMinMaxPanel.h"
+#include "workspace/browsers/QmOutlinePanel2.h"
+#include "workspace/browsers/QmPosePanel2.h"
+
+namespace mavu {
+
+void registerBrowsers() {
+    registerClasses<QmMinMaxPanel, QmPosePanel2, QmHandPanel2, QmAnimationPanel2, QmFacePanel, QmOutlinePanel2>();
+}
+
+}  // namespace mavu
