@@ -7,6 +7,7 @@
 #include "engine/io/Localization.h"
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/bridge/QmApp.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/manipulators/QmBaseHelper.h"
 #include "scene/objects/QmSceneRoot.h"
 
@@ -68,7 +69,7 @@ void QmArchive::save_v2_00(std::ostream& writer) {
     const auto visit = [&](bool enabled, std::string_view type, const Ref<Transform>& node, bool withChildren = false) {
         if (enabled && node) saveNode_v2_00(writer, node, scene->transform(), type, withChildren);
     };
-    // WIRE(camera): visit(cameraEnable(), CameraType, QmCamera::singletonT());
+    visit(cameraEnable(), CameraType, QmCamera::singletonT());
     visit(skyEnable(), SkyType, scene->sky());
     visit(linesEnable(), LinesType, scene->find("linesHelper"));
     for (const char* light : {"light A", "light B", "light C"})

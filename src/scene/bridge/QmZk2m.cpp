@@ -9,6 +9,7 @@
 #include "scene/Services.h"
 #include "scene/bridge/HostMessages.h"
 #include "scene/bridge/QmConfig.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "ui/events/UIScreenEvent.h"
 #include "ui/stock/Message.h"
@@ -228,9 +229,7 @@ void QmZk2m::optimizeSetting(const std::string& json) {
 
 void QmZk2m::OnOptimizeSetting(bool isOpt) {
     QmConfig::singleton()->optimize = isOpt;
-    // WIRE(camera): QmCamera's mainCamera, which is there also while the scene is hidden.
-    if (auto camera = Camera::main())
-        camera->setRenderingPath(isOpt ? RenderingPath::Deferred : RenderingPath::Forward);
+    QmCamera::singleton()->mainCamera()->setRenderingPath(isOpt ? RenderingPath::Deferred : RenderingPath::Forward);
 }
 
 Routine QmZk2m::restartOrbel() {

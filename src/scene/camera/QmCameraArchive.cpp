@@ -3,12 +3,10 @@
 #include "engine/io/Files.h"
 #include "engine/render/Material.h"
 #include "foundation/textures/TextureEx.h"
+#include "scene/archive/QmArchive.h"
 
 namespace mavu {
 namespace {
-
-// WIRE(bridge): QmArchive::curPath in place of this.
-std::string curPath() { return {}; }
 
 bool outside(int index, int first, int end) { return index < first || index >= end; }
 
@@ -59,7 +57,7 @@ std::string QmCameraArchive::saveJson() {
     j.bgImagePositon = plane->localPosition();
     j.bgEulerAngles = plane->localEulerAngles();
     j.bgImagelScale = plane->localScale();
-    if (picture && !curPath().empty()) savePicture(picture, picturePath(curPath()));
+    if (picture && !QmArchive::curPath->empty()) savePicture(picture, picturePath(*QmArchive::curPath));
     return _saveJson(j);
 }
 
@@ -83,7 +81,7 @@ void QmCameraArchive::loadJson(const std::string& json) {
     }
     rig->setBloom(j.bloom);
     rig->onActorQuit();
-    if (j.bgImageEnable) showPicture(*rig, j, picturePath(curPath()));
+    if (j.bgImageEnable) showPicture(*rig, j, picturePath(*QmArchive::curPath));
 }
 
 void QmCameraArchive::J::describe(Class<J>& c) {
