@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/widgets/text/TextMesh.h"
@@ -65,13 +66,15 @@ TEST_F(Handles, EveryOneThatShowsCanBeHitAndKeepsItsSizeOnScreen) {
         for (const auto& handle : actor->getAllInChildren<QmBaseHelper>()) {
             EXPECT_EQ(handle->target->getAll<IArchive>().size(), 1u) << handle->path();
             const float away = distance(handle->transform()->position(), Camera::main()->transform()->position());
-            EXPECT_NEAR(handle->transform()->worldScale().x, away * 0.075f / std::sqrt(3.f), 1e-4f);
+            EXPECT_NEAR(handle->transform()->worldScale().x, away * 0.075f / std::sqrt(3.f), 1e-4f) << handle->name();
 
+            if (const auto turner = handle.as<QmRotationHelper>(); turner && turner->_autoShow) {
+                EXPECT_FALSE(handle->get<Collider>()->enabled()) << "fingers are for close-ups";
+                continue;
+            }
             root->setSelectSubCtrl(nullptr);
             user.click(seen(handle));
-            const auto turner = handle.as<QmRotationHelper>();
-            EXPECT_EQ(root->selectSubCtrl() == handle, !turner || !turner->_autoShow)
-                << handle->path() << " gave " << root->selectSubCtrl().text();
+            EXPECT_EQ(root->selectSubCtrl(), handle) << handle->path();
         }
     }
     EXPECT_EQ(ik("Thigh")->find<TextMesh>("posHelper")->text(), "\n\n\n\nHips");

@@ -15,26 +15,13 @@ namespace mavu {
 namespace {
 
 constexpr std::string_view stage = R"(
-name: app
+name: stage
 EventSystem:
 QmUndoManager:
 children:
-  - name: config
-    QmConfig: {rotationMoveScale: 0.4, helpLineMaterial: materials/handle, noZShader: overlay, handIconPrefab: "asset:scenes/handIcon"}
-  - name: sceneRoot
-    QmSceneRoot:
-    children:
-      - {name: linesHelper, children: [{name: xlines}, {name: ylines}, {name: zlines}]}
-      - {name: light, Transform: {localRotation: [42, 208, 0]}, Light: {type: Directional}}
-      - include: scenes/gizmos
-      - name: pivot
-        Transform: {localPosition: [0, 1, 0], localRotation: [0, 180, 0]}
-        children:
-          - name: Camera
-            tag: MainCamera
-            Transform: {localPosition: [0, 0, -3.5]}
-            Camera: {fieldOfView: 40, nearClipPlane: 0.05, clearFlags: SolidColor}
-            QmPhysicsRaycaster:
+  - include: scenes/config
+  - include: scenes/materials
+  - {name: app, VyApp: , QmApp: , children: [{include: scenes/sceneRoot}]}
 )";
 
 struct NoScreens : WorkspaceServices {
