@@ -2,12 +2,14 @@
 
 #include "workspace/SceneServices.h"
 #include "workspace/browsers/Register.h"
+#include "workspace/main/Register.h"
 
 namespace mavu {
 
 void registerWorkspace() {
     // The scene reaches the screens through this.
     installWorkspace(std::make_unique<SceneServices>());
+    registerMainScreen();
     registerBrowsers();
 }
 

@@ -3,12 +3,15 @@
 #include "ui/panels/UIPanel.h"
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 
-Ref<UIPanel> SceneServices::mainPanel() {
-    return nullptr;  // WIRE(mainscreen): QmMainPanel::singletonPanel().
-}
+Ref<UIPanel> SceneServices::mainPanel() { return QmMainPanel::singletonPanel(); }
+
+Ref<QmUndoManager> SceneServices::undoManager() { return QmMainPanel::singleton()->undoManager; }
+
+void SceneServices::updateFloatButtons() { QmMainPanel::singleton()->updateFloatButtons(); }
 
 void SceneServices::selectObject(const Ref<IOutlineObject>& item) {
     QmOutlinePanel2::singleton()->setSelectObject(item);

@@ -8,6 +8,8 @@ namespace mavu {
 class SceneServices final : public WorkspaceServices {
 public:
     Ref<UIPanel> mainPanel() override;
+    Ref<QmUndoManager> undoManager() override;
+    void updateFloatButtons() override;
     void selectObject(const Ref<IOutlineObject>& item) override;
     bool handPanelVisible() override;
     void setTips(bool enabled) override;

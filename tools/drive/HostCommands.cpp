@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/widgets/RectTransform.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Match.h"
 #include "ui/panels/UIManager.h"
@@ -31,6 +32,9 @@ void openModel(Driver& driver, const std::string& model) {
     };
     driver.stepUntil([&, before = answers()] { return answers() > before; }, 60, "the model");
     settle(driver);
+    // The first time, the tool column comes in a moment after the screen.
+    const auto column = SceneObject::findNamed("mainPanel_0")->find<RectTransform>("view/right");
+    driver.stepUntil([&] { return !column->active() || column->anchoredPosition().x == 0; }, 5, "the tool column");
 }
 
 void answerPicker(Driver&, const std::vector<std::string>& /*files*/) { failCommand("this build has no host"); }

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/assets/Loaders.h"
 #include "engine/render/effects/Bloom.h"
+#include "engine/render/effects/Blur.h"
 #include "engine/render/effects/DaySky.h"
 #include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/LensProjection.h"
@@ -41,7 +42,7 @@ void drawCameras() {
 void registerRender() {
     registerClasses<Camera, Light, Environment, MeshFilter, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer,
                     LineRenderer, TrailRenderer, ParticleSystem>();
-    registerClasses<Bloom, LensProjection, Highlighter, ReflectionProbe, DaySky, DaySkyClock, DaySkyAnimation>();
+    registerClasses<Bloom, Blur, LensProjection, Highlighter, ReflectionProbe, DaySky, DaySkyClock, DaySkyAnimation>();
     setRenderLoaders();
     World::on(Stage::Cameras, drawCameras);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/CameraPass.h"
 
 #include "engine/render/effects/Bloom.h"
+#include "engine/render/effects/Blur.h"
 #include "engine/render/effects/LensProjection.h"
 #include "engine/render/pipeline/CubeViews.h"
 
@@ -38,6 +39,7 @@ CameraPass::CameraPass(Camera& camera)
       backdrop_(view_, camera.clearFlags() == ClearFlags::Skybox, camera.backgroundColor(), !camera.targetTexture()),
       flares_(view_),
       bloom_(ifEnabled(camera.get<Bloom>())),
+      blur_(ifEnabled(camera.get<Blur>())),
       lens_(ifEnabled(camera.getInChildren<LensProjection>())),
       multisampled_(camera.allowMSAA() && camera.renderingPath() == RenderingPath::Forward) {
     print_.add(list_.fingerprint(), area_, camera.clearFlags(), multisampled_,
@@ -46,6 +48,7 @@ CameraPass::CameraPass(Camera& camera)
     backdrop_.fingerprint(print_);
     flares_.fingerprint(print_);
     if (bloom_) print_.add(bloom_->threshold, bloom_->intensity, bloom_->radius);
+    if (blur_) print_.add(blur_->radius);
     if (lens_) print_.add(lens_->kind, lens_->fieldOfView);
 }
 
@@ -83,8 +86,9 @@ void CameraPass::drawToTarget() {
     if (camera_.memory.fingerprint == outcome()) return;
 
     prepare();
-    const bool tiled = !target.fitsGl() || (area_.width * area_.height > largestWholePicture && !lens_ && !bloom_);
-    if (tiled) lens_ = nullptr, bloom_ = nullptr;
+    const bool tiled =
+        !target.fitsGl() || (area_.width * area_.height > largestWholePicture && !lens_ && !bloom_ && !blur_);
+    if (tiled) lens_ = nullptr, bloom_ = nullptr, blur_ = nullptr;
     const Vector2 step = tiled ? Vector2(tileSize, tileSize) : area_.size();
     for (float y = 0; y < area_.height; y += step.y)
         for (float x = 0; x < area_.width; x += step.x)
@@ -142,6 +146,7 @@ void CameraPass::drawPicture(const View& view, RenderTexture& picture) {
     else
         Photograph{list_, backdrop_, multisampled_}.take(view, picture);
     if (bloom_) addBloom(picture, *bloom_);
+    if (blur_) defocus(picture, *blur_);
 }
 
 void CameraPass::drawThroughLens(RenderTexture& picture) {

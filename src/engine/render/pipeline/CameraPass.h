@@ -39,6 +39,7 @@ private:
     Backdrop backdrop_;
     Flares flares_;
     Ref<Bloom> bloom_;
+    Ref<Blur> blur_;
     Ref<LensProjection> lens_;
     bool multisampled_;
     Fingerprint print_;

@@ -3,15 +3,16 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Light.h"
 #include "engine/render/effects/Bloom.h"
+#include "engine/render/effects/Blur.h"
 #include "engine/render/pipeline/Rosters.h"
 
 namespace mavu {
 namespace {
 
-void blur(const Borrowed& from, const Borrowed& to, Vector2 step) {
+void blur(Ref<Texture> from, RenderTexture& to, Vector2 step) {
     Material& material = stockMaterial("effects/blur");
     material.setVector("_Step", {step.x, step.y, 0, 0});
-    Painter(Surface::premultiplied(*to)).cover(material.state(), from.ref());
+    Painter(Surface::premultiplied(to)).cover(material.state(), from);
 }
 
 void addLight(RenderTexture& picture, Ref<Texture> texture, Color color, std::optional<Rect> area = {}) {
@@ -40,9 +41,16 @@ void addBloom(RenderTexture& picture, const Bloom& bloom) {
     Painter(Surface::premultiplied(*glow)).cover(bright.state(), &picture);
 
     const float step = bloom.radius / 4;
-    blur(glow, spare, {step * height / width, 0});
-    blur(spare, glow, {0, step});
+    blur(glow.ref(), *spare, {step * height / width, 0});
+    blur(spare.ref(), *glow, {0, step});
     addLight(picture, glow.ref(), (Color::white * bloom.intensity).withAlpha(1));
+}
+
+void defocus(RenderTexture& picture, const Blur& effect) {
+    const Borrowed spare(picture.width(), picture.height());
+    const float step = effect.radius / 4;
+    blur(&picture, *spare, {step * picture.height() / picture.width(), 0});
+    blur(spare.ref(), picture, {0, step});
 }
 
 Flares::Flares(const View& view) {

@@ -5,8 +5,10 @@
 namespace mavu {
 
 class Bloom;
+class Blur;
 
 void addBloom(RenderTexture& picture, const Bloom& bloom);
+void defocus(RenderTexture& picture, const Blur& effect);
 
 /// The flares of the lights that a view sees.
 class Flares {
