@@ -19,8 +19,9 @@ protected:
 ///
 /// A subclass with a `describe` of its own begins it with `c.base<TSingleton>()`. One with its own creation,
 /// destruction or quit step calls `registerSingleton()`, `TSingleton::onDestroy()` or `TSingleton::onAppQuit()` there.
-template <class T>
-class TSingleton : public SingletonBase {
+/// `Base` lets a family of singletons share code that is no template.
+template <class T, class Base = SingletonBase>
+class TSingleton : public Base {
 public:
     /// None once the application is quitting. Neither searches nor creates.
     static Ref<T> singleton() { return appIsQuitting() ? nullptr : *_singleton; }
@@ -45,16 +46,16 @@ public:
     virtual void onPrepareAwake() { registerSingleton(); }
 
     static void describe(Class<TSingleton>& c) {
-        c.template base<SingletonBase>();
+        c.template base<Base>();
         c.handler("onPrepareAwake", &TSingleton::onPrepareAwake);
     }
 
 protected:
     /// False for a duplicate.
     bool registerSingleton() {
-        if (!mayRegister()) return false;
+        if (!this->mayRegister()) return false;
         *_singleton = dynamic_cast<T*>(this);
-        failedIf(!*_singleton, "_singleton == null  this=", text());
+        failedIf(!*_singleton, "_singleton == null  this=", this->text());
         return true;
     }
 

@@ -5,11 +5,11 @@
 namespace mavu {
 
 /// Base of a panel's logic, which exists once. Begin its description with `c.base<TBasePanelSingleton>()`.
-template <class T>
-class TBasePanelSingleton : public PanelFacade<TSingleton<T>> {
+template <class T, class Base = SingletonBase>
+class TBasePanelSingleton : public PanelFacade<TSingleton<T, Base>> {
 public:
     static Ref<UIPanel> singletonPanel() {
-        const Ref<T> instance = TSingleton<T>::singleton();
+        const Ref<T> instance = TSingleton<T, Base>::singleton();
         return instance ? instance->thisPanel() : nullptr;
     }
     UIPanel::FadeState fadeState() const { return this->thisPanel()->fadeState(); }
@@ -20,7 +20,7 @@ public:
     void onViewLoadComplete() {}
 
     static void describe(Class<TBasePanelSingleton>& c) {
-        c.template base<TSingleton<T>>();
+        c.template base<TSingleton<T, Base>>();
         c.handler("onViewLoadComplete", &TBasePanelSingleton::onViewLoadComplete);
     }
 };

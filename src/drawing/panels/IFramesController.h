@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "drawing/Lumbrix.h"
+#include "engine/core/Routine.h"
+
+namespace mavu {
+
+class Texture;
+
+/// Keeps the frames of one kind of document, and their files, for its editor. An operation that cannot be done raises
+/// an error and changes nothing (see `FrameFiles`).
+class IFramesController {
+public:
+    /// None before the first `open`.
+    virtual std::shared_ptr<CanvasConfig> config() const = 0;
+    /// Loads no frame yet. False, and logged, when the document is refused.
+    virtual bool open(std::shared_ptr<CanvasConfig> c) = 0;
+    /// Releases the frames and stores the record.
+    virtual void close() = 0;
+
+    virtual int frameCount() const = 0;
+    virtual int curFrameIndex() const = 0;
+    virtual void setCurFrameIndex(int value) = 0;
+
+    /// Both append a frame and give its index.
+    virtual int createFrame() = 0;
+    virtual int copyFrame(int index) = 0;
+    virtual void deleteFrame(int index) = 0;
+    /// If an error ends it, the document is closed again.
+    virtual Routine loadFrames() = 0;
+    virtual void swichFrame(int indexA, int indexB) = 0;
+    virtual void insertFrame(int fromIndex, int toIndex) = 0;
+    /// What the strip and the play view show of a frame; may be none.
+    virtual Ref<Texture> getFrameTexture(int index) const = 0;
+
+protected:
+    ~IFramesController() = default;
+};
+
+}  // namespace mavu

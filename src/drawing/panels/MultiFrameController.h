@@ -1,0 +1,65 @@
+#pragma once
+
+#include "drawing/document/FrameFiles.h"
+#include "drawing/panels/IFramesController.h"
+#include "engine/render/RenderTexture.h"
+#include "foundation/TSingleton.h"
+
+namespace mavu::Lumbrix::Controllers {
+
+/// The frames of a painted document: a texture of the paper's size for each, named like its file, with an opacity and
+/// an enable flag in the record. The current one is what the canvas paints on.
+class MultiFrameController : public TSingleton<MultiFrameController>, public IFramesController {
+public:
+    std::vector<Ref<RenderTexture>> frames;
+
+    std::shared_ptr<CanvasConfig> config() const override { return _config; }
+    bool open(std::shared_ptr<CanvasConfig> c) override;
+    void close() override;
+    int frameCount() const override { return int(frames.size()); }
+    int curFrameIndex() const override;
+    void setCurFrameIndex(int value) override;
+    int createFrame() override { return appendFrames({nullptr}); }
+    int copyFrame(int fromIndex) override { return appendFrames({frames.at(fromIndex)}); }
+    /// Leaves the canvas without a paint target: set the current frame next.
+    void deleteFrame(int frameIndex) override { rearrange(FrameOrder(frameCount()).erase(frameIndex)); }
+    Routine loadFrames() override;
+    void swichFrame(int indexA, int indexB) override { rearrange(FrameOrder(frameCount()).exchange(indexA, indexB)); }
+    void insertFrame(int fromIndex, int toIndex) override;
+    Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
+
+    /// Appends a copy of each picture, or an empty frame for none, as one step on disk. Gives the first new index.
+    int appendFrames(const std::vector<Ref<RenderTexture>>& pictures);
+    /// Moves and deletes frames as one step on disk, which also stores the pixels of `changed`. The record's index
+    /// follows its frame, or stays in range if that is deleted; the canvas keeps its target unless a frame is deleted.
+    void rearrange(const FrameOrder& order, const Ref<RenderTexture>& changed = nullptr);
+
+    /// None, and logged, for a bad index.
+    Ref<RenderTexture> getFrame(int index) const;
+    Ref<RenderTexture> curFrame() const { return getFrame(curFrameIndex()); }
+    const std::vector<float>& frameAlphas() const;
+    const std::vector<bool>& frameEnables() const;
+    /// The setters change only the record.
+    float curFrameAlpha() const { return frameAlphas().at(curFrameIndex()); }
+    void setCurFrameAlpha(float alpha);
+    bool curFrameEnable() const { return frameEnables().at(curFrameIndex()); }
+    void setCurFrameEnable(bool enable);
+
+    static void describe(Class<MultiFrameController>& c);
+
+private:
+    Ref<RenderTexture> newRenderTexture(int index) const;
+    Ref<RenderTexture> loadFrame(int index, const std::string& canvasPath) const;
+    /// What is to be written for a frame that ends up at that index.
+    static FrameFiles::Content saveFrame(const Ref<RenderTexture>& f, int index);
+    /// The files first, and the record in memory only if that worked.
+    void store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents);
+
+    std::shared_ptr<CanvasConfig> _config;
+};
+
+}  // namespace mavu::Lumbrix::Controllers
+
+namespace mavu {
+using Lumbrix::Controllers::MultiFrameController;
+}

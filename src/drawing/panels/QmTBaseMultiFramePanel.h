@@ -1,0 +1,169 @@
+#pragma once
+
+#include "drawing/document/CanvasConfig.h"
+#include "drawing/panels/IFramesController.h"
+#include "drawing/panels/QmPaintOpenHandle.h"
+#include "ui/panels/TBasePanelSingleton.h"
+#include "workspace/files/QmExportPanel.h"
+
+namespace mavu {
+
+class RawImage;
+class RenderTarget;
+class Slider;
+class Toggle;
+
+/// What the editors of all kinds of document share: the strip of frames, playback, the icon and the export.
+/// An index counts the controller's frames; a position counts the strip's toggles, `mainFrameOffset` frames to each.
+/// The template "framesPanel" is its screen.
+class FrameDocumentPanel : public SingletonBase {
+public:
+    using MediaType = QmExportPanel::MediaType;
+    using ExportDate = QmExportPanel::ExportDate;
+
+    /// The kind sets it when it is created.
+    Ref<IFramesController> framesController;
+    Ref<Toggle> itemMold;
+    /// The current frame's toggle.
+    Ref<Transform> select;
+    /// The play view is up, for playback or for the slider.
+    bool isPlaying = false;
+    int playIndex = 0;
+    /// Of the play view, for a paper that is not smaller than the screen.
+    float showFrameScale = 0.75f;
+
+    std::shared_ptr<CanvasConfig> config() const { return framesController->config(); }
+    bool hasDocument() const { return framesController && framesController->frameCount() > 0; }
+    virtual int mainFrameOffset() const { return 1; }
+    /// The frame files of a document, up to the first gap.
+    static std::vector<std::string> referPaths(const CanvasConfig& config);
+
+    // FrameDocumentPanel.cpp: the document and the strip.
+    /// Afterwards `hasDocument` tells whether it worked.
+    virtual Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle);
+    void saveFile();
+    virtual Routine saveFileE();
+    virtual void closeFile();
+
+    /// Advances `index` by one.
+    virtual Ref<Toggle> addFrameToggle(int& index);
+    virtual void removeFrameToggle(int index);
+    void setFrameToggleImage(const Ref<Transform>& item, const Ref<Texture>& texture) const;
+    virtual void onFrameSelect(Ref<Toggle> t);
+    /// These two move the current frame.
+    virtual void insertFrame(int toIndex);
+    virtual void swichFrame(int bIndex);
+    virtual void selectFrame(int offset);
+    virtual void updateSelect_UI();
+    virtual void updateButtonsA_UI();
+    Routine gotoScrollEndE();
+
+    virtual void onPanelVisible(bool v);
+    virtual void on_new();
+    virtual void on_copy();
+    /// Without asking. A kind describes a routine of that name which asks first.
+    void on_delete();
+    void on_swich_back() { swichFrame(framesController->curFrameIndex() - mainFrameOffset()); }
+    void on_swich_next() { swichFrame(framesController->curFrameIndex() + mainFrameOffset()); }
+    virtual void on_select_back() { selectFrame(-1); }
+    virtual void on_select_next() { selectFrame(1); }
+    void on_setting_updateUI(Ref<Toggle> t);
+    void on_setting(Ref<Toggle> t);
+    void on_closeSetting();
+    void on_buttonsBVisible_updateUI(Ref<Toggle> t);
+    void on_buttonsBVisible(Ref<Toggle> t);
+    void on_framesVisible_updateUI(Ref<Toggle> t);
+    void on_framesVisible(Ref<Toggle> t);
+
+    // FrameDocumentPlayback.cpp
+    Routine play();
+    virtual void showFrame(int index);
+    virtual void showFrameBegin(int index);
+    /// Selects that frame, unless the index is negative.
+    virtual void showFrameEnd(int index);
+    /// -1 refreshes all of the bar for the current frame; an index only its text.
+    virtual void updateButtonsB_UI(int frameIndex);
+
+    void onViewLoadComplete();
+    void on_speed();
+    void on_play_updateUI(Ref<Toggle> t);
+    Routine on_play(Ref<Toggle> t);
+    void on_frameSlider_begin(Ref<Slider> s);
+    void on_frameSlider(Ref<Slider> s);
+    void on_frameSlider_end(Ref<Slider> s);
+
+    // FrameDocumentExport.cpp. A routine's result is its last value.
+    /// Both give a `Ref<Texture2D>`, which the caller destroys. Without an icon the stored one is kept.
+    virtual Routine newIcon();
+    virtual Routine screenshot(Color clearColor);
+    /// Draws the current picture of the document.
+    virtual void framesBlit(const RenderTarget& rt);
+    /// Gives the icon's path.
+    Routine saveIcon();
+
+    virtual std::vector<MediaType> exportTypes() const { return {MediaType::Image}; }
+    /// All of these give an `ExportDate`, or nothing when no file was written.
+    virtual Routine exportImage(MediaType type);
+    virtual Routine exportGif() { return nullptr; }
+    virtual Routine exportMp4() { return nullptr; }
+    Routine exportAs(MediaType type);
+    /// The writers of the animated kinds. The textures stay the caller's.
+    static Routine exportGif(std::shared_ptr<CanvasConfig> config, std::vector<Ref<Texture2D>> frameTextures);
+    static Routine exportMp4(std::shared_ptr<CanvasConfig> config, std::vector<Ref<Texture2D>> frameTextures);
+    void initExportPanel();
+    Routine on_export();
+
+    static void describe(Class<FrameDocumentPanel>& c);
+
+protected:
+    void onAppBackground(bool inBackground) override;
+
+    Ref<Transform> content() const { return find("view/frames/scroll/content"); }
+    Ref<Transform> frameSwich() const { return find("view/buttonsA"); }
+    Ref<RectTransform> whiteBG() const { return find<RectTransform>("view_framePlay/root/whiteBG"); }
+    Ref<Texture> curFrameTexture() const;
+
+    /// Writes "config.json". A failure is logged.
+    void storeRecord() const;
+    /// Selects the current frame's toggle and refreshes both bars.
+    void updateStrip();
+    /// After the controller has moved the current frame: makes that index current and moves the toggle there.
+    void followMove(int toIndex);
+    /// Asks whether to delete, or says that the last frame must stay. Its value is true for a yes.
+    Routine confirmDelete(std::string question, int number);
+    /// A new texture of what `framesBlit` draws over that colour.
+    Ref<Texture2D> compose(Vector2 size, Color clearColor, const std::string& name);
+    Vector2 iconSize() const;
+    /// Encodes by `type`, whatever the path looks like.
+    static void savePicture(const Ref<Texture2D>& picture, const std::string& path, MediaType type);
+    /// ".jpg" or ".png".
+    static std::string extensionOf(MediaType type);
+
+    Ref<SceneObject> framePlayRoot;
+    Ref<RawImage> framePlayFG, framePlayBG;
+
+private:
+    Routine loadFramesE();
+    void placeAfter(int cur, int appended);
+    void numberToggles() const;
+    void scrollToCurrent();
+    void stopPlaying();
+    void setPlayPictures(int index) const;
+
+    Ref<Toggle> _playToggle, settingToggle;
+    Routine saving, scrolling;
+};
+
+/// Base of a kind's editor. Begin its description with `c.base<QmTBaseMultiFramePanel>()`.
+template <class T, class Base = FrameDocumentPanel>
+class QmTBaseMultiFramePanel : public TBasePanelSingleton<T, Base> {
+public:
+    void onViewLoadComplete() { Base::onViewLoadComplete(); }
+
+    static void describe(Class<QmTBaseMultiFramePanel>& c) {
+        c.template base<TBasePanelSingleton<T, Base>>();
+        c.handler("onViewLoadComplete", &QmTBaseMultiFramePanel::onViewLoadComplete);
+    }
+};
+
+}  // namespace mavu
