@@ -259,6 +259,8 @@ void QmActor::setAnimation(const AnimationInfo& info, float normalizedTime) {
     source->clip = info.audio;
     source->loop = true;
     source->playOnAwake = false;
+    // A tune that was paused starts over with the animation.
+    source->stop();
     source->play();
 }
 

@@ -1,6 +1,7 @@
 #include "workspace/browsers/QmAnimationPanel2.h"
 
 #include "scene/camera/QmCamera.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -11,7 +12,7 @@ std::vector<Ref<QmActor>> players() { return QmSceneRoot::singleton()->getVisibl
 
 bool QmAnimationPanel2::animationCameraEnable() const {
     const Ref<QmActor> actor = QmSceneRoot::singleton()->firstActor();
-    return actor && actor->_camera;  // WIRE(mainscreen): && playCameraAnimation
+    return actor && actor->_camera && QmMainPanel::singleton()->playCameraAnimation;
 }
 
 void QmAnimationPanel2::playAnim(const QmActor::AnimationInfo& info) {
@@ -19,8 +20,8 @@ void QmAnimationPanel2::playAnim(const QmActor::AnimationInfo& info) {
     const std::vector<Ref<QmActor>> actors = players();
     if (actors.empty()) return;
     for (const auto& actor : actors) actor->setAnimation(info, 0);
-    // WIRE(mainscreen): only if playCameraAnimation.
-    QmCamera::singleton()->setCamearAnimationActive(true, actors.front()->_camera);
+    if (QmMainPanel::singleton()->playCameraAnimation)
+        QmCamera::singleton()->setCamearAnimationActive(true, actors.front()->_camera);
     _playFrame_toggle->setIsOn(true);
     updateTransport();
 }
@@ -67,7 +68,8 @@ void QmAnimationPanel2::onPanelVisible(bool v) {
         for (const auto& actor : bs)
             if (actor) actor->stopAnimation();
     }
-    // WIRE(mainscreen): setCtrlButtonsVisible(!v), setPlayCameraAnimationToggleVisible(v).
+    QmMainPanel::singleton()->setCtrlButtonsVisible(!v);
+    QmMainPanel::singleton()->setPlayCameraAnimationToggleVisible(v);
     if (!v) QmCamera::singleton()->setCamearAnimationActive(false, nullptr);
     QmBaseItemPanel2::onPanelVisible(v);
 }

@@ -1,5 +1,7 @@
 #include "workspace/browsers/QmHandPanel2.h"
 
+#include "workspace/main/QmMainPanel.h"
+
 namespace mavu {
 
 using Hand = QmActor::HandEmun;
@@ -22,7 +24,7 @@ void QmHandPanel2::onPanelVisible(bool v) {
         if (!v)
             for (Hand hand : {Hand::Left, Hand::Right}) actor->setHand_transformLaters_Enable(true, hand);
     }
-    // WIRE(mainscreen): setCtrlButtonsVisible(!v).
+    QmMainPanel::singleton()->setCtrlButtonsVisible(!v);
 }
 
 void QmHandPanel2::describe(Class<QmHandPanel2>& c) {

@@ -4,6 +4,7 @@
 #include "ui/events/UIScreenEvent.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/widgets/drag/DragPositionButton.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -32,7 +33,7 @@ void QmMinMaxPanel::onViewUnload() { UIScreenEvent::singleton()->remove(this); }
 Routine QmMinMaxPanel::onUIScreenChange() {
     if (!min) co_return;
     co_await nextFrame();
-    const float bar = 88;  // WIRE(mainscreen): QmMainPanel::singleton()->bottomHeight()
+    const float bar = QmMainPanel::singleton()->bottomHeight();
     const float closed = -(rectTransform().rect().height - min->rect().yMax() - bar - gripHeight);
     max->setAnchoredPosition({max->anchoredPosition().x, closed});
     const Ref<DragPositionButton> button = grip();

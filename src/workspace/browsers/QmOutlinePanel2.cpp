@@ -6,7 +6,6 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "foundation/NodusEx.h"
-#include "scene/Services.h"
 #include "scene/actor/QmActor.h"
 #include "scene/camera/QmCamera.h"
 #include "scene/objects/QmOutlineSubObject.h"
@@ -15,6 +14,7 @@
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "workspace/browsers/BrowserItems.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -109,7 +109,7 @@ void QmOutlinePanel2::setSelectObject(Ref<IOutlineObject> value) {
     scene()->setSelectObject(value);
     markSelectedRow();
     updateButtons();
-    workspace().updateFloatButtons();
+    QmMainPanel::singleton()->updateFloatButtons();
 }
 
 void QmOutlinePanel2::markSelectedRow() {
@@ -156,7 +156,7 @@ void QmOutlinePanel2::updateToggles() {
 
 void QmOutlinePanel2::updateAll() {
     updateButtons();
-    workspace().updateFloatButtons();
+    QmMainPanel::singleton()->updateFloatButtons();
     updateToggles();
 }
 
@@ -181,7 +181,7 @@ void QmOutlinePanel2::on_lock(Ref<Toggle> toggle) {
 void QmOutlinePanel2::onStateChanged(const Ref<IOutlineObject>& item) {
     updateToggles();
     updateButtons();
-    (void)item;  // WIRE(mainscreen): if (const auto actor = item.as<QmActor>()) actorVisibleStateUpdate(actor);
+    if (const Ref<QmActor> actor = item.as<QmActor>()) QmMainPanel::singleton()->actorVisibleStateUpdate(actor);
 }
 
 void QmOutlinePanel2::setState(const Ref<IOutlineObject>& item, int state) {

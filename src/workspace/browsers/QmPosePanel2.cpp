@@ -1,6 +1,7 @@
 #include "workspace/browsers/QmPosePanel2.h"
 
 #include "engine/core/Strings.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -20,7 +21,7 @@ void QmPosePanel2::playPose(const QmActor::PoseInfo& info) {
     const Ref<QmSceneRoot> scene = QmSceneRoot::singleton();
     if (!scene->curActor()) return;
     setAnimationMode(true);
-    const bool playCamera = false;  // WIRE(mainscreen): QmMainPanel::singleton()->playCameraAnimation
+    const bool playCamera = QmMainPanel::singleton()->playCameraAnimation;
     if (const std::vector<std::string> parts = split(info.pose, ':'); parts.size() > 1)
         return playPair(parts, playCamera);
     for (const auto& actor : scene->getVisibleUnlockActors()) actor->playPose(info.pose, true, playCamera, info.weapon);
@@ -35,7 +36,8 @@ bool QmPosePanel2::isCurrent(const std::string& pose) const {
 
 void QmPosePanel2::onPanelVisible(bool v) {
     if (!v) setAnimationMode(false);
-    // WIRE(mainscreen): setCtrlButtonsVisible(!v), setPlayCameraAnimationToggleVisible(v).
+    QmMainPanel::singleton()->setCtrlButtonsVisible(!v);
+    QmMainPanel::singleton()->setPlayCameraAnimationToggleVisible(v);
     QmBaseItemPanel2::onPanelVisible(v);
 }
 
