@@ -13,9 +13,14 @@
 #include "scene/manipulators/QmPhysicsRaycaster.h"
 #include "scene/manipulators/QmSelector.h"
 #include "scene/manipulators/Register.h"
+#include "scene/objects/Description.h"
 #include "scene/objects/QmMaterialData.h"
+#include "scene/objects/QmObject.h"
+#include "scene/objects/QmObjectData.h"
+#include "scene/objects/QmObjectDataCSVFile.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/objects/QmSceneRoot.h"
+#include "scene/objects/SceneBehaviours.h"
 #include "scene/sky/QmSky.h"
 #include "scene/sky/QmSkyObject.h"
 
@@ -24,6 +29,8 @@ namespace mavu {
 void registerScene() {
     registerActor();
     registerManipulators();
+    registerClasses<QmObjectData, QmObjectDataCSVFile, QmObject, Description, DescriptionConfig>();
+    registerClasses<Face2Camera, Follow2Target, QmTrail, QmCoordinate>();
     registerClasses<QmApp, QmZk2m>();
     registerClasses<QmCamera, QmCameraC, QmScreenshotCamera, QmVRCamera, QmSafeFrame_bk, QmCustomSafeFrame>();
     registerClasses<QmSky, QmSkyObject>();

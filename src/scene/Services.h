@@ -45,6 +45,8 @@ public:
     /// The hint that nothing can be selected at present.
     virtual void showSceneTips(bool /*shown*/) {}
     virtual bool handPanelVisible() { return false; }
+    /// The template of a text bubble.
+    virtual Ref<Transform> textPrefab() { return nullptr; }
     virtual MaterialSetLook materialSetLook(int index);
 };
 

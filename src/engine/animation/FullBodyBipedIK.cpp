@@ -119,6 +119,7 @@ void FullBodyBipedIK::solveAll() {
 void BipedReferences::describe(Class<BipedReferences>& c) {
     using R = BipedReferences;
     c.field("spine", &R::spine);
+    c.field("eyes", &R::eyes);
     const std::pair<const char*, Ref<Transform> R::*> bones[] = {
         {"root", &R::root},
         {"pelvis", &R::pelvis},

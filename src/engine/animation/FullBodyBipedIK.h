@@ -8,6 +8,7 @@ namespace mavu {
 struct BipedReferences {
     Ref<Transform> root, pelvis, head;
     std::vector<Ref<Transform>> spine;  ///< From the waist up to the bone that carries the arms; one to four.
+    std::vector<Ref<Transform>> eyes;   ///< Left, then right. The solver leaves them alone.
     Ref<Transform> leftUpperArm, leftForearm, leftHand, rightUpperArm, rightForearm, rightHand;
     Ref<Transform> leftThigh, leftCalf, leftFoot, rightThigh, rightCalf, rightFoot;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "scene/objects/QmBaseObject.h"
+#include "scene/objects/QmObject.h"
 
 namespace mavu {
 
@@ -16,8 +16,7 @@ Routine FootMeshes::onBindSwich() {
 }
 
 void FootMeshes::refreshFoot(std::string_view bone, const std::vector<std::string>& meshNames) {
-    // WIRE(props): QmObject in place of QmBaseObject.
-    const bool bare = std::ranges::none_of(getAllInChildren<QmBaseObject>(), [&](const Ref<QmBaseObject>& prop) {
+    const bool bare = std::ranges::none_of(getAllInChildren<QmObject>(), [&](const Ref<QmObject>& prop) {
         const Ref<Transform> parent = prop->transform()->parent();
         return parent && contains(parent->name(), bone);
     });

@@ -9,6 +9,7 @@
 #include "scene/bridge/QmApp.h"
 #include "scene/camera/QmCamera.h"
 #include "scene/manipulators/QmBaseHelper.h"
+#include "scene/objects/QmObjectData.h"
 #include "scene/objects/QmSceneRoot.h"
 
 namespace mavu {
@@ -187,12 +188,12 @@ Ref<Transform> QmArchive::createNode(const std::string& hierarchy, const std::ve
     const std::string kind = createInfo.empty() ? "" : createInfo.front();
     if (kind == "QmObject" || kind == "QmSkyObject") {
         if (FAILED_IF(createInfo.size() < 3, hierarchy)) return nullptr;
-        // WIRE(props): if QmObjectData::getAssetInfo(createInfo[1], createInfo[2]) finds it, return
-        // QmApp::createObject's.
+        if (const auto assetInfo = QmObjectData::singleton()->getAssetInfo(createInfo[1], createInfo[2]))
+            return QmApp::singleton()->createObject(hierarchy, *assetInfo);
         addDependencie(createInfo);
     } else if (kind == "QmTextObject") {
         if (FAILED_IF(createInfo.size() < 2, hierarchy)) return nullptr;
-        // WIRE(props): return the node of QmApp::createTextObject(createInfo[1]).
+        return QmApp::singleton()->createTextObject(createInfo[1]);
     } else {
         Log::error("unknow createInfo[0]=", kind);
     }

@@ -7,6 +7,7 @@ namespace mavu {
 
 class Material;
 class Package;
+struct QmAssetInfo;
 
 /// Carries one visit: the open model, its package, and the object packages that the host offers with it.
 class QmApp : public TSingleton<QmApp> {
@@ -76,7 +77,14 @@ public:
     bool testActorEnable() const { return testRoot() && testRoot()->childCount() > 0; }
     void startTestActor();
 
-    // WIRE(props): createObject, createTextObject and bindSwich.
+    /// A prop or a sky from the catalogue; null after a logged error. `hierarchy` is its path below the scene root, or
+    /// empty for a new one under the object root.
+    Ref<Transform> createObject(const std::string& hierarchy, const QmAssetInfo& assetInfo);
+    /// An empty bubble under the object root.
+    Ref<Transform> createTextObject(const std::string& objectName);
+    // WIRE(lights): the createTextObject that also takes a TextInfo, and `textPrefab` in SceneServices.
+    /// Tells the visible actors that what they carry has changed.
+    void bindSwich();
 
     /// Replaces the registry, unless the list is empty.
     void initAssetBundleInfos(const std::optional<std::vector<AssetBundleInfo>>& objectAssetBundleInfos);

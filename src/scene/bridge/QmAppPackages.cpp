@@ -6,6 +6,7 @@
 #include "engine/packages/Package.h"
 #include "foundation/files/SystemIOEx.h"
 #include "scene/bridge/QmApp.h"
+#include "scene/objects/QmObjectData.h"
 
 namespace mavu {
 
@@ -53,7 +54,7 @@ void QmApp::addAssetBundleInfos(const std::vector<AssetBundleInfo>& _assetBundle
 void QmApp::unloadObjectPackages() {
     for (auto& package : std::exchange(vABMAssetBundleInfos, {})) package->unload(true);
     assetBundleInfos.clear();
-    // WIRE(props): QmObjectData::clearObjectInfos.
+    QmObjectData::singleton()->clearObjectInfos();
 }
 
 QmApp::Offer QmApp::getAssetBundleInfo(const std::string& actor_id) const {
@@ -80,8 +81,15 @@ Routine QmApp::loadAssetBundleE(Offer _abInfo, Progress progress) {
     co_await a->wait();
     if (failedIf(!a->assetBundle, "a.assetBundle == null  url=", _abInfo->url)) co_return;
     vABMAssetBundleInfos.push_back(a);
-    // WIRE(props): read the catalogue of a->assetBundle; give each entry _abInfo and its moId, set
-    // _abInfo->assetBundle unless there is none, and add them with their title rows under _abInfo->type().
+
+    QmObjectData::AssetInfos entries;
+    if (!guarded([&] { entries = QmObjectData::readCatalogue(a->assetBundle); }, a->assetBundle.entity())) co_return;
+    for (auto& entry : entries) {
+        _abInfo->assetBundle = a->assetBundle;
+        entry.assetBundleInfo = _abInfo;
+        entry.moId = _abInfo->moId;
+    }
+    QmObjectData::singleton()->addAssetInfos(_abInfo->type(), QmObjectData::withTitles(std::move(entries)));
 }
 
 Routine QmApp::loadAssetBundleE(const std::string& actor_id, Progress progress) {

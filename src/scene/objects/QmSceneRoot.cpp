@@ -18,6 +18,7 @@
 #include "scene/manipulators/QmRotationCtrl.h"
 #include "scene/manipulators/QmScaleCtrl.h"
 #include "scene/manipulators/QmSelector.h"
+#include "scene/objects/QmObject.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/sky/QmSkyObject.h"
 #include "ui/panels/UIManager.h"
@@ -172,7 +173,8 @@ Routine QmSceneRoot::clear() {
 void QmSceneRoot::clearObjects() {
     if (actorRoot && actorRoot->name() != "_scene") {
         NodusEx::destroyChildrenGO(objectRoot());
-        // WIRE(props): destroy every active QmObject below the parent whose inScene is false.
+        for (auto& prop : transform()->parent()->getAllInChildren<QmObject>())
+            if (!prop->inScene) NodusEx::destroyGO(prop);
     }
     setSkyObject(nullptr);
     setSelectObject(nullptr);

@@ -27,6 +27,10 @@ Routine QmSkyObject::removeE() {
     NodusEx::destroyGO(this);
 }
 
+void QmSkyObject::onAssetInfo(const QmObjectData::AssetInfo& assetInfo) {
+    get<QmSkyObjectArchive>()->assetInfo = assetInfo;
+}
+
 void QmSkyObject::active() {
     RenderSettings::current().skybox = skyMaterial;
     QmSky::singleton()->setMavuSky(true);
@@ -43,6 +47,7 @@ void QmSkyObject::describe(Class<QmSkyObject>& c) {
     c.field("tagName", &QmSkyObject::tagName);
     c.field("_ol_icon", &QmSkyObject::_ol_icon);
     c.field("skyMaterial", &QmSkyObject::skyMaterial);
+    c.handler("onAssetInfo", &QmSkyObject::onAssetInfo);
 }
 
 std::string QmSkyObjectArchive::saveJson() { return toJson(J{get<QmSkyObject>()->skyMaterial->name()}); }

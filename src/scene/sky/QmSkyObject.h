@@ -2,6 +2,7 @@
 
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/objects/QmBaseObject.h"
+#include "scene/objects/QmObjectData.h"
 
 namespace mavu {
 
@@ -22,7 +23,7 @@ public:
     bool scaleEnable() const override { return false; }
     void setScale(Vector3) override {}
 
-    // WIRE(props): handler onAssetInfo, which hands the entry to the record.
+    void onAssetInfo(const QmObjectData::AssetInfo& assetInfo);
     /// Shows it. This hides `SceneNode::active`.
     void active();
 
@@ -45,7 +46,9 @@ public:
         static void describe(Class<J>& c) { c.field("sky", &J::sky); }
     };
 
-    // WIRE(props): field assetInfo, and createInfo from it.
+    QmObjectData::AssetInfo assetInfo;
+
+    std::vector<std::string> createInfo() override { return assetInfo.createInfo("QmSkyObject"); }
     std::string saveJson() override;
     void loadJson(const std::string&) override {}
 };

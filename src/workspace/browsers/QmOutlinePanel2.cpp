@@ -8,6 +8,7 @@
 #include "foundation/NodusEx.h"
 #include "scene/actor/QmActor.h"
 #include "scene/camera/QmCamera.h"
+#include "scene/objects/QmObject.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSkyObject.h"
@@ -207,7 +208,7 @@ void QmOutlinePanel2::setObjectsState(int state) {
 void QmOutlinePanel2::delete_() {
     const Ref<QmBaseObject> item = selectObject().as<QmBaseObject>();
     if (!item || !item->deleteEnable()) return;
-    // WIRE(props): if (const auto prop = item.as<QmObject>()) prop->_onBindSwich();
+    if (const auto prop = item.as<QmObject>()) prop->_onBindSwich();
     NodusEx::destroyGO(item);
     setSelectObject(nullptr);
     clearObjects();

@@ -92,7 +92,11 @@ Data bipedReferences(const Model& rig) {
     Data spine = Data::list();
     for (const std::string name : {"Spine", "Spine1", "Spine2"})
         if (rig.find(name) >= 0) spine.add("@" + name);
-    Data references = Data::map({{"root", "."}, {"pelvis", "@Hips"}, {"head", "@Head"}, {"spine", spine}});
+    Data eyes = Data::list();
+    for (const std::string& side : sides)
+        if (rig.find(side + "Eye") >= 0) eyes.add("@" + side + "Eye");
+    Data references =
+        Data::map({{"root", "."}, {"pelvis", "@Hips"}, {"head", "@Head"}, {"spine", spine}, {"eyes", eyes}});
     for (const std::string& side : sides)
         for (const char* bone : {"UpperArm", "Forearm", "Hand", "Thigh", "Calf", "Foot"})
             references.set(toLower(side) + bone, "@" + side + bone);
