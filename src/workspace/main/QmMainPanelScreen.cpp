@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scene/actor/QmActor.h"
+#include "scene/bridge/QmConfig.h"
 #include "scene/camera/QmCamera.h"
 #include "scene/camera/QmVRCamera.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -80,6 +81,7 @@ Routine QmMainPanel::on_vr(Ref<Toggle> t) {
 
     for (const char* part : {"top", "right", "floatMenu"}) show(part, !stereo);
     show("bottom", !stereo && !view()->find("landscape")->activeSelf());
+    show("cHandleMenu", !stereo && QmConfig::singleton()->pcMode);
     show("vrMenu", stereo);
 
     if (auto actor = scene->curActor(); actor && !actor->curAnimation.empty())

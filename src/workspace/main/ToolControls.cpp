@@ -19,7 +19,10 @@ void FoldingGroup::onFrame() {
     get<LayoutElement>()->setMinHeight(height);
     get<LayoutElement>()->setPreferredHeight(height);
     get<Image>()->setColor(openColor.withAlpha(openColor.a * eased));
-    if (auto scroll = getInParent<ScrollView>()) scroll->scrollIntoView(rectTransform());
+    auto scroll = getInParent<ScrollView>();
+    scroll->scrollIntoView(rectTransform());
+    // Of a group that is taller than the view, the start.
+    scroll->scrollIntoView(*RectTransform::of(*header));
 }
 
 void FoldingGroup::describe(Class<FoldingGroup>& c) {

@@ -40,7 +40,7 @@ Figure::Figure(const std::filesystem::path& folder, Build build) : build(build) 
     animations = load("animations.yaml");
 
     Model sculpted = readModel(body);
-    sculpted.nodes.push_back({.name = "camera", .rest = cameraPlacement({0, 0, 3.2f})});
+    sculpted.nodes.push_back({.name = "camera", .rest = cameraPlacement({0, 0, 4})});
     const Rig rig{sculpted, hands, body.require("unit").number()};
     model = sculpted;
     model.settle(posed(rig, poses.items().at(0)));

@@ -137,7 +137,8 @@ Data actorFields(const Data& actor, Contents& contents) {
 }
 
 void addCameras(Node& root, Node& model, const Model& rig) {
-    const float size = figureSize(rig), height = size, distance = 3.2f * size;
+    // From this far the whole figure stands between the main screen's bars.
+    const float size = figureSize(rig), height = size, distance = 4 * size;
     if (rig.find("camera") < 0) model.add("camera", {0, height, distance}, Quaternion::euler(0, -90, 0));
     root.add("u_camera_root", {0, height, 0}, Quaternion::euler(0, 180, 0)).add("eye", {0, 0, -distance});
 }
