@@ -3,6 +3,7 @@
 #include "workspace/SceneServices.h"
 #include "workspace/browsers/Register.h"
 #include "workspace/main/Register.h"
+#include "workspace/files/QmArchivePanel2.h"
 
 namespace mavu {
 
@@ -10,6 +11,7 @@ void registerWorkspace() {
     // The scene reaches the screens through this.
     installWorkspace(std::make_unique<SceneServices>());
     registerMainScreen();
+    registerClasses<QmArchivePanel2>();
     registerBrowsers();
 }
 

@@ -4,6 +4,7 @@
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/main/QmMainPanel.h"
+#include "workspace/files/QmArchivePanel2.h"
 
 namespace mavu {
 
@@ -18,6 +19,14 @@ void SceneServices::selectObject(const Ref<IOutlineObject>& item) {
 }
 
 bool SceneServices::handPanelVisible() { return QmHandPanel2::singleton()->visible(); }
+
+Routine SceneServices::auto_save() { return QmArchivePanel2::singleton()->auto_save(); }
+
+void SceneServices::readArchive(const std::string& path) { QmArchivePanel2::singleton()->read(path); }
+
+void SceneServices::refreshArchiveFinish() { QmArchivePanel2::singleton()->refreshArchiveFinish(); }
+
+void SceneServices::showArchivePanel() { QmArchivePanel2::singleton()->startIn(); }
 
 void SceneServices::setTips(bool /*enabled*/) {
     // WIRE(files): enable TipsBox, and set TipsBox2::canShowTips.

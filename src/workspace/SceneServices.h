@@ -15,6 +15,10 @@ public:
     void setTips(bool enabled) override;
     void setWatermark(bool enabled, const std::string& name, const std::string& title) override;
     void setSharePlatforms(const SharePlatforms& platforms) override;
+    Routine auto_save() override;
+    void readArchive(const std::string& path) override;
+    void refreshArchiveFinish() override;
+    void showArchivePanel() override;
 };
 
 }  // namespace mavu

@@ -98,6 +98,12 @@ std::string Path::combine(std::string_view folder, std::string_view name) {
     return std::string(folder).append("/").append(name);
 }
 
+std::string Path::asNamePart(std::string text) {
+    for (char& c : text)
+        if (c == '/' || c == '\\' || c == '\x7F' || static_cast<unsigned char>(c) < ' ') c = '_';
+    return text;
+}
+
 bool Path::isPlainName(std::string_view name) {
     constexpr std::string_view separators("/\\\0", 3);
     constexpr size_t longestName = 255;

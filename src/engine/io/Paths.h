@@ -32,6 +32,8 @@ struct Path {
     static std::string combine(std::string_view folder, std::string_view name);
     /// Whether a name from outside can be one entry of a folder, and so cannot lead out of it.
     static bool isPlainName(std::string_view name);
+    /// A text from outside, fit to be part of a file name: separators and control characters become "_".
+    static std::string asNamePart(std::string text);
 };
 
 }  // namespace mavu

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "scene/bridge/QmZk2m.h"
+#include "ui/panels/TBasePanelSingleton.h"
+
+namespace mavu {
+
+class Texture2D;
+class Toggle;
+class TypeList;
+
+/// The sheet of the open model's scene archives. An archive is a ".json" with an ".ainfo" and a ".jpg" beside it, and
+/// goes by the path of the first.
+class QmArchivePanel2 : public TBasePanelSingleton<QmArchivePanel2> {
+public:
+    /// What an ".ainfo" holds.
+    struct ArchiveInfo : ArchiveNames {
+        ArchiveInfo() : ArchiveNames{.tag = "默认组", .name = "未命名"} {}
+
+        std::string figuroId, figuroFileName;
+        bool upload = false;        ///< The host has a copy.
+        bool dependencies = false;  ///< It uses object packages.
+
+        void setDependencies(const std::vector<QmArchive::DependencieInfo>& list);
+        static void describe(Class<ArchiveInfo>& c);
+    };
+
+    static constexpr const char* AInfoFileType = ".ainfo";
+    static constexpr const char* MAVU = "mavu_";
+    /// The group of the automatic saves.
+    static constexpr const char* tempTag = "临时动作存档";
+
+    Ref<Toggle> itemMold;
+    /// The selected rows, in the order of their selection. A row is named by its archive's path.
+    std::vector<Ref<Toggle>> vSelects;
+
+    // QmArchivePanel2Files.cpp: writing and reading archives.
+    static std::string rootPath();
+    /// Counts the saves of the open model.
+    static int newIndex();
+    static std::string newFileName();
+    static std::string infoPath(const std::string& fullPath);
+    static std::string thumbnailPath(const std::string& fullPath);
+    /// A missing or empty file is replaced by a default one. A damaged one raises an error.
+    static ArchiveInfo getArchiveInfo(const std::string& fullPath);
+    /// A rewritten file keeps its place in the order of creation.
+    static void saveNewArchive(const std::string& fullPath, const ArchiveInfo& info);
+    /// Writes the scene alone and gives its path. A failure raises an error.
+    static std::string save(const std::string& fName);
+
+    /// Saves a temporary archive.
+    Routine auto_save();
+    /// Loads the archive, or asks the host for it when its row is selected and its files are not here.
+    void read(const std::string& path);
+    /// Loads, or asks the host for, the packages that the last load lacked, and then reads the archive again.
+    static Routine loadDependencies(std::string filePath);
+    /// The host has stored the archive that was last saved or fetched.
+    void refreshArchiveFinish();
+
+    /// Lets the user frame the thumbnail first.
+    Routine on_save();
+    void on_ok();
+    void on_cancel();
+    void on_read();
+
+    // QmArchivePanel2.cpp: the sheet.
+    void onPanelVisible(bool v);
+
+    static void describe(Class<QmArchivePanel2>& c);
+
+private:
+    /// Its last value is the thumbnail, which the caller owns; none if the archive could not be written.
+    static Routine writeArchive(std::string fName, ArchiveInfo info);
+    Routine frameThumbnail();
+    void load(const std::string& path);
+    void requestDownload(const std::string& path, const Ref<Toggle>& row);
+
+    Ref<TypeList> typeList() const;
+    /// In no group as yet, and with neither mark.
+    Ref<Toggle> createRow(const std::string& fullPath, const ArchiveInfo& info);
+    /// At the very top, and lit.
+    Ref<Toggle> addSavedRow(const std::string& fullPath, const ArchiveInfo& info, const Ref<Texture2D>& thumbnail);
+    static void showUploadState(const Ref<Toggle>& row, bool uploaded, bool download);
+
+    bool saveing = false;  ///< The framing screen is up.
+    bool saveOK = false;
+    /// The archive that the host has yet to report on.
+    ArchiveInfo saveAInfo;
+    std::string saveAInfoPath;
+    Ref<Toggle> saveArchiveToggle;
+};
+
+}  // namespace mavu

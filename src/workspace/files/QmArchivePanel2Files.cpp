@@ -1,0 +1,253 @@
+#include <fmt/chrono.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/Guid.h"
+#include "engine/io/Localization.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "foundation/files/SystemIOEx.h"
+#include "foundation/textures/Screenshot.h"
+#include "foundation/textures/TextureEx.h"
+#include "scene/Services.h"
+#include "scene/bridge/QmConfig.h"
+#include "scene/bridge/ViewCapture.h"
+#include "scene/camera/QmCamera.h"
+#include "scene/objects/QmSceneRoot.h"
+#include "ui/stock/Message.h"
+#include "ui/stock/MiniLoading.h"
+#include "workspace/files/QmArchivePanel2.h"
+
+namespace mavu {
+
+namespace {
+
+using Dependency = QmArchive::DependencieInfo;
+
+QmArchivePanel2::ArchiveInfo infoOfOpenModel(std::string name, std::string tag) {
+    QmArchivePanel2::ArchiveInfo info;
+    info.name = std::move(name);
+    info.tag = std::move(tag);
+    info.actorName = QmApp::singleton()->actorName;
+    info.figuroId = QmApp::singleton()->actorId;
+    return info;
+}
+
+void logDependency(std::string_view step, const Dependency& d) {
+    Log::info(step, " actorId(moid)=", d.actorId, "  fileName=", d.fileName, "  actorName=", d.actorName,
+              "  assetType=", d.assetType);
+}
+
+Routine loadPackage(Dependency d) {
+    logDependency("loadDependencies", d);
+    const auto app = QmApp::singleton();
+    const bool byId = !d.actorId.empty() && app->hasAssetBundle(d.actorId);
+    if (failedIf(!byId && !app->hasAssetBundleByFName(d.fileName), "loadDependencies not find: d.actorId(moid)=",
+                 d.actorId, "  d.actorName=", d.actorName, "  d.assetType=", d.assetType))
+        co_return;
+    MiniLoading::Using loading(
+        formatText(Localization::translate("正在加载 [{0}] ..."), Localization::translate(d.actorName)), true);
+    const auto progress = [&loading](float fraction) { loading.setProgress(fraction); };
+    co_await (byId ? app->loadAssetBundleE(d.actorId, progress) : app->loadAssetBundleByFNameE(d.fileName, progress));
+}
+
+void showLoadError(const std::string& error) {
+    if (!error.empty()) UIManager::message()->show(QmArchive::translated(error));
+}
+
+}  // namespace
+
+void QmArchivePanel2::ArchiveInfo::setDependencies(const std::vector<Dependency>& list) {
+    dependencies = std::ranges::any_of(list, [](const Dependency& d) { return !d.actorId.empty(); });
+}
+
+void QmArchivePanel2::ArchiveInfo::describe(Class<ArchiveInfo>& c) {
+    c.field("tag", &ArchiveInfo::tag);
+    c.field("name", &ArchiveInfo::name);
+    c.field("actorName", &ArchiveInfo::actorName);
+    c.field("figuroId", &ArchiveInfo::figuroId);
+    c.field("figuroFileName", &ArchiveInfo::figuroFileName);
+    c.field("upload", &ArchiveInfo::upload);
+    c.field("dependencies", &ArchiveInfo::dependencies);
+}
+
+std::string QmArchivePanel2::rootPath() { return QmApp::persistentDataPath() + "/archive"; }
+
+int QmArchivePanel2::newIndex() {
+    const std::string key = QmApp::singleton()->actorId + ".archive";
+    const int index = Preferences::getInt(key);
+    Preferences::setInt(key, index + 1);
+    Preferences::save();
+    return index;
+}
+
+std::string QmArchivePanel2::newFileName() {
+    return concat(MAVU, Path::asNamePart(QmApp::singleton()->actorId), "_", newGuid(), ".json");
+}
+
+std::string QmArchivePanel2::infoPath(const std::string& fullPath) {
+    return Path::withExtension(fullPath, AInfoFileType);
+}
+
+std::string QmArchivePanel2::thumbnailPath(const std::string& fullPath) {
+    return Path::withExtension(fullPath, ".jpg");
+}
+
+QmArchivePanel2::ArchiveInfo QmArchivePanel2::getArchiveInfo(const std::string& fullPath) {
+    const std::string path = infoPath(fullPath);
+    if (!failedIf(!Files::exists(path), "File.Exists(fullPath) == false  fullPath=", path)) {
+        const std::string json = Files::readText(path);
+        if (!failedIf(json.empty(), "string.IsNullOrEmpty(json) == true  fullPath=", path))
+            return fromJson<ArchiveInfo>(json);
+    }
+    saveNewArchive(fullPath, {});
+    return {};
+}
+
+void QmArchivePanel2::saveNewArchive(const std::string& fullPath, const ArchiveInfo& info) {
+    Files::writeText(infoPath(fullPath), toJson(info), Timestamp::Keep);
+}
+
+std::string QmArchivePanel2::save(const std::string& fName) {
+    const std::string path = SystemIOEx::autoCreatePath(rootPath()) + "/" + fName;
+    QmArchive::saveFile(path);
+    return path;
+}
+
+Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
+    const std::string path = rootPath() + "/" + fName;
+    Ref<Texture2D> thumbnail;
+    const bool sceneWritten = guarded([&] {
+        save(fName);
+        if (info.tag != tempTag) info.setDependencies(QmArchive::dependencies());
+        saveNewArchive(path, info);
+    });
+    if (sceneWritten)
+        co_await captureView([&](Screenshot& shot) {
+            TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path), QmConfig::JpgQuality);
+            thumbnail = std::exchange(shot.scaleTexture, nullptr);
+        });
+
+    // Half an archive would be listed as one that the host has.
+    if (!thumbnail)
+        for (auto& file : {path, infoPath(path), Path::withExtension(path, "") + "_bg.png"}) Files::remove(file);
+    co_yield atOnce(thumbnail);
+}
+
+Routine QmArchivePanel2::auto_save() {
+    const std::string today = fmt::format("{:%Y_%m_%d}", fmt::localtime(std::time(nullptr)));
+    const auto [width, height] = QmCamera::singleton()->getSafeFrameWH();
+    Log::info("3d to 2d img size:[", width, "x", height, "]");
+    const Value thumbnail = co_await writeArchive("temp_" + newFileName(), infoOfOpenModel("存档_" + today, tempTag));
+    mavu::destroy(thumbnail.valueOr(Ref<Texture2D>()));
+}
+
+Routine QmArchivePanel2::frameThumbnail() {
+    const auto showFraming = [this](bool framing) {
+        // When the panel is hidden meanwhile, its views stay away.
+        view()->setActive(!framing && visible());
+        getView("view_save")->setActive(framing);
+        if (auto mainPanel = workspace().mainPanel()) mainPanel->view()->setActive(!framing && mainPanel->visible());
+    };
+    showFraming(true);
+    const ScopeExit restore([&] {
+        if (!appIsQuitting()) showFraming(false);
+    });
+    saveing = true;
+    saveOK = false;
+    co_await until([this] { return !saveing; });
+}
+
+Routine QmArchivePanel2::on_save() {
+    co_await frameThumbnail();
+    co_await nextFrame();
+    if (!saveOK) co_return;
+
+    const auto app = QmApp::singleton();
+    ArchiveInfo info = infoOfOpenModel(concat("未命名_", newIndex()), app->actorName);
+    info.figuroFileName = app->figuroFileName;
+    const std::string fName = newFileName(), fullPath = rootPath() + "/" + fName;
+    // Closing the sheet must not leave the archive without its thumbnail.
+    const Value written = co_await app->startRoutine(writeArchive(fName, info));
+    const auto thumbnail = written.valueOr(Ref<Texture2D>());
+    if (!thumbnail) co_return UIManager::message()->show("存档保存失败");
+
+    saveAInfo = getArchiveInfo(fullPath);
+    saveAInfoPath = infoPath(fullPath);
+    Log::info("save path=", saveAInfoPath, "\najson=", toJson(saveAInfo));
+    saveArchiveToggle = addSavedRow(fullPath, saveAInfo, thumbnail);
+    QmZk2m::singleton()->archiveHandle("save", fullPath, saveAInfo);
+}
+
+void QmArchivePanel2::on_ok() {
+    saveing = false;
+    saveOK = true;
+}
+
+void QmArchivePanel2::on_cancel() { saveing = saveOK = false; }
+
+void QmArchivePanel2::on_read() {
+    std::erase(vSelects, nullptr);
+    if (!FAILED_IF(vSelects.empty())) read(std::string(vSelects.front()->name()));
+}
+
+void QmArchivePanel2::read(const std::string& path) {
+    Log::info("load  path=", path);
+    std::erase(vSelects, nullptr);
+    if (vSelects.empty() || (Files::exists(path) && Files::exists(thumbnailPath(path))))
+        load(path);
+    else
+        requestDownload(path, vSelects.front());
+}
+
+void QmArchivePanel2::load(const std::string& path) {
+    const auto root = QmSceneRoot::singleton();
+    const std::string error = QmArchive::load(path, [root] { root->clearObjects(); });
+    if (QmArchive::dependencies().empty())
+        showLoadError(error);
+    else
+        QmApp::singleton()->startRoutine(loadDependencies(path));
+
+    root->setSelectObject(nullptr);
+    root->updateAllHelpers();
+    UIManager::singleton()->updateCurUIPanel();
+    // WIRE(props): if (root->objects().empty()) QmApp::bindSwich.
+}
+
+void QmArchivePanel2::requestDownload(const std::string& path, const Ref<Toggle>& row) {
+    saveAInfo = getArchiveInfo(path);
+    saveAInfoPath = infoPath(path);
+    saveArchiveToggle = row;
+    QmSceneRoot::singleton()->clearObjects();
+    UIManager::message()->show("动作文件下载中, 请等待...");
+    QmZk2m::singleton()->archiveHandle("download", path, saveAInfo);
+}
+
+Routine QmArchivePanel2::loadDependencies(std::string filePath) {
+    const auto app = QmApp::singleton();
+    const std::vector<Dependency> needed = QmArchive::dependencies();
+    std::vector<Dependency> missing;
+    for (auto& d : needed) {
+        logDependency("add.dependencies", d);
+        if (!d.actorId.empty() && !app->hasAssetBundle(d.actorId) && !app->hasAssetBundleByFName(d.fileName))
+            missing.push_back(d);
+    }
+    if (!missing.empty()) co_return QmZk2m::singleton()->downloadDependencies(missing, filePath);
+
+    for (auto& d : needed) co_await loadPackage(d);
+    const std::string error = QmArchive::load(filePath);
+    QmSceneRoot::singleton()->setSelectObject(nullptr);
+    QmSceneRoot::singleton()->updateAllHelpers();
+    showLoadError(error);
+}
+
+void QmArchivePanel2::refreshArchiveFinish() {
+    if (FAILED_IF(saveArchiveToggle == null)) return;
+    // It may have been renamed or regrouped since.
+    guarded([this] { saveAInfo = getArchiveInfo(saveAInfoPath); });
+    saveAInfo.upload = true;
+    saveNewArchive(std::exchange(saveAInfoPath, {}), std::exchange(saveAInfo, {}));
+    showUploadState(std::exchange(saveArchiveToggle, nullptr), true, false);
+}
+
+}  // namespace mavu
