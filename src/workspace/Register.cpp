@@ -2,8 +2,8 @@
 
 #include "workspace/SceneServices.h"
 #include "workspace/browsers/Register.h"
-#include "workspace/main/Register.h"
 #include "workspace/files/QmArchivePanel2.h"
+#include "workspace/main/Register.h"
 
 namespace mavu {
 

@@ -3,8 +3,8 @@
 #include "ui/panels/UIPanel.h"
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
-#include "workspace/main/QmMainPanel.h"
 #include "workspace/files/QmArchivePanel2.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 
