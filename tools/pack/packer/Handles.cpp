@@ -123,7 +123,7 @@ private:
             for (int n = 1; n <= 3; ++n) {
                 const std::string bone = concat(side, finger, n);
                 Node* handle = addBoneHandle(bone, bone + "RotHelper", 100);
-                if (handle) handle->with("QmRotationHelper", Data::map({{"_autoShow", true}}));
+                if (handle) handle->keys.set("use", "fingerHandle");
                 if (n > 1) hinge(handle);
             }
         }
