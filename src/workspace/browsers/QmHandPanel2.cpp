@@ -17,7 +17,7 @@ bool QmHandPanel2::isCurrent(const std::string& hand) const {
 void QmHandPanel2::onPanelVisible(bool v) {
     QmBaseItemPanel2::onPanelVisible(v);
     for (const char* header : {"view/header", "viewMax/bg/header"})
-        setLabel(find(header), handEmun == Hand::Right ? "右手" : "左手");
+        setLabel(find(header), handEmun == Hand::Right ? "右手手势" : "左手手势");
     for (const auto& actor : QmSceneRoot::singleton()->actors()) {
         actor->setHandIcon(v, handEmun);
         // Both: the side may have changed since the pick.

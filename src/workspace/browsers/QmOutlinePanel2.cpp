@@ -50,7 +50,7 @@ void QmOutlinePanel2::onPanelVisible(bool v) {
     onPanelVisibleByDrag(v);
     if (v) {
         // WIRE(files): TipsBubbles::show("outline", find("view/drag")), when that singleton exists.
-        BrowserItems::setLabel(find("view/header"), face ? "面部" : "场景大纲");
+        BrowserItems::setLabel(find("view/header"), face ? "表情" : "场景大纲");
         updateButtons();
         startRoutine(initContentE());
     } else {

@@ -51,9 +51,9 @@ Figure::Figure(const std::filesystem::path& folder, Build build) : build(build) 
     for (const Source& pose : poses.items()) addBodyClip(pose.require("id").text(), {posed(rig, pose)});
     for (const Source& pair : pairs.items())
         for (int part : {0, 1}) {
-            // Two figures must meet, so their lengths are true centimetres whatever the build.
-            Posture posture = posed({sculpted, hands, 0.01f}, pair.require(part ? "second" : "first"));
-            posture[model.find("Hips")].position.x -= placeInPair();
+            // Two figures must meet, so their lengths are true centimetres whatever the build. Playing a pair pose puts
+            // both roots in one place.
+            const Posture posture = posed({sculpted, hands, 0.01f}, pair.require(part ? "second" : "first"));
             addBodyClip(pairClip(pair, part), {posture});
         }
     for (const Source& animation : animations.items()) {
@@ -103,7 +103,5 @@ Studio Figure::handIn(std::string_view name) const {
     }
     return studio;
 }
-
-float Figure::placeInPair() const { return build == Build::Male ? -0.45f : 0.45f; }
 
 }  // namespace mavu::sculpt

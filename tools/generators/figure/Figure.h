@@ -16,8 +16,6 @@ public:
     Model inClip(std::string_view name, size_t frame = 0, const std::string& weapon = {}) const;
     /// Its left hand and wrist in a hand clip, fingers up and palm to the front.
     Studio handIn(std::string_view name) const;
-    /// How far along x the figure's root stands from the middle of a pair, in metres.
-    float placeInPair() const;
 
     Build build;
     Source poses, pairs, hands, animations;

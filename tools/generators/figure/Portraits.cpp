@@ -31,13 +31,7 @@ Studio inPose(const Figure& figure, const Source& pose, size_t frame = 0) {
 
 Studio inPairPose(const Figure& first, const Figure& second, const Source& pair) {
     Studio studio;
-    for (const Figure* figure : {&first, &second}) {
-        Model still = figure->inClip(pairClip(pair, figure == &second));
-        Posture shifted = still.rest();
-        shifted[still.find("Hips")].position.x += figure->placeInPair();
-        still.settle(shifted);
-        studio.add(still);
-    }
+    for (const Figure* figure : {&first, &second}) studio.add(figure->inClip(pairClip(pair, figure == &second)));
     return studio;
 }
 
@@ -67,6 +61,14 @@ Picture portrait(const Figure& figure, const std::string& part, int size, float 
     return Studio(showing(figure, part)).shoot(closeUp(figure.model, "Head", {0, 0.05f, 0.01f}, radius, size, yaw));
 }
 
+/// Close enough to tell one mouth or brow from another in a small icon.
+Picture faceIcon(const Figure& figure, const std::string& part) {
+    if (part == "FaceLines") return portrait(figure, part, 96, 0, 0.11f);
+    const bool mouth = part.starts_with("Mouth_");
+    return Studio(showing(figure, part))
+        .shoot(closeUp(figure.model, "Head", {0, mouth ? 0.005f : 0.075f, 0.08f}, mouth ? 0.045f : 0.06f, 96, 0));
+}
+
 }  // namespace
 
 void saveIcons(const Figure& figure, const std::filesystem::path& folder) {
@@ -77,7 +79,7 @@ void saveIcons(const Figure& figure, const std::filesystem::path& folder) {
     for (const Source& hand : figure.hands.items())
         save(hand["id"].text(), figure.handIn(hand["id"].text()).shoot(handShot(hand, iconSize)));
     for (const std::string& hair : hairs(figure.model)) save(hair, portrait(figure, hair, 96, 65, 0.19f));
-    for (const std::string& part : faceParts(figure.model)) save(part, portrait(figure, part, 96, 0, 0.11f));
+    for (const std::string& part : faceParts(figure.model)) save(part, faceIcon(figure, part));
     save("BodyLines", Studio(showing(figure, "BodyLines")).shoot(closeUp(figure.model, "Spine1", {}, 0.4f, 96, 20)));
 }
 
