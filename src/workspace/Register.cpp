@@ -4,6 +4,8 @@
 #include "workspace/browsers/Register.h"
 #include "workspace/files/QmArchivePanel2.h"
 #include "workspace/main/Register.h"
+#include "workspace/panels/QmCameraPanel.h"
+#include "workspace/panels/QmSkyPanel.h"
 
 namespace mavu {
 
@@ -13,6 +15,7 @@ void registerWorkspace() {
     registerMainScreen();
     registerClasses<QmArchivePanel2>();
     registerBrowsers();
+    registerClasses<QmCameraPanel, QmSkyPanel>();
 }
 
 }  // namespace mavu

@@ -1,4 +1,5 @@
 #include "workspace/main/QmMainPanel.h"
+#include "workspace/panels/QmCameraPanel.h"
 
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
@@ -47,7 +48,7 @@ void QmMainPanel::lookAlong(Vector3 direction) {
 }
 
 void QmMainPanel::on_quitCamera() {
-    // WIRE(camera): QmCameraPanel::singleton()->quitCamera().
+    QmCameraPanel::singleton()->quitCamera();
 }
 
 void QmMainPanel::showQuitCPCameraButton() {
@@ -87,7 +88,7 @@ void QmMainPanel::on_cameraABC(Ref<Button> b) {
     on_cameraABC_updateUI(b);
     QmCameraC::singleton()->SetEnable(cameraC);
     camera->date2Camera();
-    // WIRE(camera): QmCameraPanel::singleton()->updateUI() when its view exists.
+    if (auto panel = QmCameraPanel::singleton(); panel->view()) panel->updateUI();
     showQuitCPCameraButton();
 
     for (auto& frame : view()->find("right/content/line")->childList()) {
