@@ -47,9 +47,7 @@ void QmMainPanel::lookAlong(Vector3 direction) {
     QmCamera::singleton()->lookAt.doDir(direction);
 }
 
-void QmMainPanel::on_quitCamera() {
-    QmCameraPanel::singleton()->quitCamera();
-}
+void QmMainPanel::on_quitCamera() { QmCameraPanel::singleton()->quitCamera(); }
 
 void QmMainPanel::showQuitCPCameraButton() {
     const bool specialLens = QmCamera::singleton()->cameraProjecter()->enabled();

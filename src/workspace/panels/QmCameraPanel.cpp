@@ -16,7 +16,9 @@ void allowManipulation(bool allowed) {
 
 }  // namespace
 
-void QmCameraPanel::onViewLoadComplete() { ToggleHandler::setValueOnly(find("view/CPs")->child(0)->get<Toggle>(), true); }
+void QmCameraPanel::onViewLoadComplete() {
+    ToggleHandler::setValueOnly(find("view/CPs")->child(0)->get<Toggle>(), true);
+}
 
 void QmCameraPanel::onPanelVisible(bool v) {
     if (v) {

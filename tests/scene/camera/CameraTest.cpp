@@ -26,7 +26,9 @@ protected:
     float eyeZ() const { return rig->eye()->localPosition().z; }
     /// Which of "turn", "pan", "zoom" and "roll" the view has done since its reset.
     std::string changes() const {
-        return concat(pivot->forward() != Vector3::back ? "turn" : pivot->up() != Vector3::up ? "roll" : "",
+        return concat(pivot->forward() != Vector3::back ? "turn"
+                      : pivot->up() != Vector3::up      ? "roll"
+                                                        : "",
                       pivot->position() != Vector3::up ? "pan" : "", eyeZ() != -3.5f ? "zoom" : "");
     }
     void expectStored() const {
@@ -60,10 +62,10 @@ TEST_F(CameraTest, KeysComeBeforeTheModeInRoutingADrag) {
         int button;
         std::string expected;
     } cases[]{
-        {CameraRotation, KeyCode::None, 0, "turn"},   {CameraMove, KeyCode::None, 0, "pan"},
-        {CameraZoom, KeyCode::None, 0, "zoom"},       {CameraRotationZ, KeyCode::None, 0, "roll"},
-        {CameraMove, KeyCode::LeftShift, 0, "roll"},  {CameraRotation, KeyCode::LeftAlt, 0, "pan"},
-        {CameraRotation, KeyCode::Space, 1, "zoom"},  {CameraRotation, KeyCode::LeftShift, 1, ""},
+        {CameraRotation, KeyCode::None, 0, "turn"},  {CameraMove, KeyCode::None, 0, "pan"},
+        {CameraZoom, KeyCode::None, 0, "zoom"},      {CameraRotationZ, KeyCode::None, 0, "roll"},
+        {CameraMove, KeyCode::LeftShift, 0, "roll"}, {CameraRotation, KeyCode::LeftAlt, 0, "pan"},
+        {CameraRotation, KeyCode::Space, 1, "zoom"}, {CameraRotation, KeyCode::LeftShift, 1, ""},
     };
     for (const auto& [mode, key, button, expected] : cases) {
         rig->onReset();
