@@ -8,6 +8,7 @@ void measureIdle(Arguments);
 void measureTweens(Arguments);
 void measureUi(Arguments);
 void measureIk(Arguments);
+void measurePose(Arguments);
 void measureGif(Arguments);
 
 const std::vector<Group>& groups() {
@@ -18,6 +19,7 @@ const std::vector<Group>& groups() {
         {"tween", measureTweens},
         {"ui", measureUi},
         {"ik", measureIk},
+        {"pose", measurePose},
         {"gif", measureGif},
     };
     // clang-format on

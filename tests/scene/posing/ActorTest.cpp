@@ -10,6 +10,7 @@
 #include "scene/actor/QmTransformLater.h"
 #include "scene/actor/WobbletEx.h"
 #include "scene/bridge/QmConfig.h"
+#include "scene/objects/QmObject.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/posing/PosingTest.h"
 
@@ -160,6 +161,19 @@ TEST_F(Actor, ItsRecordKeepsItsFormAndFindsHalfOfAPairsPose) {
     actor->get<IArchive>()->loadJson(record + "false]}");
     EXPECT_EQ(actor->find<Animator>("model")->currentState(), second);
     EXPECT_THAT(actor->get<IArchive>()->saveJson(), testing::StartsWith(record + "false,"));
+}
+
+TEST_F(Actor, APropOnAFootTakesThePlaceOfItsMeshes) {
+    const Ref<SceneObject> shoe = SceneObject::create("shoe", node("LeftFoot"));
+    SceneObject::create("model", shoe->transform());
+    shoe->add<QmObject>();
+    for (bool worn : {true, false}) {
+        shoe->setActive(worn);
+        actor->send("onBindSwich");
+        step(2);
+        EXPECT_EQ(node("LFoot_geo")->active() || node("LToes_geo")->active(), !worn);
+        EXPECT_TRUE(node("RFoot_geo")->active());
+    }
 }
 
 TEST_F(Actor, AnAimTargetTurnsItsBoneTowardsIt) {
