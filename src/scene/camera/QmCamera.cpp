@@ -238,7 +238,7 @@ void QmCamera::onActorQuit() {
 }
 
 void QmCamera::setCamearAnimationActive(bool v, const Ref<Transform>& target) {
-    const bool riding = v && target;
+    const bool riding = v && target && target->active();
     const Ref<Transform> newMount = riding ? target : transform();
     if (mount() == newMount) return;
     if (mount() == transform()) lastPos = eye()->localPosition();

@@ -95,7 +95,9 @@ void QmSceneRoot::unselect() {
 void QmSceneRoot::announceSelection(Ref<IOutlineObject> value) {
     _selectObject = std::move(value);
     mavu::destroyNow(outline);
-    if (_selectObject) outline = _selectObject.as<Component>()->add<Highlighter>();
+    // An outline would hide a brow or a mouth.
+    const auto part = _selectObject.as<QmOutlineSubObject>();
+    if (_selectObject && !(part && part->face)) outline = _selectObject.as<Component>()->add<Highlighter>();
     if (auto manager = UIManager::singleton()) manager->broadcastMessageToAllPanels("onSelectObject");
 }
 

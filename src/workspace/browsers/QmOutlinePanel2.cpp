@@ -1,5 +1,6 @@
 #include "workspace/browsers/QmOutlinePanel2.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RawImage.h"
@@ -186,6 +187,10 @@ void QmOutlinePanel2::onStateChanged(const Ref<IOutlineObject>& item) {
 }
 
 void QmOutlinePanel2::setState(const Ref<IOutlineObject>& item, int state) {
+    // The view may be riding on the actor, and must not go out with it.
+    const Ref<Transform> eye = QmCamera::singleton()->mainCamera()->transform();
+    if (state == HiddenLocked && eye->isBelow(item.as<Component>()->transform()))
+        QmCamera::singleton()->setCamearAnimationActive(false, nullptr);
     if (state >= VisibleUnlocked && state <= HiddenLocked) {
         item->setOl_visible(state != HiddenLocked);
         item->setOl_lock(state != VisibleUnlocked);
