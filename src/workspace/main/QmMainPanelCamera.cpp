@@ -123,7 +123,7 @@ void QmMainPanel::on_safeframe_updateUI(Ref<Toggle> t) {
 
 void QmMainPanel::on_safeframe(Ref<Toggle> t) {
     const int index = t->transform()->siblingIndex() - SafeframeToggleStartIndex;
-    if (index == 0 && !QmZk2m::singleton()->hasPainting)
+    if (index == 0 && t->isOn() && !QmZk2m::singleton()->hasPainting)
         UIManager::message()->show("该功能需新建2D画布才可使用", 2);
     else
         QmCamera::singleton()->setSafeFrame(t->isOn() ? index : -1, -1);

@@ -2,6 +2,8 @@
 #include "engine/core/SceneData.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/NodusEx.h"
+#include "scene/archive/QmArchive.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/sky/QmSky.h"
 #include "scene/sky/QmSkyObject.h"
 
@@ -56,6 +58,32 @@ TEST_F(SkyTest, TheRecordBringsBackAllButTheAmbientIntensity) {
     record->loadJson(plain);
     step(10);
     EXPECT_EQ(record->saveJson(), plain);
+}
+
+TEST_F(SkyTest, AnArchiveShowsTheSameSkyThroughTheSameLensAfterARestart) {
+    const auto view = [] { return screen().cropped(300, 250, 500, 350); };
+    const auto rig = QmCamera::singleton();
+    const auto sky = QmSky::singleton();
+    sky->setSkyEnabled(true);
+    sky->setSkyAtmosphere(true);
+    sky->setSkyTime(17);
+    rig->curCameraData().fovIndex = 4;
+    rig->setFov();
+    rig->setSafeFrame(3);
+    rig->setBloom(true);
+    user.drag({400, 400}, {100, -40});
+    wait(1.5f);
+    const Bitmap saved = view();
+    QmArchive::saveFile(folder() + "/scene.json");
+
+    restart();
+    open();
+    EXPECT_EQ(QmArchive::load(folder() + "/scene.json"), "");
+    wait(1);
+    const Bitmap reopened = view();
+    size_t changed = 0;
+    for (size_t i = 0; i < saved.pixels.size(); ++i) changed += std::abs(saved.pixels[i] - reopened.pixels[i]) > 8;
+    EXPECT_LT(changed, saved.pixels.size() / 500);
 }
 
 }  // namespace
