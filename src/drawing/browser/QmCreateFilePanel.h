@@ -98,10 +98,12 @@ protected:
 private:
     Ref<Transform> content() const { return find("view/scroll/content"); }
     Routine initContentE();
-    static Routine loadImage(Ref<Transform> row, std::shared_ptr<CanvasConfig> config);
-    /// Puts a row into the group of its document.
-    void fileRow(const Ref<Transform>& row, const std::shared_ptr<CanvasConfig>& config);
+    Routine loadImage(Ref<Transform> row, std::shared_ptr<CanvasConfig> config);
+    /// Makes it if need be.
+    Ref<TypeList_Title> groupOf(const CanvasConfig& config);
     void updateEmptyHint() const;
+    /// With the words that the program put into it in the user's language.
+    static std::string shownName(const CanvasConfig& config);
     void clearSelection();
     /// These say in a toast why not.
     bool hasSelection() const;
@@ -111,7 +113,8 @@ private:
     void chooseKind(CanvasConfig::Type type);
     /// None, and logged, for a kind that has no editor.
     Ref<FrameDocumentPanel> editorOf(CanvasConfig::Type type) const;
-    bool readForOpening(CanvasConfig& config) const;
+    /// Reads the record anew and gives its editor; none, and logged, for one that cannot be opened.
+    Ref<FrameDocumentPanel> readForOpening(CanvasConfig& config) const;
     Routine showEditor();
 
     Routine initContentC;

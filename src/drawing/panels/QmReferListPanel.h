@@ -28,6 +28,8 @@ public:
     /// The pictures load when the panel is next shown.
     void open(std::shared_ptr<CanvasConfig> selectConfig);
     void close();
+    /// Switches the chosen toggle off.
+    void unselect();
     std::vector<std::string> referPaths() const;
     int selectIndex() const;
     Ref<Texture2D> selectReferTexture() const { return refers.at(selectIndex()); }
@@ -51,7 +53,8 @@ private:
     int firstPlace() const { return subButtons ? 1 : 0; }
 
     Routine loadRefers();
-    void addRefer(const std::string& path);
+    /// Appends an empty picture of the source's size.
+    Ref<Texture2D> addRefer(const std::string& path);
     Ref<Selectable> addReferBT(int& index);
     void addCloseButton();
     void addButton(const Ref<Button>& mold, void (QmReferListPanel::*action)());

@@ -129,10 +129,16 @@ protected:
     void updateStrip();
     /// After the controller has moved the current frame: makes that index current and moves the toggle there.
     void followMove(int toIndex);
-    /// Asks whether to delete, or says that the last frame must stay. Its value is true for a yes.
+    /// After frames were appended from `appended` on: makes them current and moves them behind the frame `cur`.
+    void placeAfter(int cur, int appended);
+    void scrollToCurrent();
+    /// The value of both is true for a yes: `(co_await confirm(...)).valueOr(false)`.
+    static Routine confirm(std::string question, std::string yes);
+    /// `number` fills the question's "{0}". The last frame must stay, and a toast says so.
     Routine confirmDelete(std::string question, int number);
     /// A new texture of what `framesBlit` draws over that colour.
     Ref<Texture2D> compose(Vector2 size, Color clearColor, const std::string& name);
+    Ref<Texture2D> composeIcon(Color clearColor);
     Vector2 iconSize() const;
     /// Encodes by `type`, whatever the path looks like.
     static void savePicture(const Ref<Texture2D>& picture, const std::string& path, MediaType type);
@@ -143,10 +149,8 @@ protected:
     Ref<RawImage> framePlayFG, framePlayBG;
 
 private:
-    Routine loadFramesE();
-    void placeAfter(int cur, int appended);
-    void numberToggles() const;
-    void scrollToCurrent();
+    /// Names and labels it after its position.
+    void numberToggle(const Ref<Transform>& toggle) const;
     void stopPlaying();
     void setPlayPictures(int index) const;
 

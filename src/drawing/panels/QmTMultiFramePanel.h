@@ -16,6 +16,7 @@ public:
     Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle) override;
     void closeFile() override;
     void onFrameSelect(Ref<Toggle> t) override;
+    void onPanelVisible(bool v) override;
     void on_new() override;
     void on_copy() override;
 
@@ -30,6 +31,8 @@ protected:
     void joinCanvas();
     /// Empties the history and gives every frame its first snapshot.
     Routine startHistory();
+    /// A failure is logged, and costs only the undo of the frame's first step.
+    void takeFirstSnapshot(const Ref<RenderTexture>& frame) const;
     /// Puts the stroke under way right above the current frame, at that frame's opacity.
     void placeStrokeLayer() const;
     /// The canvas shows a picture of the reference strip.

@@ -72,6 +72,7 @@ constexpr Pattern patterns[]{
      [](Vector2 uv) { return smooth(0.98f, 0.85f, radius(uv)) * (0.5f + 0.5f * radius(uv)); }},
     {"particles/dot", 64, false, [](Vector2 uv) { return smooth(1, 0, radius(uv)); }},
     {"sprites/disc", 64, false, [](Vector2 uv) { return smooth(0.97f, 0.91f, radius(uv)); }},
+    {"sprites/veil", 1, false, [](Vector2) { return 0.04f; }},
     {"sprites/ring", 64, false, [](Vector2 uv) { return smooth(0.13f, 0.07f, std::abs(radius(uv) - 0.84f)); }},
     {"outlines/frame", 64, false, [](Vector2 uv) { return smooth(0.5f, 0.75f, radius(uv)); }},
     {"outlines/cell", 256, false,

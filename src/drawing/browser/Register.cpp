@@ -1,0 +1,31 @@
+#include "drawing/browser/Register.h"
+
+#include "drawing/browser/QmCreateFilePanel.h"
+#include "drawing/panels/QmMultiFramePaintPanel.h"
+#include "drawing/panels/QmReferListPanel.h"
+#include "workspace/Services.h"
+
+namespace mavu {
+namespace {
+
+class BrowserServices : public DocumentServices {
+public:
+    Open openDocument() override {
+        const auto panel = QmCreateFilePanel::singleton();
+        if (!panel || !panel->opening()) return Open::None;
+        return panel->openingFileType() == CanvasConfig::Type::Animation3dPaint ? Open::Animation3d : Open::Painted;
+    }
+    void saveOpenDocument() override {
+        if (const auto panel = QmCreateFilePanel::singleton()) panel->saveFile();
+    }
+    Ref<UIPanel> browser() override { return QmCreateFilePanel::singletonPanel(); }
+};
+
+}  // namespace
+
+void registerDocuments() {
+    installDocuments(std::make_unique<BrowserServices>());
+    registerClasses<QmCreateFilePanel, MultiFrameController, QmMultiFramePaintPanel, QmReferListPanel>();
+}
+
+}  // namespace mavu

@@ -1,0 +1,313 @@
+#include "drawing/panels/QmTBaseMultiFramePanel.h"
+#include "engine/io/Files.h"
+#include "engine/io/Localization.h"
+#include "engine/widgets/RawImage.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/controls/Slider.h"
+#include "foundation/NodusEx.h"
+#include "foundation/helpers/TextEx.h"
+#include "foundation/textures/Screenshot.h"
+#include "tween/TimeEquation.h"
+#include "ui/binders/ToggleHandler.h"
+#include "ui/stock/Message.h"
+#include "ui/stock/MessageBox.h"
+#include "ui/stock/MiniLoading.h"
+
+namespace mavu {
+namespace {
+
+constexpr float scrollTime = 0.25f;
+
+}  // namespace
+
+std::vector<std::string> FrameDocumentPanel::referPaths(const CanvasConfig& config) {
+    std::vector<std::string> paths;
+    while (true) {
+        std::string path = config.getFramePath(int(paths.size()), CanvasConfig::ImageFileType);
+        if (!Files::exists(path)) return paths;
+        paths.push_back(std::move(path));
+    }
+}
+
+Routine FrameDocumentPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle) {
+    FAILED_IF(framesController->frameCount() > 0);
+    if (FAILED_IF(openHandle == QmPaintOpenHandle::None) || !framesController->open(std::move(c))) co_return;
+    ScopeExit giveUp([this] { framesController->close(); });
+
+    if (openHandle == QmPaintOpenHandle::Load) {
+        const MiniLoading::Using loading("正在加载...", true);
+        const Routine load = framesController->loadFrames();
+        co_await load;
+        if (load.failed()) co_return;
+        const int curFrameIndex = framesController->curFrameIndex();
+        failedIf(curFrameIndex >= framesController->frameCount(),
+                 "framesController.curFrameIndex >= framesController.frameCount  curFrameIndex=", curFrameIndex,
+                 "  framesController.frameCount=", framesController->frameCount());
+        FAILED_IF(curFrameIndex < 0, curFrameIndex);
+    }
+    if (framesController->frameCount() == 0) framesController->createFrame();
+    framesController->setCurFrameIndex(
+        std::clamp(framesController->curFrameIndex(), 0, framesController->frameCount() - 1));
+    giveUp.dismiss();
+    on_closeSetting();
+}
+
+void FrameDocumentPanel::saveFile() {
+    saving.stop();
+    saving = startRoutine(saveFileE());
+}
+
+Routine FrameDocumentPanel::saveFileE() {
+    storeRecord();
+    co_await saveIcon();
+}
+
+void FrameDocumentPanel::closeFile() {
+    stopPlaying();
+    saving.stop();
+    scrolling.stop();
+    framesController->close();
+    select = nullptr;
+    NodusEx::destroyChildrenGO(content());
+}
+
+void FrameDocumentPanel::storeRecord() const {
+    guarded([this] { config()->save(); }, this);
+}
+
+void FrameDocumentPanel::onAppBackground(bool inBackground) {
+    if (inBackground && hasDocument()) storeRecord();
+}
+
+Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
+    return framesController->getFrameTexture(framesController->curFrameIndex());
+}
+
+void FrameDocumentPanel::onPanelVisible(bool v) {
+    if (!v) return;
+    if (content()->childCount() == 0 && hasDocument()) {
+        for (int index = 0; index < framesController->frameCount();) addFrameToggle(index);
+        updateStrip();
+    }
+    stopPlaying();
+    if (framePlayRoot) framePlayRoot->setActive(false);
+}
+
+Ref<Toggle> FrameDocumentPanel::addFrameToggle(int& index) {
+    const auto item = NodusEx::instantiateEx<Toggle>(itemMold, content(), false);
+    item->setGroup(content()->get<ToggleGroup>());
+    FAILED_IF(item->group() == null);
+    numberToggle(item->transform());
+    if (const auto texture = framesController->getFrameTexture(index)) setFrameToggleImage(item->transform(), texture);
+    item->onValueChanged.add(this, [this, item](bool) { onFrameSelect(item); });
+    scrollToCurrent();
+    ++index;
+    return item;
+}
+
+void FrameDocumentPanel::removeFrameToggle(int index) {
+    const Ref<Transform> toggle = content()->child(index / mainFrameOffset());
+    if (toggle == select) select = nullptr;
+    NodusEx::destroyGO(toggle);
+    for (auto& other : content()->childList()) numberToggle(other);
+}
+
+void FrameDocumentPanel::numberToggle(const Ref<Transform>& toggle) const {
+    const int position = toggle->siblingIndex();
+    std::string name;
+    for (int i = 0; i < mainFrameOffset(); ++i)
+        name += concat(CanvasConfig::FrameName, position * mainFrameOffset() + i);
+    toggle->setName(name);
+    TextEx::autoSetText(toggle, position + 1);
+}
+
+void FrameDocumentPanel::setFrameToggleImage(const Ref<Transform>& item, const Ref<Texture>& texture) const {
+    item->find<RawImage>("image")->setTexture(texture);
+    const Vector2 box = itemMold->find<RectTransform>("image")->sizeDelta();
+    const Vector2 size = texture ? Screenshot::calculateSize(box, texture->size()) : box;
+    for (const char* part : {"image", "white"}) item->find<RectTransform>(part)->setSizeDelta(size);
+}
+
+void FrameDocumentPanel::onFrameSelect(Ref<Toggle> t) {
+    if (!t->isOn() || !t->enabled()) return;
+    const int index = t->transform()->siblingIndex() * mainFrameOffset();
+    if (isPlaying) playIndex = index;
+    if (t->transform() == select) return;
+    framesController->setCurFrameIndex(index);
+    // The group has done this already, unless the strip is hidden.
+    if (select) ToggleHandler::setValueOnly(select->get<Toggle>(), false);
+    select = t->transform();
+    updateButtonsA_UI();
+    updateButtonsB_UI(-1);
+}
+
+void FrameDocumentPanel::selectFrame(int offset) {
+    content()->child(select->siblingIndex() + offset)->get<Toggle>()->setIsOn(true);
+    scrollToCurrent();
+}
+
+void FrameDocumentPanel::updateSelect_UI() {
+    const int frameCount = framesController->frameCount(), k = mainFrameOffset();
+    int curFrameIndex = framesController->curFrameIndex();
+    if (FAILED_IF(curFrameIndex >= frameCount, curFrameIndex, frameCount))
+        framesController->setCurFrameIndex(curFrameIndex = frameCount - k);
+    if (failedIf(curFrameIndex / k >= content()->childCount(), "curFrameIndex >= content.childCount  curFrameIndex=",
+                 curFrameIndex, "  content.childCount=", content()->childCount()))
+        framesController->setCurFrameIndex(curFrameIndex = (content()->childCount() - 1) * k);
+
+    const auto t = content()->child(curFrameIndex / k)->get<Toggle>();
+    if (FAILED_IF(t == null) || t->transform() == select) return;
+    if (select) ToggleHandler::setValueOnly(select->get<Toggle>(), false);
+    ToggleHandler::setValueOnly(t, true);
+    select = t->transform();
+}
+
+void FrameDocumentPanel::updateButtonsA_UI() {
+    const int position = select->siblingIndex();
+    for (const char* back : {"_swich_back", "_select_back"})
+        frameSwich()->find<Button>(back)->setInteractable(position > 0);
+    for (const char* next : {"_swich_next", "_select_next"})
+        frameSwich()->find<Button>(next)->setInteractable(position < content()->childCount() - 1);
+}
+
+void FrameDocumentPanel::updateStrip() {
+    updateSelect_UI();
+    updateButtonsA_UI();
+    updateButtonsB_UI(-1);
+}
+
+void FrameDocumentPanel::scrollToCurrent() {
+    scrolling.stop();
+    scrolling = startRoutine(gotoScrollEndE());
+}
+
+Routine FrameDocumentPanel::gotoScrollEndE() {
+    const auto scroll = content()->parent()->get<ScrollView>();
+    const float from = scroll->horizontalNormalizedPosition();
+    for (float t : TimeEquation().outCubic().play(scrollTime)) {
+        // A new frame is moved to its place only after this has begun. The first step would change nothing anyway.
+        if (t > 0 && hasDocument()) {
+            const float to = float(framesController->curFrameIndex() + 1) / float(framesController->frameCount());
+            scroll->setHorizontalNormalizedPosition(lerp(from, to, t));
+        }
+        co_await nextFrame();
+    }
+}
+
+void FrameDocumentPanel::on_new() {
+    const int cur = framesController->curFrameIndex();
+    placeAfter(cur, framesController->createFrame());
+}
+
+void FrameDocumentPanel::on_copy() {
+    const int cur = framesController->curFrameIndex();
+    placeAfter(cur, framesController->copyFrame(cur));
+}
+
+void FrameDocumentPanel::placeAfter(int cur, int appended) {
+    framesController->setCurFrameIndex(appended);
+    addFrameToggle(appended);
+    // If it cannot be moved, the new frame stays the last.
+    if (!guarded([&] { insertFrame(cur + mainFrameOffset()); }, this)) updateStrip();
+    storeRecord();
+}
+
+void FrameDocumentPanel::insertFrame(int toIndex) {
+    updateSelect_UI();
+    if (const int fromIndex = framesController->curFrameIndex(); fromIndex != toIndex) {
+        framesController->insertFrame(fromIndex, toIndex);
+        followMove(toIndex);
+    }
+    updateStrip();
+}
+
+void FrameDocumentPanel::swichFrame(int bIndex) {
+    framesController->swichFrame(framesController->curFrameIndex(), bIndex);
+    followMove(bIndex);
+    updateStrip();
+}
+
+void FrameDocumentPanel::followMove(int toIndex) {
+    framesController->setCurFrameIndex(toIndex);
+    storeRecord();
+    select->setSiblingIndex(toIndex / mainFrameOffset());
+    for (auto& toggle : content()->childList()) numberToggle(toggle);
+    scrollToCurrent();
+}
+
+void FrameDocumentPanel::on_delete() {
+    const int index = framesController->curFrameIndex();
+    framesController->deleteFrame(index);
+    removeFrameToggle(index);
+    framesController->setCurFrameIndex(std::min(index, framesController->frameCount() - 1));
+    storeRecord();
+    updateSelect_UI();
+    updateButtonsA_UI();
+}
+
+Routine FrameDocumentPanel::confirmDelete(std::string question, int number) {
+    if (framesController->frameCount() > mainFrameOffset())
+        co_await confirm(formatText(Localization::translate(question), number), "删除");
+    else
+        UIManager::message()->show("不能再删了!");
+}
+
+Routine FrameDocumentPanel::confirm(std::string question, std::string yes) {
+    const auto box = UIManager::messageBox()->show(question, yes, "取消");
+    co_await box->answered();
+    co_yield atOnce(box->yes);
+}
+
+void FrameDocumentPanel::on_setting_updateUI(Ref<Toggle> t) {
+    settingToggle = t;
+    t->setIsOn(find("view/setting")->activeSelf());
+}
+
+void FrameDocumentPanel::on_setting(Ref<Toggle> t) { find("view/setting")->setActive(t->isOn()); }
+
+void FrameDocumentPanel::on_closeSetting() {
+    if (settingToggle) settingToggle->setIsOn(false);
+    find("view/setting")->setActive(false);
+}
+
+void FrameDocumentPanel::on_buttonsBVisible_updateUI(Ref<Toggle> t) { t->setIsOn(find("view/buttonsB")->activeSelf()); }
+
+void FrameDocumentPanel::on_buttonsBVisible(Ref<Toggle> t) { find("view/buttonsB")->setActive(t->isOn()); }
+
+void FrameDocumentPanel::on_framesVisible_updateUI(Ref<Toggle> t) { t->setIsOn(find("view/frames")->activeSelf()); }
+
+void FrameDocumentPanel::on_framesVisible(Ref<Toggle> t) { find("view/frames")->setActive(t->isOn()); }
+
+void FrameDocumentPanel::describe(Class<FrameDocumentPanel>& c) {
+    using Panel = FrameDocumentPanel;
+    c.base<SingletonBase>();
+    c.field("itemMold", &Panel::itemMold);
+    c.field("showFrameScale", &Panel::showFrameScale);
+    c.property("isPlaying", &Panel::isPlaying);
+    c.property("playIndex", &Panel::playIndex);
+    c.handler("onPanelVisible", &Panel::onPanelVisible);
+    c.handler("on_new", &Panel::on_new);
+    c.handler("on_copy", &Panel::on_copy);
+    c.handler("on_delete", &Panel::on_delete);
+    c.handler("on_swich_back", &Panel::on_swich_back);
+    c.handler("on_swich_next", &Panel::on_swich_next);
+    c.handler("on_select_back", &Panel::on_select_back);
+    c.handler("on_select_next", &Panel::on_select_next);
+    c.handler("on_setting_updateUI", &Panel::on_setting_updateUI);
+    c.handler("on_setting", &Panel::on_setting);
+    c.handler("on_closeSetting", &Panel::on_closeSetting);
+    c.handler("on_buttonsBVisible_updateUI", &Panel::on_buttonsBVisible_updateUI);
+    c.handler("on_buttonsBVisible", &Panel::on_buttonsBVisible);
+    c.handler("on_framesVisible_updateUI", &Panel::on_framesVisible_updateUI);
+    c.handler("on_framesVisible", &Panel::on_framesVisible);
+    c.handler("on_speed", &Panel::on_speed);
+    c.handler("on_play_updateUI", &Panel::on_play_updateUI);
+    c.handler("on_play", &Panel::on_play);
+    c.handler("on_frameSlider_begin", &Panel::on_frameSlider_begin);
+    c.handler("on_frameSlider", &Panel::on_frameSlider);
+    c.handler("on_frameSlider_end", &Panel::on_frameSlider_end);
+    c.handler("on_export", &Panel::on_export);
+}
+
+}  // namespace mavu

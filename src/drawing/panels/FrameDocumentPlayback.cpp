@@ -1,0 +1,118 @@
+#include "drawing/panels/QmTBaseMultiFramePanel.h"
+#include "engine/io/Localization.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/RawImage.h"
+#include "foundation/helpers/TextEx.h"
+#include "ui/binders/ButtonHandler.h"
+#include "ui/binders/SliderHandler.h"
+#include "ui/binders/ToggleHandler.h"
+
+namespace mavu {
+
+void FrameDocumentPanel::onViewLoadComplete() {
+    const Ref<Transform> root = find("view_framePlay/root");
+    if (!root) return;
+    framePlayRoot = root->object();
+    framePlayFG = root->find<RawImage>("frameFG");
+    framePlayBG = root->find<RawImage>("frameBG");
+}
+
+void FrameDocumentPanel::on_play_updateUI(Ref<Toggle> t) { _playToggle = t; }
+
+Routine FrameDocumentPanel::on_play(Ref<Toggle> t) {
+    if (t->isOn()) {
+        showFrameBegin(0);
+        return play();
+    }
+    // First, or it would also stop what ending the playback starts.
+    stopAllRoutines();
+    showFrameEnd(-1);
+    return nullptr;
+}
+
+void FrameDocumentPanel::stopPlaying() {
+    if (_playToggle) ToggleHandler::setValueOnly(_playToggle, false);
+    if (!isPlaying) return;
+    stopAllRoutines();
+    showFrameEnd(-1);
+}
+
+Routine FrameDocumentPanel::play() {
+    playIndex = 0;
+    while (true) {
+        // Frames may be deleted meanwhile.
+        if (playIndex >= framesController->frameCount()) playIndex = 0;
+        showFrame(playIndex);
+        playIndex = (playIndex + mainFrameOffset()) % framesController->frameCount();
+        co_await realSeconds(config()->frameTime());
+    }
+}
+
+void FrameDocumentPanel::setPlayPictures(int index) const {
+    framePlayFG->setTexture(framesController->getFrameTexture(index));
+    if (framePlayBG) framePlayBG->setTexture(framesController->getFrameTexture(index + 1));
+}
+
+void FrameDocumentPanel::showFrameBegin(int index) {
+    isPlaying = true;
+    framePlayRoot->setActive(true);
+    Vector2 size(float(config()->width()), float(config()->height()));
+    if (size.x >= float(Screen::width()) || size.y >= float(Screen::height())) size = size * showFrameScale;
+    if (whiteBG()) whiteBG()->setSizeDelta(size);
+    for (auto& picture : {framePlayFG, framePlayBG})
+        if (picture) picture->rectTransform().setSizeDelta(size);
+    setPlayPictures(index);
+}
+
+void FrameDocumentPanel::showFrame(int index) {
+    setPlayPictures(index);
+    updateButtonsB_UI(index);
+}
+
+void FrameDocumentPanel::showFrameEnd(int index) {
+    framePlayRoot->setActive(false);
+    if (index >= 0) content()->child(index / mainFrameOffset())->get<Toggle>()->setIsOn(true);
+    isPlaying = false;
+    updateButtonsB_UI(-1);
+    scrollToCurrent();
+}
+
+void FrameDocumentPanel::on_frameSlider_begin(Ref<Slider> s) {
+    // Ending the playback puts the slider back on the current frame.
+    const float value = s->value();
+    if (_playToggle) _playToggle->setIsOn(false);
+    SliderHandler::setValueOnly(s, value);
+    showFrameBegin(mainFrameOffset() * int(value));
+}
+
+void FrameDocumentPanel::on_frameSlider(Ref<Slider> s) { showFrame(mainFrameOffset() * int(s->value())); }
+
+void FrameDocumentPanel::on_frameSlider_end(Ref<Slider> s) {
+    showFrameEnd(mainFrameOffset() * int(s->value()));
+    updateButtonsB_UI(-1);
+}
+
+void FrameDocumentPanel::on_speed() {
+    config()->nextSpeed();
+    storeRecord();
+    updateButtonsB_UI(-1);
+}
+
+void FrameDocumentPanel::updateButtonsB_UI(int frameIndex) {
+    const Ref<Transform> bar = find("view/buttonsB");
+    if (!bar) return;
+    const int k = mainFrameOffset(), count = framesController->frameCount();
+    const int position = (frameIndex < 0 ? framesController->curFrameIndex() : frameIndex) / k;
+    TextEx::autoSetText(bar, "_frameSlider/frameInfo",
+                        formatText(Localization::translate("帧数 {0}/{1}    时间 {2:f2}s"), position + 1, count / k,
+                                   float(count) / float(k) * config()->frameTime()));
+    if (frameIndex >= 0) return;
+
+    failedIf(count == 0, "multiFrameController.frameCount == 0");
+    bar->find<StateButtonHandler>("_speed")->setStateIgnoreMessage(int(config()->speed));
+    const auto slider = bar->find<Slider>("_frameSlider");
+    SliderHandler::setMinMaxValueOnly(slider, 0, float(std::max(0, count / k - 1)));
+    SliderHandler::setValueOnly(slider, float(position));
+}
+
+}  // namespace mavu

@@ -1,0 +1,143 @@
+#include "drawing/panels/MultiFrameController.h"
+
+#include "drawing/document/CanvasConfig.h"
+#include "drawing/engine/CanvasController.h"
+#include "drawing/engine/QmPaintUndoManager.h"
+#include "drawing/engine/ScreenCameraController.h"
+#include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
+#include "foundation/textures/TextureEx.h"
+
+namespace mavu::Lumbrix::Controllers {
+namespace {
+
+constexpr const char* imageType = CanvasConfig::ImageFileType;
+
+/// A stroke belongs to the frame, and to the file name, that it was begun on.
+void finishStroke() { ScreenCameraController::singleton()->finishStroke(); }
+
+}  // namespace
+
+bool MultiFrameController::open(std::shared_ptr<CanvasConfig> c) {
+    if (!guarded([&] { FrameFiles::recover(*c); }, this)) return false;
+    if (!CanvasController::singleton()->open(c->width(), c->height())) return false;
+    ScreenCameraController::singleton()->undoManager()->config = _config = std::move(c);
+    return true;
+}
+
+void MultiFrameController::close() {
+    finishStroke();
+    for (auto& frame : std::exchange(frames, {})) frame->destroy();
+    CanvasController::singleton()->close();
+    guarded([&] { _config->save(); }, this);
+}
+
+int MultiFrameController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
+
+void MultiFrameController::setCurFrameIndex(int value) {
+    const std::string path = _config ? _config->folderPath() : "";
+    if (FAILED_IF(value >= frameCount(), value, frameCount(), path) || FAILED_IF(value < 0, value)) return;
+    finishStroke();
+    _config->frameIndex = value;
+    CanvasController::singleton()->setCanvasTexture(curFrame());
+    CanvasController::singleton()->oneDrawLayerData().setAlpha(curFrameAlpha());
+}
+
+Ref<RenderTexture> MultiFrameController::getFrame(int index) const {
+    if (failedIf(index < 0 || index >= frameCount(), "index >= frames.Count  index=", index,
+                 "  frames.Count=", frameCount(), "  in ", this))
+        return nullptr;
+    return frames[index];
+}
+
+const std::vector<float>& MultiFrameController::frameAlphas() const { return _config->frameAlphas; }
+const std::vector<bool>& MultiFrameController::frameEnables() const { return _config->frameEnables; }
+void MultiFrameController::setCurFrameAlpha(float alpha) { _config->frameAlphas.at(curFrameIndex()) = alpha; }
+void MultiFrameController::setCurFrameEnable(bool enable) { _config->frameEnables.at(curFrameIndex()) = enable; }
+
+Ref<RenderTexture> MultiFrameController::newRenderTexture(int index) const { return _config->newFrameTexture(index); }
+
+Ref<RenderTexture> MultiFrameController::loadFrame(int index, const std::string& canvasPath) const {
+    const Ref<RenderTexture> frame = newRenderTexture(index);
+    ScopeExit discard([&] { frame->destroy(); });
+    // A damaged file costs only its own frame. One that merely cannot be read now ends the opening with an error,
+    // since the first stroke on an empty stand-in would replace it.
+    const uint64_t length = Files::size(canvasPath), expected = uint64_t(frame->width()) * frame->height() * 4;
+    if (!FAILED_IF(length != expected, length, expected, canvasPath)) TextureEx::load(frame, canvasPath);
+    discard.dismiss();
+    return frame;
+}
+
+Routine MultiFrameController::loadFrames() {
+    while (Files::exists(_config->getFramePath(frameCount(), imageType))) {
+        frames.push_back(loadFrame(frameCount(), _config->getFramePath(frameCount(), imageType)));
+        co_await nextFrame();
+    }
+    _config->frameAlphas.resize(frames.size(), 1);
+    _config->frameEnables.resize(frames.size(), true);
+}
+
+FrameFiles::Content MultiFrameController::saveFrame(const Ref<RenderTexture>& f, int index) {
+    return {index, imageType, f->read().pixels};
+}
+
+void MultiFrameController::store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents) {
+    CanvasConfig record = *_config;
+    order.apply(record.frameAlphas, 1.f);
+    order.apply(record.frameEnables, true);
+    const int place = order.placeOf(record.frameIndex);
+    record.frameIndex = place >= 0 ? place : std::max(0, std::min(record.frameIndex, int(order.sources().size()) - 1));
+    FrameFiles::change(record, order, {imageType}, contents);
+    *_config = std::move(record);
+}
+
+int MultiFrameController::appendFrames(const std::vector<Ref<RenderTexture>>& pictures) {
+    finishStroke();
+    const int first = frameCount();
+    std::vector<Ref<RenderTexture>> added;
+    std::vector<FrameFiles::Content> contents;
+    ScopeExit discard([&] {
+        for (auto& frame : added) frame->destroy();
+    });
+    for (auto& picture : pictures) {
+        const int index = first + int(added.size());
+        added.push_back(newRenderTexture(index));
+        if (picture)
+            Graphics::blit(picture, added.back());
+        else
+            CanvasController::singleton()->clearCanvas(added.back());
+        contents.push_back(saveFrame(added.back(), index));
+    }
+    store(FrameOrder(first).append(int(added.size())), contents);
+    discard.dismiss();
+    frames.insert(frames.end(), added.begin(), added.end());
+    return first;
+}
+
+void MultiFrameController::rearrange(const FrameOrder& order, const Ref<RenderTexture>& changed) {
+    finishStroke();
+    std::vector<FrameFiles::Content> contents;
+    for (int i = 0; i < frameCount(); ++i)
+        if (frames[i] == changed) contents.push_back(saveFrame(changed, order.placeOf(i)));
+    store(order, contents);
+
+    for (int i = 0; i < frameCount(); ++i) {
+        if (order.placeOf(i) >= 0) continue;
+        CanvasController::singleton()->setCanvasTexture(nullptr);
+        frames[i]->destroy();
+    }
+    order.apply(frames);
+    for (int i = 0; i < frameCount(); ++i) frames[i]->setName(concat(CanvasConfig::FrameName, i));
+}
+
+void MultiFrameController::insertFrame(int fromIndex, int toIndex) {
+    if (!FAILED_IF(fromIndex == toIndex, toIndex)) rearrange(FrameOrder(frameCount()).move(fromIndex, toIndex));
+}
+
+void MultiFrameController::describe(Class<MultiFrameController>& c) {
+    c.base<TSingleton>();
+    c.property("frameCount", &MultiFrameController::frameCount);
+    c.property("curFrameIndex", &MultiFrameController::curFrameIndex);
+}
+
+}  // namespace mavu::Lumbrix::Controllers
