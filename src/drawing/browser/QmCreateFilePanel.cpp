@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/controls/Button.h"
