@@ -226,5 +226,6 @@ float Window::pixelsPerUnit() const {
 
 /// The leak checker asks for this. GL drivers and the desktop's libraries keep a little for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libX11.so\nleak:libdbus\nleak:<unknown module>\n";
+    return "leak:libfontconfig\n"
+           "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libX11.so\nleak:libdbus\nleak:<unknown module>\n";
 }
