@@ -17,6 +17,7 @@
 #include "ui/stock/ProgressPanel.h"
 #include "ui/widgets/drag/DragPositionButton.h"
 #include "workspace/Services.h"
+#include "workspace/files/QmExportPanel.h"
 
 namespace mavu {
 namespace {
@@ -31,9 +32,9 @@ void setPages(PageRow& row, std::initializer_list<size_t> indexes, std::string_v
             row.pages[index] = UIManager::singletonT()->find<UIPanel>(panel);
 }
 
-bool hasRoot(const Tables& table, std::string_view ordinal, std::string_view path) {
+bool hasRoot(const Tables& table, std::string_view path, std::string_view complaint) {
     auto root = UIManager::singletonT()->find<RectTransform>(path);
-    return !failedIf(table.root != root, "the ", ordinal, " tables root must =", root);
+    return !failedIf(table.root != root, complaint, root);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void QmMainPanel::onStart() { UIScreenEvent::singleton()->add(this); }
 void QmMainPanel::fillTables() {
     const auto tables = getAll<Tables>();
     if (FAILED_IF(tables.size() < 5)) return;
-    if (Tables& tools = *tables[0]; hasRoot(tools, "first", "mainPanel_0/view/right/content")) {
+    if (Tables& tools = *tables[0]; hasRoot(tools, "mainPanel_0/view/right/content", "the first tables root must =")) {
         tools.pages.assign(19, nullptr);
         setPages(tools, {2}, "animation3dPaintPanel_2");
         setPages(tools, {5}, "posePanel2_1");
@@ -62,14 +63,15 @@ void QmMainPanel::fillTables() {
         setPages(tools, {16}, "cameraPanel_1");
         setPages(tools, {18}, "textPanel_1");
     }
-    if (hasRoot(*tables[1], "sec", "mainPanel_0/view/right/content/light"))
+    if (hasRoot(*tables[1], "mainPanel_0/view/right/content/light", "the sec tables root must ="))
         setPages(*tables[1], {1, 2, 3, 4}, "colorPanel_1");
-    if (hasRoot(*tables[2], "three", "mainPanel_0/view/right/content/background")) {
+    if (hasRoot(*tables[2], "mainPanel_0/view/right/content/background", "the three tables root must =")) {
         setPages(*tables[2], {1}, "colorPanel_1");
         setPages(*tables[2], {5}, "skyPanel_1");
         setPages(*get<NextTables>(), {4}, "backgroundImagePanel_0");
     }
-    if (hasRoot(*tables[3], "four", "mainPanel_0/view/top")) setPages(*tables[3], {3}, "archivePanel2_1");
+    if (hasRoot(*tables[3], "mainPanel_0/view/top", "the four tables root must ="))
+        setPages(*tables[3], {3}, "archivePanel2_1");
     setPages(*tables[4], {1, 2}, "handPanel2_1");
 }
 
@@ -188,9 +190,7 @@ Routine QmMainPanel::on_createOldPainter() {
 
 void QmMainPanel::on_back2Paint() { documents().browser()->send("on_back2Paint"); }
 
-Routine QmMainPanel::on_screenshot() {
-    return nullptr;  // WIRE(files): return QmExportPanel::singleton()->forceFadeIn().
-}
+Routine QmMainPanel::on_screenshot() { return QmExportPanel::singleton()->forceFadeIn(); }
 
 void QmMainPanel::on_help(Ref<Selectable> control) {
     if (auto t = control.as<Toggle>())

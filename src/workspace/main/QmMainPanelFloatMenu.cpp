@@ -6,6 +6,7 @@
 #include "scene/actor/QmActor.h"
 #include "scene/camera/QmCamera.h"
 #include "scene/manipulators/QmPositionCtrl.h"
+#include "scene/objects/QmObject.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "ui/binders/ClickHandler.h"
 #include "workspace/browsers/QmAnimationPanel2.h"
@@ -21,6 +22,8 @@ using State = QmOutlinePanel2::State;
 Ref<QmSceneRoot> scene() { return QmSceneRoot::singleton(); }
 
 Ref<QmOutlinePanel2> outliner() { return QmOutlinePanel2::singleton(); }
+
+Ref<QmObject> selectedProp() { return scene()->selectObject().as<QmObject>(); }
 
 /// These two mark the control, and give the state that was asked for.
 State tapped(const Ref<Toggle>& t) {
@@ -127,20 +130,20 @@ void QmMainPanel::on_LongPressed_objectVisibleState(Ref<ClickHandler> h) {
 }
 
 void QmMainPanel::on_objectBindSwich() {
-    const Ref<IOutlineObject> s = scene()->selectObject();
-    if (!s || !s->bindEnable()) return;
-    // WIRE(props): s.as<QmObject>()->bindSwich().
-    auto prop = s.as<Component>()->transform(), gizmos = QmPositionCtrl::singletonT()->parent();
-    gizmos->setPosition(prop->position());
-    gizmos->setRotation(prop->rotation());
+    auto prop = selectedProp();
+    if (!prop || !prop->bindEnable()) return;
+    prop->bindSwich();
+    auto gizmos = QmPositionCtrl::singletonT()->parent();
+    gizmos->setPosition(prop->transform()->position());
+    gizmos->setRotation(prop->transform()->rotation());
 }
 
-void QmMainPanel::on_objectAnimationPlay(Ref<Toggle> /*t*/) {
-    // WIRE(props): when the selection is a QmObject, playAnimation() or stopAnimation().
+void QmMainPanel::on_objectAnimationPlay(Ref<Toggle> t) {
+    if (auto prop = selectedProp()) t->isOn() ? prop->playAnimation() : prop->stopAnimation();
 }
 
-void QmMainPanel::on_objectAnimation(Ref<Slider> /*slider*/) {
-    // WIRE(props): when the selection is a QmObject, playAnimation(slider->value()).
+void QmMainPanel::on_objectAnimation(Ref<Slider> slider) {
+    if (auto prop = selectedProp()) prop->playAnimation(slider->value());
 }
 
 void QmMainPanel::on_objectAnimation_begin() { objectAnimationTogglePlay->setIsOn(false); }

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/events/EventSystem.h"
+#include "workspace/files/RenamePanel.h"
 
 namespace mavu {
 namespace {
@@ -15,7 +16,7 @@ using InputInfo = QmMainPanel::InputInfo;
 bool keysAreBusy() {
     for (int channel : {0, 1})
         if (UIManager::fader()->getFading(channel) != UIPanel::FadeState::None) return true;
-    // WIRE(files): also while RenamePanel is visible.
+    if (auto rename = RenamePanel::singletonPanel(); rename && rename->visible()) return true;
     auto focus = UIManager::singleton()->eventSystem->selected();
     return (focus && focus->get<InputField>()) || Input::anyKey() || Input::anyKeyDown();
 }

@@ -101,6 +101,8 @@ Routine QmMainPanel::on_reset() {
         resetGizmo(scene()->ctrlType());
     } else {
         TransformEx::setLocalEulerAnglesZ(QmCamera::singletonT(), 0);
+        // Pictures and archives are taken from the slot.
+        QmCamera::singleton()->camera2Data();
     }
 }
 
