@@ -81,7 +81,7 @@ Ref<Transform> AppTest::node(std::string_view name) {
 
 std::string AppTest::toast() {
     const auto message = UIManager::message();
-    return message->activeSelf() ? message->getInChildren<Text>()->text() : "";
+    return message->activeSelf() ? message->getInChildren<Text>(Inactive::Include)->text() : "";
 }
 
 }  // namespace mavu

@@ -10,11 +10,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/effects/Highlighter.h"
 #include "foundation/NodusEx.h"
 #include "foundation/textures/GraphicsEx.h"
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmZk2m.h"
+#include "scene/objects/QmObject.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "tween/audio/AudioManager.h"
 #include "ui/panels/UIManager.h"
@@ -115,8 +117,23 @@ Ref<Transform> QmApp::takeActorTemplate() {
     return nullptr;
 }
 
-void QmApp::nameBuiltInProps(const Ref<Transform>& /*actorTemplate*/) const {
-    // WIRE(bridge): icons and names of the template's QmObjects.
+void QmApp::nameBuiltInProps(const Ref<Transform>& actorTemplate) const {
+    const auto assets = vAssetBundle->loadAll();
+    for (auto& prop : actorTemplate->getAllInChildren<QmObject>()) {
+        const auto isIcon = [&](auto& asset) { return asset.template as<Texture>() && asset->name() == prop->name(); };
+        if (const auto icon = std::ranges::find_if(assets, isIcon); icon != assets.end()) {
+            // The package makes the sprite, and so frees it too.
+            prop->_ol_icon = vAssetBundle->load<Sprite>((*icon)->name());
+            prop->_ol_icon->pivot = Vector2::zero;
+        }
+
+        const auto isLabel = [&](auto& asset) { return asset->name().starts_with(prop->name() + ";"); };
+        const auto label = std::ranges::find_if(assets, isLabel);
+        const auto parts = label == assets.end() ? std::vector<std::string>() : split((*label)->name(), ';');
+        if (parts.size() != 3) continue;
+        if (prop->objName.empty()) prop->objName = parts[1];
+        if (prop->tagName.empty()) prop->tagName = parts[2];
+    }
 }
 
 void QmApp::createActor(const Ref<Transform>& actorTemplate, const std::string& actor_name, const std::string& actor_id,

@@ -46,6 +46,9 @@ std::vector<QmApp::AssetBundleInfo> withUrls(std::vector<QmApp::AssetBundleInfo>
 
 /// For a model that is opened while another visit is still on screen.
 Routine replaceScreenBy(Ref<UIPanel> panel) {
+    // The end of that visit may have started the same fade, which waits for a toast to go.
+    co_await until([&] { return !UIManager::message()->activeSelf() && !panel->fading(); });
+    if (panel->visible()) co_return;
     if (auto current = UIManager::singleton()->getCurPanel(panel->channel)) co_await current->Out();
     co_await panel->In();
 }

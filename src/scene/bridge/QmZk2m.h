@@ -97,7 +97,7 @@ public:
 
     // For trying the view without a host: each of these makes up a message from the fields, which the scene sets.
     bool gentlemanMode = false;
-    /// The two addresses and those of the packages lie below the folder of the generated assets.
+    /// The two addresses and those of the packages are paths among the assets.
     std::string actorUrl, archivePath, objectUrl;
     std::vector<QmApp::AssetBundleInfo> objectAssetInfos;
     std::vector<std::string> test_selectedImageUrls;

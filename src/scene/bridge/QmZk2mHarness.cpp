@@ -34,7 +34,7 @@ void QmZk2m::t_openFiguro_object_ab() { test_openFiguro("test_ab", inProject(obj
 void QmZk2m::test_archiveDownloadFinish() {
     if (archivePath.empty()) return;
     const QmApp::AssetBundleInfo package{
-        .url = inProject("packages/object_001.mavu"), .types = "object_", .name = "object_001", .moId = "object_001"};
+        .url = inProject("packages/studio_props.mavu"), .types = "object_", .name = "test", .moId = "studio_props"};
     m2zk("archiveDownloadFinishX^" + toJson(archiveDownloadFinishJ{archivePath, {package}}));
 }
 

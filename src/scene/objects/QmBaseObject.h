@@ -104,6 +104,8 @@ private:
     void showSelector();
     MaterialColor* findCurMaterialColor();
     std::vector<KeyColor> defaultKeyColors() const;
+    /// What the present own set gives that renderer, or for null its first; none under a catalogue material.
+    std::vector<KeyColor> sourceKeyColors(const Ref<Renderer>& renderer) const;
     void applyKeyColors();
     Ref<Material> getMaterial(const Ref<Texture>& t, const Ref<Material>& s);
 

@@ -181,20 +181,35 @@ void QmBaseObject::setMaterialColor(const MaterialColor& mc) {
 void QmBaseObject::applyKeyColors() {
     const MaterialColor* held = findCurMaterialColor();
     if (!held) return;
-    for (auto& renderer : renderers())
-        if (renderer->sharedMaterial())
-            for (const KeyColor& keyColor : held->colors) applyKeyColor(*renderer->material(), keyColor);
+    // The record is read from the first part. What the user has not changed must not repaint the others, or looking
+    // at the colours, or resetting them, would give the hair that of the skin.
+    const std::vector<KeyColor> untouched = sourceKeyColors(nullptr);
+    for (auto& renderer : renderers()) {
+        if (!renderer->sharedMaterial()) continue;
+        const std::vector<KeyColor> own = sourceKeyColors(renderer);
+        for (const KeyColor& keyColor : held->colors) {
+            const auto original = std::ranges::find(own, keyColor.key, &KeyColor::key);
+            const bool keepsOwn = original != own.end() && std::ranges::count(untouched, keyColor) > 0;
+            applyKeyColor(*renderer->material(), keepsOwn ? *original : keyColor);
+        }
+    }
+}
+
+std::vector<KeyColor> QmBaseObject::sourceKeyColors(const Ref<Renderer>& renderer) const {
+    const auto set = std::ranges::find(materialInfos, curMaterialInfoName, &MaterialInfo::name);
+    if (set == materialInfos.end()) return {};
+    for (auto& part : set->subMaterialInfos)
+        if ((!renderer || part.renderer == renderer) && !part.materials.empty() && part.materials[0])
+            return keyColorsOf(part.materials[0]);
+    return {};
 }
 
 std::vector<KeyColor> QmBaseObject::defaultKeyColors() const {
     if (auto own = std::ranges::find(materialInfos, curMaterialInfoName, &MaterialInfo::name);
-        own != materialInfos.end()) {
-        if (!own->colors.empty()) return own->colors;
-        for (auto& part : own->subMaterialInfos)
-            if (!part.materials.empty() && part.materials[0]) return keyColorsOf(part.materials[0]);
-    } else if (auto entry = QmMaterialData::singleton()->getMaterialInfo(curMaterialInfoName)) {
+        own != materialInfos.end())
+        return own->colors.empty() ? sourceKeyColors(nullptr) : own->colors;
+    if (auto entry = QmMaterialData::singleton()->getMaterialInfo(curMaterialInfoName))
         return entry->resetColors.empty() ? keyColorsOf(entry->material) : entry->resetColors;
-    }
     return {};
 }
 

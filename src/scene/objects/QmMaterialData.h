@@ -12,6 +12,7 @@ struct KeyColor {
     std::string key;
     Color color;
 
+    bool operator==(const KeyColor&) const = default;
     static void describe(Class<KeyColor>& c);
 };
 

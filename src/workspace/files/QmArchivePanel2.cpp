@@ -22,7 +22,7 @@ void QmArchivePanel2::onPanelVisible(bool v) {
 Ref<TypeList> QmArchivePanel2::typeList() const { return find<TypeList>("view/scroll/content"); }
 
 Ref<Toggle> QmArchivePanel2::createRow(const std::string& fullPath, const ArchiveInfo& info) {
-    auto row = NodusEx::instantiate<Toggle>(itemMold);
+    auto row = NodusEx::instantiateEx<Toggle>(itemMold, typeList()->transform(), false);
     row->setName(fullPath);
     row->setGroup(get<ToggleGroup>());
     row->setInteractable(false);

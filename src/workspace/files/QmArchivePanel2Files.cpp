@@ -211,7 +211,7 @@ void QmArchivePanel2::load(const std::string& path) {
     root->setSelectObject(nullptr);
     root->updateAllHelpers();
     UIManager::singleton()->updateCurUIPanel();
-    // WIRE(props): if (root->objects().empty()) QmApp::bindSwich.
+    if (root->objects().empty()) QmApp::singleton()->bindSwich();
 }
 
 void QmArchivePanel2::requestDownload(const std::string& path, const Ref<Toggle>& row) {

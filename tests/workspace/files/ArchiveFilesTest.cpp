@@ -1,0 +1,199 @@
+#include <regex>
+
+#include "application/AppTest.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "scene/camera/QmCamera.h"
+#include "scene/objects/QmBaseObject.h"
+#include "scene/objects/QmObjectData.h"
+#include "support/TestPackage.h"
+#include "workspace/files/QmArchivePanel2.h"
+
+namespace mavu {
+namespace {
+
+class ArchiveFiles : public AppTest {
+protected:
+    using Panel = QmArchivePanel2;
+
+    ArchiveFiles() { open(); }
+
+    /// Goes through the framing screen. Gives the path that the host was told, if any.
+    std::string pressSave(const std::string& answer = "_ok") {
+        if (!panel->visible()) panel->startIn();
+        settle();
+        user.click(at("buttons/_save"));
+        step(2);
+        user.click(at(answer));
+        step(10);
+        const auto told = take("archive");
+        return told.empty() ? "" : told.back()["path"].asText();
+    }
+    void autoSave() {
+        const Routine saving = app()->startRoutine(panel->auto_save());
+        stepUntil([&] { return !saving.running(); });
+    }
+    static std::vector<std::string> files(const std::string& pattern = "*") {
+        return Folders::exists(Panel::rootPath()) ? Folders::files(Panel::rootPath(), pattern)
+                                                  : std::vector<std::string>();
+    }
+    Ref<Toggle> rowOf(const std::string& path) const {
+        for (auto& row : panel->getAllInChildren<Toggle>())
+            if (row->name() == path) return row;
+        return nullptr;
+    }
+    static Ref<SceneObject> addProp() { return SceneObject::create("prop", root()->objectRoot()); }
+
+    Ref<Panel> panel = Panel::singleton();
+};
+
+TEST_F(ArchiveFiles, TheSaveButtonNumbersConfirmedSavesAndTellsTheHost) {
+    EXPECT_EQ(pressSave("_cancel"), "");
+    EXPECT_TRUE(files().empty());
+    QmCamera::singleton()->setSafeFrame(3);
+    const std::string first = pressSave(), second = pressSave();
+    EXPECT_TRUE(std::regex_match(Path::fileName(first), std::regex("mavu_ch_001_\\w{8}(-\\w{4}){3}-\\w{12}\\.json")));
+    EXPECT_EQ(files().size(), 6u);
+    EXPECT_EQ(Files::readText(Panel::infoPath(second)),
+              R"({"tag":"Anna","name":"未命名_1","actorName":"Anna","figuroId":"ch_001",)"
+              R"("figuroFileName":"ch_001.mavu","upload":false,"dependencies":false})");
+    const auto thumbnail = make<Texture2D>();
+    ASSERT_TRUE(thumbnail->loadImage(Files::readBytes(Panel::thumbnailPath(second))));
+    EXPECT_EQ(thumbnail->size(), Vector2(160, 120));
+    EXPECT_EQ(rowOf(second)->transform()->siblingIndex(), 0);
+    EXPECT_TRUE(rowOf(second)->isOn());
+    EXPECT_FALSE(rowOf(first)->isOn());
+}
+
+TEST_F(ArchiveFiles, AnUploadReportKeepsARenameMadeMeanwhile) {
+    const std::string path = pressSave();
+    auto info = Panel::getArchiveInfo(path);
+    info.name = "renamed";
+    const FileTime created = Files::creationTime(Panel::infoPath(path));
+    Panel::saveNewArchive(path, info);
+
+    host(R"(refreshArchivesFinish^{"refreshType":1})");
+    EXPECT_TRUE(Panel::getArchiveInfo(path).upload);
+    EXPECT_EQ(Panel::getArchiveInfo(path).name, "renamed");
+    EXPECT_EQ(Files::creationTime(Panel::infoPath(path)), created);
+    EXPECT_TRUE(rowOf(path)->find("uploadState/uploaded")->active());
+    host(R"(refreshArchivesFinish^{"refreshType":1})");
+    EXPECT_EQ(takeErrors("saveArchiveToggle == null"), 1);
+}
+
+TEST_F(ArchiveFiles, AFullDiskLeavesNoHalfArchiveAndTheNextSaveWorks) {
+    for (const char* extension : {".json", ".ainfo", ".jpg"}) {
+        SCOPED_TRACE(extension);
+        const FileFault fullDisk([=](FileOperation operation, const std::string& path) {
+            return operation == FileOperation::Write && contains(path, "/archive/") && contains(path, extension);
+        });
+        EXPECT_EQ(pressSave(), "");
+        EXPECT_EQ(toast(), "The archive could not be saved");
+        EXPECT_EQ(takeErrors(extension), 1);
+        EXPECT_TRUE(files().empty());
+    }
+    EXPECT_NE(pressSave(), "");
+}
+
+TEST_F(ArchiveFiles, AutomaticSavesPileUpInTheFolderWhateverTheModelsId) {
+    app()->actorId = "../../up";
+    // Two at once, as after a quick second drag.
+    app()->startRoutine(panel->auto_save());
+    step();
+    autoSave();
+    ASSERT_EQ(files("temp_mavu_.._.._up_*.jpg").size(), 2u);
+    EXPECT_EQ(files().size(), 6u);
+    const auto info = Panel::getArchiveInfo(files("*.json")[0]);
+    EXPECT_EQ(info.tag, "临时动作存档");
+    EXPECT_EQ(info.figuroId, "../../up");
+    EXPECT_TRUE(std::regex_match(info.name, std::regex("存档_\\d{4}_\\d\\d_\\d\\d")));
+    EXPECT_TRUE(take("archive").empty());
+    EXPECT_EQ(Panel::newIndex(), 0);
+}
+
+TEST_F(ArchiveFiles, OnlyAnAcceptedArchiveClearsTheProps) {
+    const std::string path = Panel::save("a.json"), good = Files::readText(path);
+    const auto prop = addProp();
+    for (const std::string& text : {replaceAll(good, "v2.00", "v3.00"), replaceAll(good, "ch_001;", "ch_002;")}) {
+        Files::writeText(path, text);
+        panel->read(path);
+        step();
+        EXPECT_EQ(takeErrors(), 1);
+        EXPECT_NE(toast(), "");
+        settle();
+    }
+    panel->read(Panel::rootPath() + "/none.json");
+    step();
+    EXPECT_TRUE(toast().ends_with("The archive does not exist"));
+    EXPECT_NE(prop, nullptr);
+
+    Files::writeText(path, good);
+    panel->read(path);
+    step();
+    EXPECT_TRUE(prop.destroyed());
+}
+
+TEST_F(ArchiveFiles, ASelectedArchiveThatIsNotHereIsFetched) {
+    const std::string path = pressSave();
+    Files::remove(path);
+    panel->vSelects = {rowOf(path)};
+    panel->on_read();
+    const Data request = take("archive").at(0);
+    EXPECT_EQ(request["handle"].asText(), "download");
+    EXPECT_EQ(request["name"].asText(), "未命名_0");
+
+    Files::remove(Panel::infoPath(path));
+    EXPECT_EQ(Panel::getArchiveInfo(path).tag, "默认组");
+    EXPECT_EQ(takeErrors("File.Exists(fullPath) == false"), 1);
+    EXPECT_TRUE(Files::exists(Panel::infoPath(path)));
+}
+
+TEST_F(ArchiveFiles, AMissingPackageIsAskedForAndItsPropComesBack) {
+    const QmApp::AssetBundleInfo tools{
+        .url = writePackage(folder() + "/tools.mavu",
+                            {{"assets/mavu/objects/_ab/tools/saw.prefab", "Template",
+                              R"({"name":"saw","QmObject":{},"children":[{"name":"model"}]})"},
+                             {"tools/info.txt", "Text",
+                              R"({"assetInfos":[{"name":"Saw","assetBundleName":"tools","prefab":"saw"}]})"}}),
+        .name = "Tools",
+        .moId = "t1"};
+    app()->addAssetBundleInfos({tools});
+    app()->startRoutine(app()->loadAssetBundleE("t1"));
+    stepUntil([] { return QmObjectData::singleton()->hasAssetInfos(""); });
+    app()->createObject("", QmObjectData::singleton()->allAssetInfos.back())->setPosition({1, 2, 3});
+    const std::string path = pressSave(), text = Files::readText(path);
+    EXPECT_TRUE(Panel::getArchiveInfo(path).dependencies);
+
+    open();
+    EXPECT_TRUE(QmObjectData::singleton()->allAssetInfos.empty());
+    panel->read(path);
+    EXPECT_EQ(take("downloadDependencies").at(0)["ds"].json(), R"(["t1"])");
+    EXPECT_EQ(toast(), "");
+    host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{"", {tools}}));
+    wait(2);
+    settle();
+    ASSERT_EQ(root()->objects().size(), 1u);
+    EXPECT_EQ(root()->objects()[0]->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(Files::readText(Panel::save("again.json")), text);
+
+    host("archiveDownloadFinishX^{}");
+    wait(2);
+    EXPECT_EQ(takeErrors("string.IsNullOrEmpty(path)"), 1);
+    EXPECT_EQ(root()->objects().size(), 1u);
+}
+
+TEST_F(ArchiveFiles, OneFromTheHostWaitsForTheModel) {
+    root()->showLines(false, false, true);
+    const std::string path = Panel::save("a.json");
+    restart();
+    host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{path}));
+    wait(5);
+    open();
+    EXPECT_TRUE(root()->zlines()->activeSelf());
+}
+
+}  // namespace
+}  // namespace mavu
