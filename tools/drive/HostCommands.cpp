@@ -20,12 +20,26 @@ void settle(Driver& driver) {
     driver.stepUntil([&] { return (calmFrames = isSettled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
 }
 
+Data offeredPackages() {
+    Data offers = Data::list();
+    for (Data offer : Resources::yaml("packages/objects").items()) {
+        if (offer.has("onDemand")) continue;
+        offer.set("url", Resources::locate("packages/" + offer["moId"].asText() + ".mavu").value_or(""));
+        offers.add(offer);
+    }
+    return offers;
+}
+
 // WIRE(host): open it through the desktop host.
 void openModel(Driver& driver, const std::string& model) {
     const std::string id = model.empty() ? "ch_001" : Path::stem(model);
     const std::string path = Resources::locate("packages/" + id + ".mavu").value_or(model);
-    const Data visit =
-        Data::map({{"figuroId", id}, {"figuroFileName", id}, {"figuroName", id}, {"modelURL", path}, {"pcMode", true}});
+    const Data visit = Data::map({{"figuroId", id},
+                                  {"figuroFileName", id},
+                                  {"figuroName", id},
+                                  {"modelURL", path},
+                                  {"pcMode", true},
+                                  {"objectInfos", offeredPackages()}});
     HostChannel::post("m2zk", "openFiguro^" + visit.json());
     const auto answers = [&] {
         return std::ranges::count_if(driver.sent, [](const Data& m) { return m["method"] == "openCompleted"; });

@@ -3,6 +3,7 @@
 #include "workspace/browsers/QmAnimationPanel2.h"
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/browsers/QmMinMaxPanel.h"
+#include "workspace/browsers/QmObjectPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/browsers/QmPosePanel2.h"
 
@@ -10,6 +11,7 @@ namespace mavu {
 
 void registerBrowsers() {
     registerClasses<QmMinMaxPanel, QmPosePanel2, QmHandPanel2, QmAnimationPanel2, QmFacePanel, QmOutlinePanel2>();
+    registerClasses<QmObjectPanel2>();
 }
 
 }  // namespace mavu

@@ -12,6 +12,7 @@
 #include "scene/manipulators/QmScaleCtrl.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "workspace/browsers/QmHandPanel2.h"
+#include "workspace/browsers/QmObjectPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/browsers/QmPosePanel2.h"
 
@@ -65,9 +66,7 @@ void QmMainPanel::on_handRight(Ref<Toggle> t) {
     if (t->isOn()) QmHandPanel2::singleton()->handEmun = QmActor::HandEmun::Right;
 }
 
-void QmMainPanel::browse(const std::string& /*objectType*/) {
-    // WIRE(props): QmObjectPanel2's objectType.
-}
+void QmMainPanel::browse(const std::string& objectType) { QmObjectPanel2::singleton()->objectType = objectType; }
 
 void QmMainPanel::on_angleLock_updateUI(Ref<Toggle> t) { t->setIsOn(scene()->angleLock); }
 

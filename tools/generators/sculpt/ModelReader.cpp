@@ -13,12 +13,13 @@ std::string twinOf(const std::string& name) { return isLeft(name) ? "Right" + na
 class ModelReader {
 public:
     explicit ModelReader(const Source& source) {
-        source.allowKeys("unit paints nodes parts");
+        source.allowKeys("unit paints nodes parts motion icon");
         for (const Source& paint : source.require("paints").items()) addPaint(paint);
         for (const Source& node : source.require("nodes").items()) addNode(node, -1, false);
         _world = model.inModelSpace(model.rest());
         for (const Source& part : source.require("parts").items()) addPart(part);
         model.scale(source["unit"].number(0.01f));
+        if (source["motion"]) addMotion(source["motion"]);
     }
 
     Model model;
@@ -76,6 +77,23 @@ private:
         if (!isLeft(on)) return;
         surface.mirror();
         attach(part, surface, twinOf(on), holders.empty() ? twinOf(into) : holders.back().text());
+    }
+
+    /// One loop, in which nodes spin evenly and swing to and fro.
+    void addMotion(const Source& motion) {
+        motion.allowKeys("seconds spin swing");
+        Model::Clip& clip = model.clips.emplace_back();
+        clip.name = "motion";
+        const int steps = std::max(1, int(motion.require("seconds").number() * clip.frameRate));
+        clip.frames.assign(steps + 1, model.rest());
+        const auto turn = [&](const Source& entry, auto share) {
+            const int node = clip.turned.emplace_back(nodeCalled(entry.key(), entry));
+            for (int i = 0; i <= steps; ++i)
+                clip.frames[i][node].rotation *= euler(entry.vector() * share(float(i) / float(steps)));
+        };
+        for (const Source& entry : motion["spin"].items()) turn(entry, [](float t) { return t; });
+        for (const Source& entry : motion["swing"].items())
+            turn(entry, [](float t) { return std::sin(glm::radians(360 * t)); });
     }
 
     static Surface copiesOf(const Surface& surface, const Source& places) {

@@ -26,7 +26,7 @@ public:
         // Handles stand off their joints where they would crowd each other.
         addBoneHandle("Head", "HeadRotHelper", 70, joint("Head").position + Vector3::up * 0.1f * size);
         addBoneHandle("Neck", "NeckRotHelper", 45);
-        addBindPoint("Head", joint("Head").position + Vector3::up * 0.1f * size);
+        addBindPoint("Head", {joint("Head").position + Vector3::up * 0.1f * size});
         for (const std::string& side : sides) {
             addBoneHandle(side + "Shoulder", side.substr(0, 1) + "ShoulderRotHelper", 30,
                           joint(side + "UpperArm").position);
@@ -112,10 +112,25 @@ private:
         return &handle.with("QmRotationHelper", Data::map({{"target", ".."}, {"addQmTransformLater", true}}));
     }
 
-    void addBindPoint(const std::string& bone, Vector3 place) {
+    void addBindPoint(const std::string& bone, const Joint& place) {
         Node& parent = node(bone);
         if (std::ranges::find(parent.children, "bindPoint", &Node::name) == parent.children.end())
-            addAt(parent, joint(bone), "bindPoint", {place});
+            addAt(parent, joint(bone), "bindPoint", place);
+    }
+
+    /// Inside the fist, with y along what it holds, out of the thumb's side, and z away from the wrist.
+    Joint gripOf(const std::string& side) {
+        const Vector3 wrist = joint(side + "Hand").position;
+        if (!has(side + "Index1") || !has(side + "Pinky1")) {
+            const Vector3 ahead = (wrist - joint(side + "Forearm").position).normalized();
+            return {wrist + ahead * 0.09f * size, Quaternion::lookRotation(ahead, Vector3::forward)};
+        }
+        const Vector3 index = joint(side + "Index1").position, pinky = joint(side + "Pinky1").position;
+        const Vector3 ahead = lerp(index, pinky, 0.5f) - wrist;
+        const Vector3 palm = cross(ahead, index - pinky).normalized() * (side == "Left" ? -1.f : 1.f);
+        // A grip lies aslant in the hand.
+        return {wrist + ahead + palm * 0.28f * ahead.length(),
+                Quaternion::lookRotation(ahead, index - pinky) * Quaternion::euler(18, 0, 0)};
     }
 
     void addHand(const std::string& side) {
@@ -127,10 +142,7 @@ private:
                 if (n > 1) hinge(handle);
             }
         }
-        const Vector3 wrist = joint(side + "Hand").position;
-        const Vector3 ahead = (wrist - joint(side + "Forearm").position).normalized() * 0.09f * size;
-        addBindPoint(side + "Hand",
-                     has(side + "Middle1") ? lerp(wrist, joint(side + "Middle1").position, 0.8f) : wrist + ahead);
+        addBindPoint(side + "Hand", gripOf(side));
     }
 
     Node& model;
