@@ -27,9 +27,18 @@ void buildModel(Node& node, const Data& file, Contents& contents) {
     model.with("Animator", Data::map({{"layers", Data::list({Data::map({{"states", states}})})}}));
 }
 
+/// Moves the node to that point of its model, which stays where it is.
+void movePivot(Node& node, const Data& pivot) {
+    Node* model = node.find("model");
+    if (!model) pivot.fail("a pivot needs a model");
+    const auto point = fromData<Vector3>(pivot);
+    model->position -= point;
+    node.position += node.rotation * (point * node.scale);
+}
+
 void buildNode(Node& node, const Data& data, Contents& contents) {
-    allowKeys(data, {"name", "position", "rotation", "scale", "active", "layer", "tag", "model", "actor", "components",
-                     "children", "attach"});
+    allowKeys(data, {"name", "position", "rotation", "scale", "active", "layer", "tag", "model", "pivot", "actor",
+                     "components", "children", "attach"});
     if (data.has("position")) readData(node.position, data["position"]);
     if (data.has("rotation")) readData(node.rotation, data["rotation"]);
     if (const Data& scale = data["scale"]; !scale.isNull())
@@ -41,6 +50,7 @@ void buildNode(Node& node, const Data& data, Contents& contents) {
         buildActor(node, data["actor"], contents);
     else if (data.has("model"))
         buildModel(node, data["model"], contents);
+    if (data.has("pivot")) movePivot(node, data["pivot"]);
 
     for (const auto& [component, fields] : data["components"].entries()) node.with(component, fields);
     for (const Data& child : data["children"].items()) buildNode(node.add(nameOf(child)), child, contents);
