@@ -15,6 +15,7 @@ void registerFloors() {
     registerUi();
     registerScene();
     registerWorkspace();
+    registerDrawing();
 }
 
 }  // namespace mavu

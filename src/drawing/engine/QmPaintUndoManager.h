@@ -43,6 +43,8 @@ public:
 
 private:
     void finishStroke();
+    /// The file of the frame that `t` shows.
+    std::string framePath(const Ref<RenderTexture>& t) const;
 
     std::shared_ptr<SnapshotDoInfo> snapshotDoInfo;
     std::map<Ref<RenderTexture>, std::string> doSnapshotTexturePaths;

@@ -73,7 +73,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onAppQuit() override;
+    void onAppBackground(bool inBackground) override;
 
 private:
     /// Where the camera stands.
@@ -89,7 +89,9 @@ private:
     void continueLine(Vector2 touchScreenPosition, float pressure, float age = 0);
     void endLine(Vector2 touchScreenPosition, float pressure, bool withoutPosition);
     Vector3 addPoint(Vector2 screenPosition, float pressure, float age = 0);
-    void followTrail();
+    bool paintsWith(const MultiTouchInput& input) const;
+    /// Once a frame: every position that the pointer has passed since the last one, and then this one.
+    void follow(Vector2 position, float pressure);
     Routine addRedoE();
     void recordStroke();
     void cancelStroke();
@@ -99,6 +101,7 @@ private:
     Viewpoint viewpoint() const;
     Viewpoint homeViewpoint() const;
     void setViewpoint(const Viewpoint& view);
+    void moveView(MultiTouchInput& input);
     Routine ease(Viewpoint from, Viewpoint to, float seconds, bool realtime);
     void showCanvasScale(bool v);
     Vector3 overlayPosition(Vector2 screenPosition) const;
@@ -120,6 +123,7 @@ private:
     Stroke stroke = Stroke::None;
     /// The last frame whose pointer positions joined the stroke.
     int64_t followedFrame = -1;
+    float lastPressure = 1;
     Routine merging, recording, snapping;
 };
 

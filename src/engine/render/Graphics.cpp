@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/pipeline/Submissions.h"
 
@@ -63,6 +64,11 @@ void blit(Ref<Texture> source, Ref<RenderTexture> target, Ref<Material> material
 void drawMesh(const Ref<Mesh>& mesh, const Matrix4& toWorld, const Ref<Material>& material, int layer,
               const Ref<Camera>& camera) {
     Submissions::queued().add(mesh, toWorld, material->state(), layer, camera);
+}
+
+void drawQueuedNow(Camera& camera) {
+    Submissions::beginFrame();
+    if (camera.targetTexture()) camera.render();
 }
 
 void drawLine(Vector3 from, Vector3 to, Color color, float seconds) {

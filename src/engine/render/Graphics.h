@@ -25,6 +25,9 @@ void blit(Ref<Texture> source, Ref<RenderTexture> target, Ref<Material> material
 void drawMesh(const Ref<Mesh>& mesh, const Matrix4& toWorld, const Ref<Material>& material, int layer,
               const Ref<Camera>& camera = {});
 
+/// Has a camera with a target texture draw what was queued for it at once. What was queued for others is dropped.
+void drawQueuedNow(Camera& camera);
+
 /// A debug line, shown by the main camera for some seconds (0: this frame) while debug lines are on.
 void drawLine(Vector3 from, Vector3 to, Color color = {1, 1, 1, 1}, float seconds = 0);
 void showDebugLines(bool show);

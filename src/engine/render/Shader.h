@@ -29,6 +29,7 @@ enum class Blend {
     Add,        ///< adds colour times alpha
     Screen,     ///< lightens by colour times alpha, without burning out
     Max,        ///< the fragment's colour with the greater of the two alphas
+    BuildUp,    ///< the fragment's colour with the alpha of "over": exact, and cheaper, among marks of one colour
     Erase,      ///< multiplies the target's alpha by 1 - alpha and keeps its colour
     AlphaLock,  ///< paints colour and keeps the target's alpha
     Mix,        ///< moves colour and alpha towards the fragment's by `coverage`, which the shader sets
@@ -82,6 +83,7 @@ public:
     Ref<Shader> contours;        ///< draws the outer edges and creases after this one, with the same material
     bool readsPicture = false;   ///< it reads its main texture through `picture()`
     bool skipsBlank = false;     ///< it draws nothing where its main texture is transparent
+    bool readsBelow = false;  ///< it calls `below()` for what a straight-alpha target held before the draw
     bool batches = false;        ///< it takes its colour from vColor alone and needs no normals
     std::string vertexStage = "mesh";
     std::string body;

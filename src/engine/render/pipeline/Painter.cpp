@@ -21,6 +21,7 @@ void setBlend(Blend blend) {
         case Blend::Add: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Screen: return glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Max: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE);
+        case Blend::BuildUp: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Erase: return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::AlphaLock: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         case Blend::Under: return glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
@@ -54,6 +55,15 @@ std::array<Vector3, 3> normalMatrix(const Matrix4& m) {
     const float scale = sign(volumeScale(m)) / std::max(x.sqrLength() + y.sqrLength() + z.sqrLength(), 1e-20f);
     return {cross(y, z) * scale, cross(z, x) * scale, cross(x, y) * scale};
 }
+
+/// The pixels, and half as many again on each side.
+Rect surroundings(Rect pixels) {
+    const Vector2 margin(std::ceil(pixels.width / 2), std::ceil(pixels.height / 2));
+    return Rect::between(pixels.min() - margin, pixels.max() + margin);
+}
+
+/// So that draws of about one size borrow the same texture.
+int roundedUp(float pixels) { return ceilToInt(pixels / 128) * 128; }
 
 View flatView(Rect area) {
     View view;
@@ -116,7 +126,8 @@ void Painter::draw(const DrawCall& given) {
     const Shader* shader = given.shader ? given.shader : given.material.shader().get();
     if (!shader || !given.shape.mesh || !given.shape.mesh->drawable()) return;
 
-    const Blend blend = shader->blend == Blend::Max && !surface_.straight ? Blend::Alpha : shader->blend;
+    const Blend blend = shader->blend;
+    if (!surface_.straight && (blend == Blend::Max || blend == Blend::BuildUp)) return drawThroughLayer(given);
     const bool blendsItself = surface_.straight && (blend == Blend::Alpha || blend == Blend::Mix);
     if (blendsItself && !gl::canReadTarget()) return drawOverWithoutReading(given);
 
@@ -129,6 +140,12 @@ void Painter::draw(const DrawCall& given) {
     Program* program = chooseProgram(call, *shader, std::move(defines));
     if (!program) return;
     setUniforms(*program, call, *shader);
+    std::optional<Borrowed> below;
+    if (shader->readsBelow) {
+        const Rect near = surroundings(pixelsOf(call.shape, worldToClip(), surface_.area)).intersection(surface_.area);
+        if (near.empty()) return;
+        setBelow(*program, near, *below.emplace(roundedUp(near.width), roundedUp(near.height)));
+    }
 
     gl::enable(GL_SCISSOR_TEST, pixels != surface_.area);
     glScissor(int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height));
@@ -201,6 +218,27 @@ void Painter::drawOverWithoutReading(const DrawCall& call) {
     Material& layOver = stockMaterial("effects/layOver");
     layOver.setTexture("_Below", below.ref());
     Painter(surface_).cover(layOver.state(), above.ref());
+}
+
+void Painter::drawThroughLayer(const DrawCall& call) {
+    // These blends gather marks among themselves, which takes an alpha of their own.
+    const Borrowed layer(int(surface_.area.width), int(surface_.area.height));
+    Painter gatherer({layer->framebuffer(), {{0, 0}, layer->size()}, layer.ref()}, view_, lighting_);
+    gatherer.covering_ = covering_;
+    gl::clearColor(Color::clear);
+    layer->markBlank();
+    gatherer.draw(call);
+
+    begin();
+    Material& blit = stockMaterial("blit");
+    blit.setFloat("_alpha", 1);
+    cover(blit.state(), layer.ref());
+}
+
+void Painter::setBelow(Program& program, Rect pixels, RenderTexture& copy) {
+    program.set("_Below", copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height));
+    program.set("_Below_Place", Vector4(pixels.x, pixels.y, pixels.width, pixels.height));
 }
 
 void Painter::drawContours(const Shape& shape, const MaterialState& material, const Shader& shader) {

@@ -64,6 +64,9 @@ private:
     Matrix4 worldToClip() const { return covering_ ? Matrix4() : view_.worldToClip; }
     void setUniforms(Program& program, const DrawCall& call, const Shader& shader);
     void drawOverWithoutReading(const DrawCall& call);
+    void drawThroughLayer(const DrawCall& call);
+    /// Hands the program a copy of those pixels of the surface.
+    void setBelow(Program& program, Rect pixels, RenderTexture& copy);
 
     Surface surface_;
     View view_;

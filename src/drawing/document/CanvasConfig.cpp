@@ -1,0 +1,156 @@
+#include "drawing/document/CanvasConfig.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+
+#include "drawing/document/FrameWrites.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "foundation/files/SystemIOEx.h"
+#include "scene/bridge/QmApp.h"
+
+namespace mavu::Lumbrix::Canvas::Configs {
+namespace {
+
+/// Renames that are taken back, the last first, unless all of them succeed.
+class Renames {
+public:
+    /// Never replaces a file.
+    void move(const std::string& from, const std::string& to) {
+        try {
+            if (Files::exists(to)) throw IoError("file exists  path=" + to);
+            Files::move(from, to);
+            done.emplace_back(from, to);
+        } catch (const IoError&) {
+            Log::error(from);
+            throw;
+        }
+    }
+
+    void takeBack() {
+        for (; !done.empty(); done.pop_back()) {
+            const auto& [from, to] = done.back();
+            if (!Files::exists(from)) guarded([from = from, to = to] { Files::move(to, from); });
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> done;
+};
+
+}  // namespace
+
+std::string CanvasConfig::rootPath() { return SystemIOEx::autoCreatePath(Paths::data() + "/paint"); }
+
+std::string CanvasConfig::folderPath() const { return SystemIOEx::autoCreatePath(rootPath() + "/" + fileName); }
+
+std::string CanvasConfig::configPath() const { return folderPath() + "/config.json"; }
+
+std::string CanvasConfig::iconPath() const { return folderPath() + "/icon" + IconFileType; }
+
+std::string CanvasConfig::getFramePath(int index, const std::string& fileType) const {
+    return concat(folderPath(), "/", FrameName, index, fileType);
+}
+
+std::string CanvasConfig::getFramePath(const Ref<Texture>& t) const {
+    return folderPath() + "/" + t->name() + ImageFileType;
+}
+
+std::string CanvasConfig::baseDoSnapshotPath() { return SystemIOEx::autoCreatePath(Paths::cache() + "/do_snapshots"); }
+
+std::string CanvasConfig::newDoSnapshotPath(const Ref<RenderTexture>& target) {
+    return concat(baseDoSnapshotPath(), "/", target->name(), "_", (*doSnapshotIndex)++, ImageFileType);
+}
+
+int CanvasConfig::newFileIndex() {
+    const Ref<QmApp> app = QmApp::singleton();
+    const std::string key = (app ? app->actorId : "") + ".paint";
+    const int index = Preferences::getInt(key);
+    Preferences::setInt(key, index + 1);
+    return index;
+}
+
+void CanvasConfig::initFileName() {
+    const int index = newFileIndex();
+    fileName = concat(MAVU, toLower(enumName(type)), "_", size.x, "x", size.y, "_", index, "_",
+                      fmt::format("{:%Y_%m_%d_%H_%M_%S}", fmt::localtime(std::time(nullptr))));
+    name = concat("未命名_", index);
+}
+
+bool CanvasConfig::isPaperSize(Vector2 size) {
+    return size.x >= 1 && size.y >= 1 && size.x <= Texture::maxSize && size.y <= Texture::maxSize &&
+           double(size.x) * size.y <= Bitmap::maxPixels;
+}
+
+void CanvasConfig::nextSpeed() { speed = SpeedEnum((int(speed) + 1) % int(SpeedEnum::MAX)); }
+
+void CanvasConfig::save() const { Files::writeText(configPath(), toJson(*this)); }
+
+void CanvasConfig::read() {
+    const bool wasRead = guarded([this] {
+        const Data record = Data::parseJson(Files::readText(configPath()));
+        if (!record.isMap()) throw DataError("no record  path=" + configPath());
+        readData(*this, record);
+    });
+    if (!wasRead)
+        name.clear();
+    else if (name.empty())
+        name = fileName;
+    speed = SpeedEnum(clampInt(int(speed), 0, int(SpeedEnum::X5)));
+}
+
+bool CanvasConfig::insertFrameFile(int fromIndex, int toIndex, int frameCount, const std::string& fileType) const {
+    if (FAILED_IF(std::min(fromIndex, toIndex) < 0 || std::max(fromIndex, toIndex) >= frameCount, fromIndex, toIndex,
+                  frameCount))
+        return false;
+    FrameWrites::finish();
+
+    std::vector<std::string> paths;
+    for (int i = 0; i < frameCount; ++i)
+        if (i != fromIndex) paths.push_back(getFramePath(i, fileType));
+    paths.insert(paths.begin() + toIndex, getFramePath(fromIndex, fileType));
+
+    Renames renames;
+    const bool moved = guarded([&] {
+        std::vector<int> places;
+        for (int i = std::min(fromIndex, toIndex); i <= std::max(fromIndex, toIndex); ++i)
+            if (Files::exists(paths[i])) places.push_back(i);
+        for (int i : places) {
+            // What an interrupted run left there belongs to no frame, and would block every later move.
+            Files::remove(getFramePath(i, ".temp"));
+            renames.move(paths[i], getFramePath(i, ".temp"));
+        }
+        for (int i : places) renames.move(getFramePath(i, ".temp"), getFramePath(i, fileType));
+    });
+    if (!moved) renames.takeBack();
+    return moved;
+}
+
+Ref<RenderTexture> CanvasConfig::newFrameTexture(int index) const {
+    const Ref<RenderTexture> frame = make<RenderTexture>(width(), height(), FrameRTDepth, FrameRTFormat);
+    frame->setName(concat(FrameName, index));
+    frame->setFilterMode(TextureFilter);
+    frame->setWrapMode(TextureWrap);
+    return frame;
+}
+
+void CanvasConfig::describe(Class<CanvasConfig>& c) {
+    c.field("name", &CanvasConfig::name);
+    c.field("tag", &CanvasConfig::tag);
+    c.field("type", &CanvasConfig::type);
+    c.field("size", &CanvasConfig::size);
+    c.field("scale", &CanvasConfig::scale);
+    c.field("frameIndex", &CanvasConfig::frameIndex);
+    c.field("frameAlphas", &CanvasConfig::frameAlphas);
+    c.field("frameEnables", &CanvasConfig::frameEnables);
+    c.field("speed", &CanvasConfig::speed);
+    c.field("bgColor", &CanvasConfig::bgColor);
+    c.field("scrollPosition", &CanvasConfig::scrollPosition);
+}
+
+}  // namespace mavu::Lumbrix::Canvas::Configs

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include "drawing/engine/FillRegion.h"
+#include "drawing/engine/filters/Filter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+namespace mavu::Lumbrix::Tools::Filters {
+
+/// The end of every chain: draws each point as one quad with the brush's material.
+class RenderSwatch : public FilterWithNextNode {
+public:
+    /// How far from the canvas, along z, marks are placed.
+    static constexpr float BrushOffset = 50;
+
+    /// For a brush without material variants.
+    Ref<Material> NormalMaterial;
+    /// For the preview of a straight line; optional.
+    Ref<Material> TempMaterial;
+    /// What is drawn with.
+    Ref<Material> vMaterialIns;
+    Ref<Material> vTempMaterialIns;
+    /// A copy for each run of equal colours in a pass.
+    std::vector<Ref<Material>> materials;
+    bool pressure2Size = true;
+    /// Whether the material gets "_Dir" (to the mark before), "_Point" and "_Pressure".
+    bool dir = false;
+    bool pointPosition = false;
+    bool pressure = false;
+    /// Tiles the main texture by the brush's size.
+    bool size2uv = false;
+
+    Ref<Material> materialIns() const { return vMaterialIns; }
+    Ref<Texture> mainTexture() const { return vMaterialIns->mainTexture(); }
+    void setMainTexture(const Ref<Texture>& texture);
+    Ref<Texture> blurTexture() const { return vMaterialIns->getTexture("_BlurTex"); }
+    void setBlurTexture(const Ref<Texture>& texture) { vMaterialIns->setTexture("_BlurTex", texture); }
+
+    void init(Brush& b) override;
+    /// Brings the copies in line with `vMaterialIns`.
+    void resetMaterials();
+    /// `materialIndex` counts the copies that the pass has taken.
+    const Ref<Material>& getNewMaterial(int& materialIndex, Color color);
+    bool FilterBody(BrushContext& brushLineContext) override;
+
+    static void describe(Class<RenderSwatch>& c);
+
+private:
+    /// What all the marks of a pass share.
+    struct Pass {
+        BrushContext& context;
+        const Brush& brush;
+        int layer;
+        Ref<Camera> camera;
+        float z;
+    };
+
+    void drawPoint(const Point& point, const Ref<Material>& mat, const Pass& pass);
+    void drawMesh(const Point& point, Vector2 meshSize, const Ref<Material>& mat, const Pass& pass) const;
+    /// Gives a fill material its "_Region". False when the mark would add nothing to the stroke.
+    bool setRegion(Material& mat, const Point& point, const BrushContext& context);
+
+    std::optional<Vector2> lastPoint;
+    /// Of the stroke under way.
+    struct Fill {
+        int strokeId;
+        FillRegion region;
+        Ref<Texture2D> mask;
+        float pressure = 0;
+    };
+    std::optional<Fill> fill;
+};
+
+}  // namespace mavu::Lumbrix::Tools::Filters
