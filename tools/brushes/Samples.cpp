@@ -52,7 +52,9 @@ Ref<Brush> take(const Sample& sample, Color color) {
     return brush;
 }
 
-void setWidth(Brush& brush, float pixels) { brush.size = inverseLerp(brush.minMeshSize.y, brush.maxMeshSize.y, pixels); }
+void setWidth(Brush& brush, float pixels) {
+    brush.size = inverseLerp(brush.minMeshSize.y, brush.maxMeshSize.y, pixels);
+}
 
 Vector2 within(Rect area, float x, float y) { return area.min() + area.size() * Vector2(x, y); }
 
@@ -92,7 +94,8 @@ void paintLoops(Easel& easel, const Setting& setting) {
     }
 }
 
-void paintSample(Easel& easel, const Sample& sample, const Setting& setting, const std::function<void(Brush&)>& adjust) {
+void paintSample(Easel& easel, const Sample& sample, const Setting& setting,
+                 const std::function<void(Brush&)>& adjust) {
     const Ref<Brush> brush = take(sample, setting.color);
     std::vector<PointerSample> stroke = wave(setting);
     if (sample.brush == "fill") {
@@ -111,9 +114,9 @@ void paintSample(Easel& easel, const Sample& sample, const Setting& setting, con
 /// An icon is smaller than the strokes that a brush is made for.
 void fitToIcon(Brush& brush) {
     static const std::map<std::string, float> widths{
-        {"pencil", 9}, {"pen", 7},       {"inkBrush", 20}, {"marker", 24},   {"highlighter", 24}, {"dryBrush", 30},
-        {"chalk", 27}, {"airbrush", 44}, {"spray", 5},     {"confetti", 14}, {"line", 6},         {"smudge", 36},
-        {"eraser", 17}, {"stamp", 150}};
+        {"pencil", 9},    {"pen", 7},     {"inkBrush", 20}, {"marker", 24}, {"highlighter", 24},
+        {"dryBrush", 30}, {"chalk", 27},  {"airbrush", 44}, {"spray", 5},   {"confetti", 14},
+        {"line", 6},      {"smudge", 36}, {"eraser", 17},   {"stamp", 150}};
     if (const auto width = widths.find(brush.name()); width != widths.end()) setWidth(brush, width->second);
     if (const auto scatter = brush.getFilter<MoveToRandomOffset>()) scatter->radius = brush.radiusSetting ? 75 : 0;
 }

@@ -44,7 +44,8 @@ float soft(Vector2 p) { return std::pow(std::max(1 - p.sqrLength(), 0.f), 3.f); 
 float grain(Vector2 p) { return smoothstep(1, 0.55f, p.length()) * lerp(0.55f, 1, noise(p, 7, 1)); }
 
 float tooth(Vector2 p) {
-    return 0.5f + (noise(p, 171, 2) - 0.5f) * 0.9f + (noise(p, 85, 3) - 0.5f) * 0.55f + (noise(p, 23, 4) - 0.5f) * 0.15f;
+    return 0.5f + (noise(p, 171, 2) - 0.5f) * 0.9f + (noise(p, 85, 3) - 0.5f) * 0.55f +
+           (noise(p, 23, 4) - 0.5f) * 0.15f;
 }
 
 /// Hairs in rows along x. Each has a twin opposite, so that the tip looks the same from either end of a stroke.
@@ -68,7 +69,8 @@ Shape chalk(int cells, float gaps) {
 }
 
 float leaf(Vector2 p) {
-    const float bent = p.y - 0.12f * (0.5f - p.x * p.x), across = std::abs(bent), along = inverseLerp(-0.66f, 0.97f, p.x);
+    const float bent = p.y - 0.12f * (0.5f - p.x * p.x), across = std::abs(bent),
+                along = inverseLerp(-0.66f, 0.97f, p.x);
     const float width = 0.43f * std::sin(Pi * std::pow(along, 0.75f)) * (1 - 0.25f * along);
     const bool isStalk = p.x > -0.96f && p.x < -0.55f && across < 0.022f;
     const bool isRib = p.x > -0.55f && across < 0.02f * (1 - along);
@@ -123,8 +125,14 @@ void writeTips(const std::string& folder) {
         {"soft", 64, soft},
         {"grain", 32, grain},
         {"tooth", 256, tooth, 1},
-        {"chisel", 64, [](Vector2 p) { return inside(roundedBox(p * Vector2(1, 3), {0.85f, 2.8f}, 0.55f)); }},
-        {"square", 64, [](Vector2 p) { return inside(roundedBox(p, {0.5f, 0.93f}, 0.16f)); }},
+        {"chisel", 64,
+         [](Vector2 p) {
+             return inside(roundedBox(p * Vector2(1, 3), {0.85f, 2.8f}, 0.55f));
+         }},
+        {"square", 64,
+         [](Vector2 p) {
+             return inside(roundedBox(p, {0.5f, 0.93f}, 0.16f));
+         }},
         {"bristles", 128, bristles},
         {"chalkFine", 32, chalk(8, 0.6f)},
         {"chalkCoarse", 32, chalk(4, 0.68f)},
@@ -132,7 +140,10 @@ void writeTips(const std::string& folder) {
         {"leaf", 256, leaf},
         {"star", 256, star},
         {"heart", 256, heart},
-        {"scrap", 64, [](Vector2 p) { return inside(roundedBox({p.x - p.y * 0.25f, p.y}, {0.75f, 0.45f}, 0.12f)); }},
+        {"scrap", 64,
+         [](Vector2 p) {
+             return inside(roundedBox({p.x - p.y * 0.25f, p.y}, {0.75f, 0.45f}, 0.12f));
+         }},
         {"comb", 64, comb},
     };
     Folders::create(folder);

@@ -105,7 +105,8 @@ void Brush::read() {
     BrushArchive settings = _default;
     guarded(
         [&] {
-            if (Files::exists(brushArchivePath())) settings = fromJson<BrushArchive>(Files::readText(brushArchivePath()));
+            if (Files::exists(brushArchivePath()))
+                settings = fromJson<BrushArchive>(Files::readText(brushArchivePath()));
         },
         this);
     settings.get(*this);

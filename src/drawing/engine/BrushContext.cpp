@@ -121,7 +121,8 @@ void BrushContext::removeFirstPoint() {
 Point* BrushContext::getBasePoint(int id, int offset) const {
     const auto found = std::ranges::find(basePoints, id, &Point::id);
     const ptrdiff_t index = found - basePoints.begin() + offset;
-    if (failedIf(found == basePoints.end() || index < 0 || index >= std::ssize(basePoints), "can not find point id=", id))
+    if (failedIf(found == basePoints.end() || index < 0 || index >= std::ssize(basePoints),
+                 "can not find point id=", id))
         return nullptr;
     return basePoints[index];
 }

@@ -132,7 +132,9 @@ void CanvasController::aimDrawCamera() {
 
 void CanvasController::clearOneDrawLayer() { TextureEx::clear(oneDrawTexture, clearColor); }
 
-void CanvasController::clearCanvas(const Ref<RenderTexture>& r) { TextureEx::clear(r ? r : _canvasTexture, clearColor); }
+void CanvasController::clearCanvas(const Ref<RenderTexture>& r) {
+    TextureEx::clear(r ? r : _canvasTexture, clearColor);
+}
 
 Routine CanvasController::mergeOneDrawLayerToCanvaLayerE() {
     if (!_oneDrawMode) co_return;
@@ -164,7 +166,8 @@ CanvasController::LayerData CanvasController::getLayer(const std::string& name, 
 Ref<Transform> CanvasController::curLayerT() const {
     if (!_canvasTexture) return nullptr;
     for (const Ref<Renderer>& layer : getAllInChildren<Renderer>())
-        if (const Ref<Material> material = layer->sharedMaterial(); material && material->mainTexture() == _canvasTexture)
+        if (const Ref<Material> material = layer->sharedMaterial();
+            material && material->mainTexture() == _canvasTexture)
             return layer->transform();
     return nullptr;
 }

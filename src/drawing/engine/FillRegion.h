@@ -15,7 +15,8 @@ public:
 
     explicit FillRegion(Bitmap picture);
 
-    /// Adds the pixels like the seed that are joined to it side by side. False when it is outside or was reached before.
+    /// Adds the pixels like the seed that are joined to it side by side. False when it is outside or was reached
+    /// before.
     bool spreadFrom(int x, int y);
     /// Sets a byte a pixel to 255, for the region grown by one pixel, which hides the soft edge of its outline.
     void paintMask(std::span<uint8_t> mask) const;

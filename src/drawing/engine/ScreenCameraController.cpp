@@ -96,7 +96,8 @@ void ScreenCameraController::onOneTouchEnd(MultiTouchInput& input) {
     const Touch* touch = Input::touchOf(onePointerId);
     const Vector2 position = touch ? touch->position : input.pointerA();
     // A pen that has left the surface may report no pressure at all.
-    const float measured = QmPressureInput::GetPressure(onePointerId), pressure = measured > 0 ? measured : lastPressure;
+    const float measured = QmPressureInput::GetPressure(onePointerId),
+                pressure = measured > 0 ? measured : lastPressure;
     // The spline only reaches its newest point when that is given twice.
     if (paintsWith(input) && !curBrush()->straightLine) follow(position, pressure);
     endLine(position, pressure, !paintsWith(input));

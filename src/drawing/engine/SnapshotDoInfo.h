@@ -27,7 +27,8 @@ public:
     void _onRemove() { _remove(undoTexture); }
 
     /// Reads the pixels now and leaves the writing to a worker.
-    static void _save(const Ref<RenderTexture>& renderTexture, const std::string& path, const std::string& snapshotPath);
+    static void _save(const Ref<RenderTexture>& renderTexture, const std::string& path,
+                      const std::string& snapshotPath);
     static void _remove(const std::string& snapshotPath);
     static void delete_do_snapshots();
 

@@ -51,7 +51,8 @@ void SymmetryController::symmetry(std::vector<Tools::Point*>& points) const {
         const float angle = float(k) * 360 / float(_edgeCount);
         const bool mirrored = reverse && k % 2 == 1;
         const Vector3 scale(mirrored ? -1 : 1, 1, 1);
-        copies.push_back({Matrix4::trs(centre, axis * Quaternion::euler(0, 0, angle), scale) * toLayer, angle, mirrored});
+        copies.push_back(
+            {Matrix4::trs(centre, axis * Quaternion::euler(0, 0, angle), scale) * toLayer, angle, mirrored});
     }
 
     for (size_t i = 0, count = points.size(); i < count; ++i) {
@@ -59,7 +60,8 @@ void SymmetryController::symmetry(std::vector<Tools::Point*>& points) const {
         for (const Copy& copy : copies) {
             Tools::Point* point = points.emplace_back(BrushContext::getNewPoint(&original));
             point->position = copy.fromOriginal.point(Vector3(original.position)).xy();
-            point->rotation = copy.angle + (copy.mirrored ? 180 - original.rotation + 2 * axisAngle : original.rotation);
+            point->rotation =
+                copy.angle + (copy.mirrored ? 180 - original.rotation + 2 * axisAngle : original.rotation);
         }
     }
 }

@@ -89,7 +89,8 @@ Shader::Shader(std::string name, std::string_view source) {
     castsShadows |= lit && blend == Blend::Replace;
     readsPicture = contains(body, "picture(_MainTex");
     readsBelow = contains(body, "_Below_Place");
-    batches = !lit && !readsBelow && !contours && vertexStage == "mesh" && !contains(body, "vNormal") && !contains(body, "_Color");
+    batches = !lit && !readsBelow && !contours && vertexStage == "mesh" && !contains(body, "vNormal") &&
+              !contains(body, "_Color");
 }
 
 void Shader::describe(Class<Shader>& c) { c.property("name", &Shader::name); }

@@ -83,7 +83,7 @@ public:
     Ref<Shader> contours;        ///< draws the outer edges and creases after this one, with the same material
     bool readsPicture = false;   ///< it reads its main texture through `picture()`
     bool skipsBlank = false;     ///< it draws nothing where its main texture is transparent
-    bool readsBelow = false;  ///< it calls `below()` for what a straight-alpha target held before the draw
+    bool readsBelow = false;     ///< it calls `below()` for what a straight-alpha target held before the draw
     bool batches = false;        ///< it takes its colour from vColor alone and needs no normals
     std::string vertexStage = "mesh";
     std::string body;

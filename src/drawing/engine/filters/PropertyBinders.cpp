@@ -99,8 +99,9 @@ void VelocityAlphaProp::describe(Class<VelocityAlphaProp>& c) {
 
 bool BindAlphaFromVelocity::FilterBody(BrushContext& context) {
     const float opacity = context.brush()->color().a;
-    context.forWindow(
-        [&](Point& point) { point.color.a = atVelocity(point.velocity, Min, Max, &VelocityAlphaProp::Alpha) * opacity; });
+    context.forWindow([&](Point& point) {
+        point.color.a = atVelocity(point.velocity, Min, Max, &VelocityAlphaProp::Alpha) * opacity;
+    });
     return true;
 }
 
