@@ -53,6 +53,8 @@ private:
     static Ref<ScreenCameraController> screenCamera();
     static Ref<QmPaintUndoManager> undoManager();
     static Ref<Brushs> brushs();
+    /// Answers the messages that need an answer and nothing else.
+    void ignore() {}
 
     // The frame of the screen: QmPaintPanel2.cpp.
     void onViewLoadComplete();
@@ -160,6 +162,16 @@ private:
     void on_reverse(Ref<Toggle> t);
     void setMirrorPanelVisible(bool v);
     void mirror(bool isHorizon);
+    void on_bgWhitePanel() { setBgWhitePanelVisible(true); }
+    void on_bgWhitePanel_updateUI();
+    void on_closeBgWhite() { setBgWhitePanelVisible(false); }
+    void on_symmetryPanel_updateUI();
+    void on_yesSymmetry() { setSymmetryPanelVisible(false); }
+    void on_mirrorPanel() { setMirrorPanelVisible(true); }
+    void on_mirrorPanel_updateUI();
+    void on_closeMirror() { setMirrorPanelVisible(false); }
+    void on_horizon() { mirror(true); }
+    void on_vertical() { mirror(false); }
     static void describeSheets(Class<QmPaintPanel2>& c);
 
     // The transform sheet: QmPaintPanel2Transform.cpp.
@@ -175,6 +187,10 @@ private:
     Routine on_yesTransform();
     void on_referA_updateUI(Ref<Toggle> t);
     Routine on_referA(Ref<Toggle> t);
+    void on_transformPanel_updateUI();
+    void on_closeTransform() { endTransformTarget(false); }
+    void on_scaleX_updateUI(Ref<Toggle> t) { _scaleX = t; }
+    void on_scaleY_updateUI(Ref<Toggle> t) { _scaleY = t; }
     static void describeTransform(Class<QmPaintPanel2>& c);
 
     /// Where the reference lies while it is shown in front of the layers.

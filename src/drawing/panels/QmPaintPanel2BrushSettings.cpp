@@ -193,8 +193,8 @@ void QmPaintPanel2::describeBrushSettings(Class<QmPaintPanel2>& c) {
     c.field("brushTextureItemMold", &QmPaintPanel2::brushTextureItemMold);
     c.handler("on_rotationSlider", &QmPaintPanel2::on_rotationSlider);
     c.handler("on_radiusSlider", &QmPaintPanel2::on_radiusSlider);
-    c.handler("on_rotationSlider_None", [](QmPaintPanel2&) {});
-    c.handler("on_radiusSlider_None", [](QmPaintPanel2&) {});
+    c.handler("on_rotationSlider_None", &QmPaintPanel2::ignore);
+    c.handler("on_radiusSlider_None", &QmPaintPanel2::ignore);
     c.handler("on_spacingSlider", &QmPaintPanel2::on_spacingSlider);
     c.handler("on_pressureSetting", &QmPaintPanel2::on_pressureSetting);
     c.handler("on_pressureWeightsSlider", &QmPaintPanel2::on_pressureWeightsSlider);

@@ -35,8 +35,7 @@ void QmPaintPanel2::initBrushs() {
     const Ref<Transform> list = subPanel("brushsPanel/content");
     for (const Ref<Brush>& brush : brushs()->brushs) {
         if (!brush) {
-            const Ref<SceneObject> gap = SceneObject::create("gap");
-            gap->add<RectTransform>()->setParent(list, Keep::Local);
+            SceneObject::create<RectTransform>("gap", list);
             continue;
         }
         brush->init();

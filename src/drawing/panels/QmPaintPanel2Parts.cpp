@@ -26,7 +26,7 @@ void PaperGestureHandle::describe(Class<PaperGestureHandle>& c) {
     c.handler("onOneTouchMove", &PaperGestureHandle::onOneTouchMove);
     c.handler("onTwoTouchMove", &PaperGestureHandle::onTwoTouchMove);
     for (const char* name : {"onOneTouchBegin", "onOneTouchEnd", "onTwoTouchBegin", "onTwoTouchEnd"})
-        c.handler(name, [](PaperGestureHandle&) {});
+        c.handler(name, &PaperGestureHandle::ignore);
 }
 
 Ref<Transform> QmPaintPanel2::MultiTouchSymmetryHandle::target() const {

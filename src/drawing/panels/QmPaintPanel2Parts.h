@@ -37,6 +37,7 @@ protected:
 private:
     void onOneTouchMove(Ref<UIMultiTouchInput> input);
     void onTwoTouchMove(Ref<UIMultiTouchInput> input);
+    void ignore() {}
 };
 
 class QmPaintPanel2::MultiTouchSymmetryHandle : public PaperGestureHandle {

@@ -86,32 +86,38 @@ void QmPaintPanel2::mirror(bool isHorizon) {
     if (const auto picture = canvas()->referTexture()) GraphicsEx::mirror(picture, isHorizon);
 }
 
+void QmPaintPanel2::on_bgWhitePanel_updateUI() { find(whiteSheet)->setActive(false); }
+
+void QmPaintPanel2::on_symmetryPanel_updateUI() { find(symmetrySheet)->setActive(false); }
+
+void QmPaintPanel2::on_mirrorPanel_updateUI() { find(mirrorSheet)->setActive(false); }
+
 void QmPaintPanel2::describeSheets(Class<QmPaintPanel2>& c) {
     c.field("symmetryMoveScale", &QmPaintPanel2::symmetryMoveScale);
 
-    c.handler("on_bgWhitePanel", [](QmPaintPanel2& self) { self.setBgWhitePanelVisible(true); });
-    c.handler("on_bgWhitePanel_updateUI", [](QmPaintPanel2& self) { self.find(whiteSheet)->setActive(false); });
-    c.handler("on_closeBgWhite", [](QmPaintPanel2& self) { self.setBgWhitePanelVisible(false); });
+    c.handler("on_bgWhitePanel", &QmPaintPanel2::on_bgWhitePanel);
+    c.handler("on_bgWhitePanel_updateUI", &QmPaintPanel2::on_bgWhitePanel_updateUI);
+    c.handler("on_closeBgWhite", &QmPaintPanel2::on_closeBgWhite);
     c.handler("on_bgWhiteSlider", &QmPaintPanel2::on_bgWhiteSlider);
     c.handler("on_bgWhiteSlider_updateUI", &QmPaintPanel2::on_bgWhiteSlider_updateUI);
 
     c.handler("on_symmetryPanel", &QmPaintPanel2::on_symmetryPanel);
-    c.handler("on_symmetryPanel_updateUI", [](QmPaintPanel2& self) { self.find(symmetrySheet)->setActive(false); });
-    c.handler("on_yesSymmetry", [](QmPaintPanel2& self) { self.setSymmetryPanelVisible(false); });
+    c.handler("on_symmetryPanel_updateUI", &QmPaintPanel2::on_symmetryPanel_updateUI);
+    c.handler("on_yesSymmetry", &QmPaintPanel2::on_yesSymmetry);
     c.handler("on_closeSymmetry", &QmPaintPanel2::on_closeSymmetry);
     c.handler("on_resetSymmetry", &QmPaintPanel2::on_resetSymmetry);
     c.handler("on_edgeSlider", &QmPaintPanel2::on_edgeSlider);
     c.handler("on_edgeSlider_updateUI", &QmPaintPanel2::on_edgeSlider_updateUI);
-    c.handler("on_edgeSlider_begin", [](QmPaintPanel2&) {});
+    c.handler("on_edgeSlider_begin", &QmPaintPanel2::ignore);
     c.handler("on_edgeSlider_end", &QmPaintPanel2::on_edgeSlider_end);
     c.handler("on_reverse", &QmPaintPanel2::on_reverse);
     c.handler("on_reverse_updateUI", &QmPaintPanel2::on_reverse_updateUI);
 
-    c.handler("on_mirrorPanel", [](QmPaintPanel2& self) { self.setMirrorPanelVisible(true); });
-    c.handler("on_mirrorPanel_updateUI", [](QmPaintPanel2& self) { self.find(mirrorSheet)->setActive(false); });
-    c.handler("on_closeMirror", [](QmPaintPanel2& self) { self.setMirrorPanelVisible(false); });
-    c.handler("on_horizon", [](QmPaintPanel2& self) { self.mirror(true); });
-    c.handler("on_vertical", [](QmPaintPanel2& self) { self.mirror(false); });
+    c.handler("on_mirrorPanel", &QmPaintPanel2::on_mirrorPanel);
+    c.handler("on_mirrorPanel_updateUI", &QmPaintPanel2::on_mirrorPanel_updateUI);
+    c.handler("on_closeMirror", &QmPaintPanel2::on_closeMirror);
+    c.handler("on_horizon", &QmPaintPanel2::on_horizon);
+    c.handler("on_vertical", &QmPaintPanel2::on_vertical);
 }
 
 }  // namespace mavu

@@ -103,22 +103,24 @@ Routine QmPaintPanel2::on_referA(Ref<Toggle> t) {
     TransformEx::setLocalPositionZ(canvas()->referLayerT(), referFrontZ);
 }
 
+void QmPaintPanel2::on_transformPanel_updateUI() { find(transformSheet)->setActive(false); }
+
 void QmPaintPanel2::describeTransform(Class<QmPaintPanel2>& c) {
     c.field("transformMoveScale", &QmPaintPanel2::transformMoveScale);
     c.field("transformSizeScale", &QmPaintPanel2::transformSizeScale);
     c.property("isTransforming", &QmPaintPanel2::isTransforming);
     c.handler("on_transformPanel", &QmPaintPanel2::on_transformPanel);
-    c.handler("on_transformPanel_updateUI", [](QmPaintPanel2& self) { self.find(transformSheet)->setActive(false); });
+    c.handler("on_transformPanel_updateUI", &QmPaintPanel2::on_transformPanel_updateUI);
     c.handler("on_referTransformPanel", &QmPaintPanel2::on_referTransformPanel);
     c.handler("on_referMerge", &QmPaintPanel2::on_referMerge);
-    c.handler("on_closeTransform", [](QmPaintPanel2& self) { self.endTransformTarget(false); });
+    c.handler("on_closeTransform", &QmPaintPanel2::on_closeTransform);
     c.handler("on_resetTransform", &QmPaintPanel2::on_resetTransform);
     c.handler("on_yesTransform", &QmPaintPanel2::on_yesTransform);
-    c.handler("on_scaleX_updateUI", [](QmPaintPanel2& self, Ref<Toggle> t) { self._scaleX = t; });
-    c.handler("on_scaleY_updateUI", [](QmPaintPanel2& self, Ref<Toggle> t) { self._scaleY = t; });
+    c.handler("on_scaleX_updateUI", &QmPaintPanel2::on_scaleX_updateUI);
+    c.handler("on_scaleY_updateUI", &QmPaintPanel2::on_scaleY_updateUI);
     // Each pinch reads them.
-    c.handler("on_scaleX", [](QmPaintPanel2&) {});
-    c.handler("on_scaleY", [](QmPaintPanel2&) {});
+    c.handler("on_scaleX", &QmPaintPanel2::ignore);
+    c.handler("on_scaleY", &QmPaintPanel2::ignore);
     c.handler("on_referA", &QmPaintPanel2::on_referA);
     c.handler("on_referA_updateUI", &QmPaintPanel2::on_referA_updateUI);
 }
