@@ -3,6 +3,9 @@
 #include "workspace/SceneServices.h"
 #include "workspace/browsers/Register.h"
 #include "workspace/files/QmArchivePanel2.h"
+#include "workspace/files/QmExportPanel.h"
+#include "workspace/files/QmWaterMark.h"
+#include "workspace/files/RenamePanel.h"
 #include "workspace/main/Register.h"
 #include "workspace/panels/QmCameraPanel.h"
 #include "workspace/panels/QmSkyPanel.h"
@@ -14,6 +17,7 @@ void registerWorkspace() {
     installWorkspace(std::make_unique<SceneServices>());
     registerMainScreen();
     registerClasses<QmArchivePanel2>();
+    registerClasses<RenamePanel, QmExportPanel, QmWaterMark>();
     registerBrowsers();
     registerClasses<QmCameraPanel, QmSkyPanel>();
 }

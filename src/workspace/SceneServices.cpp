@@ -4,6 +4,8 @@
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/files/QmArchivePanel2.h"
+#include "workspace/files/QmExportPanel.h"
+#include "workspace/files/QmWaterMark.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -32,12 +34,15 @@ void SceneServices::setTips(bool /*enabled*/) {
     // WIRE(files): enable TipsBox, and set TipsBox2::canShowTips.
 }
 
-void SceneServices::setWatermark(bool /*enabled*/, const std::string& /*name*/, const std::string& /*title*/) {
-    // WIRE(files): QmWaterMark::set.
+void SceneServices::setWatermark(bool enabled, const std::string& name, const std::string& title) {
+    QmWaterMark::singleton()->set(enabled, name, title);
 }
 
-void SceneServices::setSharePlatforms(const SharePlatforms& /*platforms*/) {
-    // WIRE(files): the three lists of QmExportPanel.
+void SceneServices::setSharePlatforms(const SharePlatforms& platforms) {
+    const auto panel = QmExportPanel::singleton();
+    panel->imageSharePlatforms = platforms.image;
+    panel->gifSharePlatforms = platforms.gif;
+    panel->mp4SharePlatforms = platforms.mp4;
 }
 
 }  // namespace mavu

@@ -53,21 +53,6 @@ bool store(CanvasConfig& config, std::string CanvasConfig::*field, const std::st
     return true;
 }
 
-/// Its value is the text, unless the user cancelled.
-Routine askName(std::string title, std::string oldName, std::optional<std::vector<std::string>> names) {
-    const auto dialog = RenamePanel::singleton();
-    dialog->title = std::move(title);
-    dialog->oldName = std::move(oldName);
-    dialog->nameListEnable = names.has_value();
-    if (names) {
-        dialog->clearNameList();
-        for (const std::string& name : *names) dialog->addName(name);
-    }
-    co_await dialog->In();
-    co_await until([dialog] { return !dialog->visible(); });
-    if (dialog->ok()) co_yield atOnce(dialog->newName());
-}
-
 }  // namespace
 
 void QmCreateFilePanel::MultipleSelect::onPointerDown(PointerEvent&) {
@@ -301,7 +286,7 @@ Routine QmCreateFilePanel::on_delete() {
 Routine QmCreateFilePanel::on_rename() {
     if (!hasOneSelection() || !selectionIsClosed("文件已经打开, 不能重命名!")) co_return;
     const ToggleConfig row = vSelects.front();
-    const auto name = (co_await askName("重命名", shownName(*row.config), std::nullopt)).get<std::string>();
+    const auto name = (co_await RenamePanel::ask("重命名", shownName(*row.config))).get<std::string>();
     if (name && store(*row.config, &CanvasConfig::name, *name)) TextEx::autoSetText(row.toggle, "name", *name);
 }
 
@@ -312,7 +297,7 @@ Routine QmCreateFilePanel::on_editTag() {
     std::vector<std::string> others;
     for (auto& header : content()->getAllInChildren<TypeList_Title>())
         if (header->title != oldTag) others.push_back(shownTag(header->title));
-    auto tag = (co_await askName("新建创作包", shownTag(oldTag), others)).get<std::string>();
+    auto tag = (co_await RenamePanel::ask("新建创作包", shownTag(oldTag), others)).get<std::string>();
     if (!tag) co_return;
 
     for (const char* key : defaultTags)
