@@ -1,0 +1,155 @@
+#include "drawing/documents/DocumentTest.h"
+#include "drawing/documents/NthFault.h"
+#include "drawing/engine/CanvasController.h"
+#include "drawing/panels/QmPaintPanel2.h"
+#include "drawing/panels/QmReferListPanel.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/controls/Button.h"
+#include "foundation/helpers/TextEx.h"
+
+namespace mavu {
+namespace {
+
+class BrowserTest : public DocumentTest {
+protected:
+    static std::string selection() {
+        std::vector<std::string> names;
+        for (auto& row : browser()->vSelects) names.push_back(row.config->name);
+        return join(names, " ");
+    }
+    static std::string folders() {
+        std::vector<std::string> names;
+        for (auto& path : Folders::folders(CanvasConfig::rootPath())) names.push_back(Path::fileName(path));
+        return join(names, " ");
+    }
+    static std::string referLabels() {
+        std::string text;
+        for (auto& child : editor()->find("view/refers/scroll/content")->children())
+            text += (child->find("image") ? TextEx::autoGetTextString(child) : child->name()) + " ";
+        return text;
+    }
+};
+
+TEST_F(BrowserTest, ATapSelectsOneAndADragAcrossRowsSeveral) {
+    for (const char* name : {"c", "b", "a"}) store(name, {red});
+    showBrowser();
+    click("mavu_a");
+    user.drag(at("mavu_b"), at("mavu_c") - at("mavu_b"));
+    EXPECT_EQ(selection(), "a b c");
+    EXPECT_TRUE(Locate::all("file_buttons/_load").empty());
+    user.drag(at("mavu_b"), {30, 0});
+    EXPECT_EQ(selection(), "a c");
+    click("mavu_c");
+    EXPECT_EQ(selection(), "c");
+    click("documentGroup(Clone)_绘画");
+    EXPECT_EQ(selection(), "");
+    EXPECT_TRUE(Locate::all("file_buttons").empty());
+}
+
+TEST_F(BrowserTest, ACopyIsNumberedAndIsWholeOrNotThere) {
+    store("x", {red, green}, [](CanvasConfig& c) { c.name = "海边"; });
+    showBrowser();
+    click("mavu_x");
+    click("_copy");
+    wait(0.5f);
+    click("mavu_x_copy_0");
+    click("_copy");
+    wait(0.5f);
+    click("mavu_x_copy_1");
+    EXPECT_EQ(selection(), "海边_副本_1");
+
+    const std::string root = CanvasConfig::rootPath(), before = folders();
+    for (int n = 0;; ++n) {
+        const NthFault fault(NthFault::Once, n);
+        if (QmCreateFilePanel::copyFolder(root + "/mavu_x", root + "/mavu_y")) break;
+        EXPECT_EQ(folders(), before);
+        EXPECT_EQ(takeErrors(), 1);
+    }
+    takeErrors();
+    EXPECT_EQ(Files::readBytes(root + "/mavu_y/f1.bmp"), filled(green));
+}
+
+TEST_F(BrowserTest, ADamagedDocumentCostsOnlyItself) {
+    const Document damaged = store("damaged", {red});
+    Files::writeText(damaged->configPath(), "{\"name\":");
+    store("unknown", {red}, [](CanvasConfig& c) { c.type = Kind(9); });
+    store("flat", {red}, [](CanvasConfig& c) { c.size.y = 0; });
+    store("vast", {red}, [](CanvasConfig& c) { c.size.x = 1e9f; });
+    store("old", {red}, [](CanvasConfig& c) { c.type = Kind::OneFramePaint; });
+    showBrowser();
+    EXPECT_EQ(takeErrors(), 1);
+    EXPECT_TRUE(Locate::all("mavu_damaged").empty());
+    EXPECT_EQ(Files::readText(damaged->configPath()), "{\"name\":");
+
+    for (const char* name : {"unknown", "flat", "vast"}) {
+        openInBrowser(name);
+        EXPECT_EQ(takeErrors(), 1) << name;
+        EXPECT_TRUE(browser()->visible() && !browser()->opening()) << name;
+    }
+    openInBrowser("old");
+    EXPECT_TRUE(editor()->visible());
+}
+
+TEST_F(BrowserTest, ASizeButtonsNameGivesThePaper) {
+    showBrowser();
+    Screen::resize(721, 1280);
+    const auto button = browser()->find<Button>("view/paint_sizes/_1280x720");
+    const struct {
+        const char* name;
+        Vector2 size;
+        float scale;
+    } cases[] = {{"_64x32", {32, 64}, 0}, {"_64x32x0.5", {32, 64}, 0.5f}, {"_screenHalfSize", {360.5f, 640}, 0},
+                 {"_0x32", {}, 0},        {"_64x-1", {}, 0},              {"_99999x32", {}, 0},
+                 {"_wide", {}, 0}};
+    for (const auto& c : cases) {
+        const std::string before = folders();
+        browser()->on_createMultiFramePaint();
+        button->setName(c.name);
+        const Routine creating = browser()->startRoutine(browser()->on_new(button));
+        stepUntil([&] { return !creating.running(); });
+        settle();
+        if (c.size == Vector2::zero) {
+            EXPECT_EQ(takeErrors(c.name), 1);
+            EXPECT_EQ(folders(), before);
+            continue;
+        }
+        EXPECT_EQ(browser()->openingConfig->size, c.size);
+        EXPECT_EQ(browser()->openingConfig->scale, c.scale);
+        click(backToBrowser);
+        wait(0.5f);
+    }
+}
+
+TEST_F(BrowserTest, AnAnimationAsReferenceCanDropEitherHalfOfItsPairs) {
+    store("pairs", {red, green, blue, green}, [](CanvasConfig& c) { c.type = Kind::Animation2dPaint; });
+    store("painting", {none});
+    showBrowser();
+    openInBrowser("painting");
+    const auto shown = [] { return CanvasController::singleton()->referTexture(); };
+    const auto strip = editor()->get<QmReferListPanel>();
+
+    for (const auto& [button, left] : {std::pair("removeFG", "1BG 2BG"), std::pair("removeBG", "1FB 2FB")}) {
+        click(backToBrowser);
+        wait(0.5f);
+        click("mavu_pairs");
+        click("_loadRefer");
+        wait(1.5f);
+        ASSERT_EQ(referLabels(), "subButtons 1FB 1BG 2FB 2BG removeFG removeBG ");
+        click("text:2FB");
+        EXPECT_EQ(shown()->getPixels32().front(), blue);
+        click("_nextRefer");
+        click("_nextRefer");
+        EXPECT_EQ(shown(), strip->refers[3]);
+
+        click(button);
+        EXPECT_EQ(referLabels(), concat("subButtons ", left, " closeRefer "));
+        EXPECT_EQ(shown(), left[1] == 'B' ? strip->refers[1] : QmPaintPanel2::singleton()->refer);
+        click("closeRefer");
+        EXPECT_EQ(shown(), QmPaintPanel2::singleton()->refer);
+    }
+}
+
+}  // namespace
+}  // namespace mavu

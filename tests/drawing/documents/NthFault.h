@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/io/Files.h"
+
+namespace mavu {
+
+/// Fails the nth operation on the files of documents. After a `Death` nothing reaches the disk any more.
+class NthFault {
+public:
+    enum Kind { Once, Death };
+
+    NthFault(Kind kind, int n)
+        : n(n), fault([this, kind, n](FileOperation, const std::string& path) {
+              if (path.find("/paint/") == path.npos) return false;
+              const int index = count++;
+              return kind == Once ? index == n : index >= n;
+          }) {}
+
+    bool struck() const { return count > n; }
+
+private:
+    const int n;
+    std::atomic<int> count = 0;
+    FileFault fault;
+};
+
+}  // namespace mavu
