@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "drawing/document/FrameWrites.h"
+#include "drawing/document/FrameFiles.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -15,35 +15,6 @@
 #include "scene/bridge/QmApp.h"
 
 namespace mavu::Lumbrix::Canvas::Configs {
-namespace {
-
-/// Renames that are taken back, the last first, unless all of them succeed.
-class Renames {
-public:
-    /// Never replaces a file.
-    void move(const std::string& from, const std::string& to) {
-        try {
-            if (Files::exists(to)) throw IoError("file exists  path=" + to);
-            Files::move(from, to);
-            done.emplace_back(from, to);
-        } catch (const IoError&) {
-            Log::error(from);
-            throw;
-        }
-    }
-
-    void takeBack() {
-        for (; !done.empty(); done.pop_back()) {
-            const auto& [from, to] = done.back();
-            if (!Files::exists(from)) guarded([from = from, to = to] { Files::move(to, from); });
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> done;
-};
-
-}  // namespace
 
 std::string CanvasConfig::rootPath() { return SystemIOEx::autoCreatePath(Paths::data() + "/paint"); }
 
@@ -105,30 +76,7 @@ void CanvasConfig::read() {
 }
 
 bool CanvasConfig::insertFrameFile(int fromIndex, int toIndex, int frameCount, const std::string& fileType) const {
-    if (FAILED_IF(std::min(fromIndex, toIndex) < 0 || std::max(fromIndex, toIndex) >= frameCount, fromIndex, toIndex,
-                  frameCount))
-        return false;
-    FrameWrites::finish();
-
-    std::vector<std::string> paths;
-    for (int i = 0; i < frameCount; ++i)
-        if (i != fromIndex) paths.push_back(getFramePath(i, fileType));
-    paths.insert(paths.begin() + toIndex, getFramePath(fromIndex, fileType));
-
-    Renames renames;
-    const bool moved = guarded([&] {
-        std::vector<int> places;
-        for (int i = std::min(fromIndex, toIndex); i <= std::max(fromIndex, toIndex); ++i)
-            if (Files::exists(paths[i])) places.push_back(i);
-        for (int i : places) {
-            // What an interrupted run left there belongs to no frame, and would block every later move.
-            Files::remove(getFramePath(i, ".temp"));
-            renames.move(paths[i], getFramePath(i, ".temp"));
-        }
-        for (int i : places) renames.move(getFramePath(i, ".temp"), getFramePath(i, fileType));
-    });
-    if (!moved) renames.takeBack();
-    return moved;
+    return guarded([&] { FrameFiles::change(*this, FrameOrder(frameCount).move(fromIndex, toIndex), {fileType}); });
 }
 
 Ref<RenderTexture> CanvasConfig::newFrameTexture(int index) const {
