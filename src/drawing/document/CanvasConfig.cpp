@@ -16,7 +16,7 @@
 
 namespace mavu::Lumbrix::Canvas::Configs {
 
-std::string CanvasConfig::rootPath() { return SystemIOEx::autoCreatePath(Paths::data() + "/paint"); }
+std::string CanvasConfig::rootPath() { return SystemIOEx::autoCreatePath(QmApp::persistentDataPath() + "/paint"); }
 
 std::string CanvasConfig::folderPath() const { return SystemIOEx::autoCreatePath(rootPath() + "/" + fileName); }
 
