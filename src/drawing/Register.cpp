@@ -1,12 +1,16 @@
 #include "drawing/Register.h"
 
+#include "drawing/browser/Register.h"
 #include "drawing/engine/Register.h"
+#include "drawing/panels/QmPaintPanel2Parts.h"
 
 namespace mavu {
 
 void registerDrawing() {
     // One line for each folder.
     registerPaintingEngine();
+    registerPaintPanel();
+    registerDocuments();
 }
 
 }  // namespace mavu

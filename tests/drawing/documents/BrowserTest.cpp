@@ -100,8 +100,12 @@ TEST_F(BrowserTest, ASizeButtonsNameGivesThePaper) {
         const char* name;
         Vector2 size;
         float scale;
-    } cases[] = {{"_64x32", {32, 64}, 0}, {"_64x32x0.5", {32, 64}, 0.5f}, {"_screenHalfSize", {360.5f, 640}, 0},
-                 {"_0x32", {}, 0},        {"_64x-1", {}, 0},              {"_99999x32", {}, 0},
+    } cases[] = {{"_64x32", {32, 64}, 0},
+                 {"_64x32x0.5", {32, 64}, 0.5f},
+                 {"_screenHalfSize", {360.5f, 640}, 0},
+                 {"_0x32", {}, 0},
+                 {"_64x-1", {}, 0},
+                 {"_99999x32", {}, 0},
                  {"_wide", {}, 0}};
     for (const auto& c : cases) {
         const std::string before = folders();

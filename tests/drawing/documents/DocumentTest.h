@@ -14,7 +14,7 @@ protected:
     using Document = std::shared_ptr<CanvasConfig>;
     static constexpr Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, none{0, 0, 0, 0};
 
-    static constexpr const char* backToBrowser = "_back[1]";
+    static constexpr const char* backToBrowser = "backs/_back[1]";
 
     static Bytes filled(Color32 colour) {
         Bytes pixels;

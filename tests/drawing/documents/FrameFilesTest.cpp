@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(FrameFilesTest, AChangeIsWholeOrNotAtAllWhereverItIsCutShort) {
-    const Folder before{{"config.json", "old"}, {"f0.bmp", "A"}, {"f0.json", "a"}, {"f1.bmp", "B"},
+    const Folder before{{"config.json", "old"}, {"f0.bmp", "A"},  {"f0.json", "a"}, {"f1.bmp", "B"},
                         {"f2.bmp", "C"},        {"f2.json", "c"}, {"f3.bmp", "D"}};
     struct Case {
         const char* name;
@@ -42,16 +42,26 @@ TEST_F(FrameFilesTest, AChangeIsWholeOrNotAtAllWhereverItIsCutShort) {
         Folder after;
     };
     const Case cases[] = {
-        {"exchange", FrameOrder(4).exchange(0, 1), {},
+        {"exchange",
+         FrameOrder(4).exchange(0, 1),
+         {},
          {{"f0.bmp", "B"}, {"f1.bmp", "A"}, {"f1.json", "a"}, {"f2.bmp", "C"}, {"f2.json", "c"}, {"f3.bmp", "D"}}},
-        {"move on", FrameOrder(4).move(0, 2), {},
+        {"move on",
+         FrameOrder(4).move(0, 2),
+         {},
          {{"f0.bmp", "B"}, {"f1.bmp", "C"}, {"f1.json", "c"}, {"f2.bmp", "A"}, {"f2.json", "a"}, {"f3.bmp", "D"}}},
-        {"move a pair back", FrameOrder(4).move(2, 0, 2), {},
+        {"move a pair back",
+         FrameOrder(4).move(2, 0, 2),
+         {},
          {{"f0.bmp", "C"}, {"f0.json", "c"}, {"f1.bmp", "D"}, {"f2.bmp", "A"}, {"f2.json", "a"}, {"f3.bmp", "B"}}},
         {"delete", FrameOrder(4).erase(0), {}, {{"f0.bmp", "B"}, {"f1.bmp", "C"}, {"f1.json", "c"}, {"f2.bmp", "D"}}},
-        {"merge", FrameOrder(4).erase(2), {content(1, "BC")},
+        {"merge",
+         FrameOrder(4).erase(2),
+         {content(1, "BC")},
          {{"f0.bmp", "A"}, {"f0.json", "a"}, {"f1.bmp", "BC"}, {"f2.bmp", "D"}}},
-        {"append a pair", FrameOrder(4).erase(0, 3).append(2), {content(1, "E"), content(2, "F")},
+        {"append a pair",
+         FrameOrder(4).erase(0, 3).append(2),
+         {content(1, "E"), content(2, "F")},
          {{"f0.bmp", "D"}, {"f1.bmp", "E"}, {"f2.bmp", "F"}}},
     };
     for (Case c : cases) {
