@@ -192,6 +192,7 @@ Routine QmObjectPanel2::loadObjectAssetBundleE(QmApp::Offer package, Ref<Button>
     }
     // A page that was hidden meanwhile has no grid to add to.
     if (!button) co_return;
+    const auto still = withoutGliding();
     createMissingButtonsMax();
     co_await nextFrame();
     initItems();

@@ -238,6 +238,7 @@ Routine QmArchivePanel2::loadDependencies(std::string filePath) {
     const std::string error = QmArchive::load(filePath);
     QmSceneRoot::singleton()->setSelectObject(nullptr);
     QmSceneRoot::singleton()->updateAllHelpers();
+    workspace().updateFloatButtons();
     showLoadError(error);
 }
 
