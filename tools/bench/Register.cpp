@@ -10,6 +10,7 @@ void measureUi(Arguments);
 void measureIk(Arguments);
 void measurePose(Arguments);
 void measureGif(Arguments);
+void measureMarks(Arguments);
 
 const std::vector<Group>& groups() {
     // clang-format off
@@ -21,6 +22,7 @@ const std::vector<Group>& groups() {
         {"ik", measureIk},
         {"pose", measurePose},
         {"gif", measureGif},
+        {"marks", measureMarks},
     };
     // clang-format on
     return all;

@@ -73,9 +73,9 @@ void paintLine(Easel& easel, float width, Color color, Vector2 from, Vector2 to)
 }
 
 /// Upright bars, for the tools that only change what is there.
-void paintBars(Easel& easel, const Setting& setting, float cover) {
-    const int count = roundToInt(setting.area.width / setting.area.height * 2);
-    const float width = std::min(setting.area.width / float(count) * cover, 60.f);
+void paintBars(Easel& easel, const Setting& setting, bool solid) {
+    const int count = roundToInt(setting.area.width / setting.area.height * (solid ? 20 : 2));
+    const float width = setting.area.height * 0.3f;
     for (int i = 0; i < count; ++i) {
         const float x = (float(i) + 0.5f) / float(count);
         paintLine(easel, width, setting.ground, within(setting.area, x, -0.2f), within(setting.area, x, 1.2f));
@@ -102,7 +102,7 @@ void paintSample(Easel& easel, const Sample& sample, const Setting& setting,
         paintLoops(easel, setting);
         stroke = {{setting.area.center() - Vector2(setting.area.height * 0.7f, 0)}};
     } else if (!brush->oneDrawMode) {
-        paintBars(easel, setting, sample.brush == "eraser" ? 1.5f : 0.55f);
+        paintBars(easel, setting, sample.brush == "eraser");
     } else if (brush->straightLine) {
         stroke = {{setting.area.min()}, {setting.area.max()}};
     }
@@ -116,7 +116,7 @@ void fitToIcon(Brush& brush) {
     static const std::map<std::string, float> widths{
         {"pencil", 9},    {"pen", 7},     {"inkBrush", 20}, {"marker", 24}, {"highlighter", 24},
         {"dryBrush", 30}, {"chalk", 27},  {"airbrush", 44}, {"spray", 5},   {"confetti", 14},
-        {"line", 6},      {"smudge", 36}, {"eraser", 17},   {"stamp", 150}};
+        {"line", 6},      {"smudge", 36}, {"eraser", 17},   {"stamp", 183}};
     if (const auto width = widths.find(brush.name()); width != widths.end()) setWidth(brush, width->second);
     if (const auto scatter = brush.getFilter<MoveToRandomOffset>()) scatter->radius = brush.radiusSetting ? 75 : 0;
 }
@@ -143,7 +143,7 @@ void writeIcons(Easel& easel, const std::string& folder) {
         easel.open(iconSide, iconSide);
         Setting setting{{-33, -20, 66, 40}, Color::white, Color::white};
         if (sample.brush == "marker") setting.ground = Color(0.4f, 0.4f, 0.4f);
-        if (sample.brush == "stamp") setting.area = {-24, -12, 48, 24};
+        if (sample.brush == "stamp") setting = {{}, Color::white, Color::white, false};
         paintSample(easel, sample, setting, fitToIcon);
         write(concat(folder, "/", sample.brush, sample.variant == noVariant ? "" : toText(sample.variant), ".png"),
               easel.sheet()->read());

@@ -96,14 +96,14 @@ float heart(Vector2 p) {
 
 float comb(Vector2 p) { return smoothstep(1, 0.6f, p.length()) * smoothstep(0.4f, 0.65f, noise(p, 14, 11)); }
 
-Bitmap picture(const Shape& shape, int side, int samples) {
-    Bitmap bitmap(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+Bitmap picture(const Shape& shape, Vector2 size, int samples) {
+    Bitmap bitmap(int(size.x), int(size.y));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
             float sum = 0;
             for (int i = 0; i < samples * samples; ++i) {
                 const Vector2 within = (Vector2(i % samples, i / samples) + Vector2(0.5f, 0.5f)) / float(samples);
-                sum += clamp01(shape((Vector2(x, y) + within) / float(side) * 2 - Vector2::one));
+                sum += clamp01(shape((Vector2(x, y) + within) * Vector2(2 / size.x, 2 / size.y) - Vector2::one));
             }
             std::fill_n(bitmap.at(x, y), 3, 255);
             bitmap.at(x, y)[3] = uint8_t(roundToInt(sum / float(samples * samples) * 255));
@@ -117,38 +117,42 @@ Bitmap picture(const Shape& shape, int side, int samples) {
 void writeTips(const std::string& folder) {
     const struct {
         const char* name;
-        int side;
+        /// In the proportions of its marks, or their long sides would be blurred.
+        Vector2 size;
         Shape shape;
         int samples = 4;
     } tips[]{
-        {"hard", 256, [](Vector2 p) { return inside(p.length() - 0.95f); }},
-        {"soft", 64, soft},
-        {"grain", 32, grain},
-        {"tooth", 256, tooth, 1},
-        {"chisel", 64,
+        {"hard", {256, 256}, [](Vector2 p) { return inside(p.length() - 0.95f); }},
+        {"soft", {64, 64}, soft},
+        {"grain", {32, 32}, grain},
+        {"tooth", {256, 256}, tooth, 1},
+        {"chisel",
+         {40, 120},
          [](Vector2 p) {
-             return inside(roundedBox(p * Vector2(1, 3), {0.85f, 2.8f}, 0.55f));
+             return inside(roundedBox(p * Vector2(1, 3), {0.8f, 2.75f}, 0.55f));
          }},
-        {"square", 64,
+        {"square",
+         {64, 64},
          [](Vector2 p) {
              return inside(roundedBox(p, {0.5f, 0.93f}, 0.16f));
          }},
-        {"bristles", 128, bristles},
-        {"chalkFine", 32, chalk(8, 0.6f)},
-        {"chalkCoarse", 32, chalk(4, 0.68f)},
-        {"chalkCrumbly", 32, chalk(5, 0.8f)},
-        {"leaf", 256, leaf},
-        {"star", 256, star},
-        {"heart", 256, heart},
-        {"scrap", 64,
+        {"bristles", {128, 128}, bristles},
+        {"chalkFine", {32, 32}, chalk(16, 0.3f)},
+        {"chalkCoarse", {32, 32}, chalk(4, 0.46f)},
+        {"chalkCrumbly", {32, 32}, chalk(5, 0.74f)},
+        {"leaf", {256, 256}, leaf},
+        {"star", {256, 256}, star},
+        {"heart", {256, 256}, heart},
+        {"scrap",
+         {64, 64},
          [](Vector2 p) {
              return inside(roundedBox({p.x - p.y * 0.25f, p.y}, {0.75f, 0.45f}, 0.12f));
          }},
-        {"comb", 64, comb},
+        {"comb", {64, 64}, comb},
     };
     Folders::create(folder);
     for (const auto& tip : tips)
-        Files::writeBytes(folder + "/" + tip.name + ".png", encodePng(picture(tip.shape, tip.side, tip.samples)));
+        Files::writeBytes(folder + "/" + tip.name + ".png", encodePng(picture(tip.shape, tip.size, tip.samples)));
 }
 
 }  // namespace mavu::brushes

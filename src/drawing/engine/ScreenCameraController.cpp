@@ -95,9 +95,8 @@ void ScreenCameraController::onOneTouchEnd(MultiTouchInput& input) {
 
     const Touch* touch = Input::touchOf(onePointerId);
     const Vector2 position = touch ? touch->position : input.pointerA();
-    // A pen that has left the surface may report no pressure at all.
-    const float measured = QmPressureInput::GetPressure(onePointerId),
-                pressure = measured > 0 ? measured : lastPressure;
+    // What a pen reports as it leaves the surface is no pressure: 0 would cut the end off, and 1 leave a blob.
+    const float pressure = lastPressure;
     // The spline only reaches its newest point when that is given twice.
     if (paintsWith(input) && !curBrush()->straightLine) follow(position, pressure);
     endLine(position, pressure, !paintsWith(input));
@@ -113,6 +112,8 @@ void ScreenCameraController::onTwoTouchBegin(MultiTouchInput& input) {
     finishStroke();
     // The desk's stand-in for two fingers leaves none behind whose lifting would open the gate again.
     if (!input.isDeskGesture()) setEnabled(false);
+    const DeskGesture* desk = Input::deskGesture();
+    sizeBeforeWheel = desk && desk->fromWheel ? std::optional(_camera()->orthographicSize()) : std::nullopt;
     twoTouchEnable = true;
     snapping.stop();
     showCanvasScale(true);

@@ -124,6 +124,8 @@ private:
     /// The last frame whose pointer positions joined the stroke.
     int64_t followedFrame = -1;
     float lastPressure = 1;
+    /// The orthographic size at which the wheel began the last view gesture; none for fingers.
+    std::optional<float> sizeBeforeWheel;
     Routine merging, recording, snapping;
 };
 

@@ -55,7 +55,10 @@ void ScreenCameraController::showCanvasScale(bool v) {
 
 void ScreenCameraController::moveView(MultiTouchInput& input) {
     auto [size, position, rotation] = viewpoint();
-    size = clamp(size - input.towPointersDistance1DDelta() * sizeScale * size, vSizeMin, vSizeMax);
+    const float spread = input.towPointersDistance1DDelta();
+    // The wheel's fingers start close together, so it is their ratio that says how far it was turned.
+    const float scale = sizeBeforeWheel ? 1 / std::max(input.towPointersDistance1D(), 1.f) : sizeScale;
+    size = clamp(size - spread * scale * size, vSizeMin, vSizeMax);
     const Vector2 reach = CanvasController::singleton()->size() / 2;
     const Vector2 centre = min(max(position.xy() - input.towPointersDelta() * moveScale * size, -reach), reach);
     rotation = (rotation * input.towPointersRotationDelta().inverse()).normalized();
@@ -76,7 +79,10 @@ Routine ScreenCameraController::ease(Viewpoint from, Viewpoint to, float seconds
 Routine ScreenCameraController::autoCanvasScaleE() {
     const Viewpoint from = viewpoint(), home = homeViewpoint();
     const float angle = from.rotation.eulerAngles().z, quarterTurn = std::round(angle / 90) * 90;
-    const bool snapsScale = std::abs(home.orthographicSize / from.orthographicSize - 1) < snapScale;
+    const auto offHome = [&](float size) { return std::abs(home.orthographicSize / size - 1); };
+    // A touchpad scrolls in steps smaller than the snap reaches, and could never leave 100 %.
+    const bool isLeaving = sizeBeforeWheel && offHome(*sizeBeforeWheel) < offHome(from.orthographicSize);
+    const bool snapsScale = offHome(from.orthographicSize) < snapScale && !isLeaving;
     const bool snapsPosition = from.position.length() < snapDistance;
     const bool snapsRotation = std::abs(angle - quarterTurn) < snapAngle;
     const Viewpoint to{snapsScale ? home.orthographicSize : from.orthographicSize,

@@ -1,0 +1,207 @@
+#include <set>
+
+#include "PaperTest.h"
+#include "drawing/engine/QmPressureInput.h"
+#include "drawing/engine/filters/SplineInterpolator.h"
+#include "engine/input/InputFeed.h"
+#include "engine/widgets/text/Text.h"
+#include "foundation/Services.h"
+#include "ui/panels/UIManager.h"
+#include "ui/stock/Message.h"
+
+namespace mavu {
+namespace {
+
+using StrokeTest = PaperTest;
+using enum TouchPhase;
+
+TEST_F(StrokeTest, EveryBrushLeavesItsOwnMarkAsOneStep) {
+    take("pen", Color::blue)->size = 0.6f;
+    for (float x = -200; x <= 200; x += 50) stroke({x, -60}, {x, 60});
+    const Bitmap ground = picture();
+    std::set<Bytes> looks{ground.pixels};
+    for (const Ref<Brush>& brush : brushs->brushs) {
+        if (!brush) continue;
+        SCOPED_TRACE(brush->name());
+        take(brush->name());
+        stroke({-230, -20}, {230, 20});
+        EXPECT_TRUE(looks.insert(picture().pixels).second);
+        EXPECT_TRUE(fileMatches(frame));
+        EXPECT_GT(brush->icon->texture()->width(), 1);
+        history->undo();
+        EXPECT_TRUE(picture() == ground);
+    }
+    EXPECT_EQ(looks.size(), 16u);
+}
+
+TEST_F(StrokeTest, ASoftHalfOpaqueStrokeKeepsItsLookAndItsColourWhenThePenLifts) {
+    take("airbrush", Color::red.withAlpha(0.5f));
+    drag({{-300, 0}, {-200, 30}, {-100, 0}, {0, 30}, {100, 0}, {200, 0}, {250, 0}, {300, 0}});
+    const auto drawnPart = [] { return screen().cropped(280, 260, 300, 200); };
+    const Bitmap before = drawnPart();
+    EXPECT_LT(pixel(onScreen({-200, 30})).g, 220);
+    lift();
+    EXPECT_LE(difference(before, drawnPart()), 1);
+
+    const Bitmap paint = picture();
+    for (size_t i = 0; i < paint.pixels.size(); i += 4)
+        if (paint.pixels[i + 3] > 0) ASSERT_TRUE(paint.pixels[i] == 255 && paint.pixels[i + 1] == 0) << "a fringe";
+}
+
+TEST_F(StrokeTest, AnEvenStrokeHasTheChosenOpacityFromEndToEnd) {
+    take("pen", Color::red.withAlpha(0.5f))->size = 0.5f;
+    stroke({-40, 0}, {40, 0});
+    const Bitmap paint = picture();
+    for (float x = -47; x <= 46; ++x) ASSERT_NEAR(colorAt(paint, {x, 0}).a, 128, 1) << x;
+    EXPECT_EQ(colorAt(paint, {53, 0}).a, 0);
+}
+
+TEST_F(StrokeTest, ASlowStrokeStaysCloseBehindThePen) {
+    take("pen");
+    drag({{0, 0}});
+    for (float x = 1; x < 80; ++x) {
+        user.moveMouse(onScreen({x, 0}));
+        if (x > 10) ASSERT_EQ(colorAt(canvas->oneDrawTexture->read(), {x - 5, 0}), red) << x;
+    }
+}
+
+TEST_F(StrokeTest, PositionsBetweenFramesAreFollowed) {
+    take("pen")->size = 0.3f;
+    const std::vector<Vector2> corners{{40, 0}, {40, 40}, {0, 40}, {-40, 40}, {-40, 0}};
+    drag({{0, 0}});
+    for (const Vector2 corner : corners) InputFeed::mouseMove(onScreen(corner));
+    lift();
+    for (const Vector2 corner : corners) EXPECT_EQ(paintAt(corner), red) << corner;
+
+    user.touch(7, Began, onScreen({0, -200}));
+    for (const Vector2 corner : corners) InputFeed::touch(7, Moved, onScreen(corner - Vector2(0, 200)));
+    user.touch(7, Ended, onScreen({-40, -230}));
+    step();
+    for (const Vector2 corner : corners) EXPECT_EQ(paintAt(corner - Vector2(0, 200)), red) << corner;
+    EXPECT_EQ(paintAt({-40, -230}), red);
+}
+
+TEST_F(StrokeTest, ALightTapLeavesOneSmallDot) {
+    const float fullArea = Pi / 4 * std::pow(take("inkBrush")->meshSize().x, 2.f);
+    const auto tap = [&] {
+        user.touch(1, Began, onScreen({0, 0}), 0.3f);
+        user.touch(1, Ended, onScreen({0.5f, 0}));
+        step();
+    };
+    tap();
+    EXPECT_GT(painted(), 0);
+    EXPECT_LT(painted(), fullArea * 0.2f);
+
+    QmPressureInput::singleton()->setEnabled(false);
+    tap();
+    EXPECT_NEAR(painted(), fullArea, fullArea * 0.2f);
+}
+
+TEST_F(StrokeTest, AStraightLineIsPreviewedAsItWillBe) {
+    take("line", Color::red.withAlpha(0.5f))->size = 0.3f;
+    drag({{-200, 0}, {0, 200}, {100, -150}, {200, 0}});
+    const auto middle = [] { return screen().cropped(450, 160, 350, 400); };
+    const Bitmap preview = middle();
+    EXPECT_NEAR(pixel(onScreen({0, 0})).g, 127, 2);
+    EXPECT_EQ(colorAt(canvas->oneDrawTexture->read(), {0, 0}).a, 0);
+    lift();
+    EXPECT_LE(difference(preview.cropped(30, 0, 320, 400), middle().cropped(30, 0, 320, 400)), 2);
+    EXPECT_EQ(paintAt({0, 200}).a, 0);
+}
+
+TEST_F(StrokeTest, FillStaysInsideAnOutlineAndTheEraserClearsIt) {
+    take("line", Color::black);
+    const Vector2 corners[]{{-100, -80}, {100, -80}, {0, 120}};
+    for (int i = 0; i < 3; ++i) stroke(corners[i], corners[(i + 1) % 3]);
+    const int outline = painted();
+    symmetry->setEdgeCount(3);
+    take("fill");
+    stroke({0, 0}, {10, 10});
+    EXPECT_EQ(paintAt({-80, -70}), red);
+    EXPECT_EQ(paintAt({0, -81}), (Color32{0, 0, 0, 255}));
+    EXPECT_NEAR(painted(), 20000 + outline / 2, 400);
+    const Bitmap paint = picture();
+    for (float y = -80; y < 110; ++y) ASSERT_EQ(colorAt(paint, {0, y}).a, 255) << "a gap at " << y;
+
+    symmetry->reset();
+    take("eraser");
+    stroke({-150, 0}, {150, 0});
+    EXPECT_EQ(paintAt({0, 0}).a, 0);
+    EXPECT_EQ(paintAt({0, 40}), red);
+}
+
+TEST_F(StrokeTest, SmudgeDragsPaintAlongWithoutDarkeningIt) {
+    take("pen")->size = 1;
+    stroke({0, -20}, {0, 20});
+    take("smudge");
+    stroke({0, 0}, {100, 0});
+    const Color32 dragged = paintAt({45, 0});
+    EXPECT_GT(dragged.a, 60);
+    EXPECT_GE(dragged.r, 254);
+    EXPECT_EQ(paintAt({-45, 0}).a, 0);
+}
+
+TEST_F(StrokeTest, SymmetryMirrorsEveryOtherCopyRoundAMovedCentre) {
+    const Vector2 centre(40, -30);
+    const auto polar = [&](float degrees) {
+        return centre + Vector2(std::cos(degrees * Deg2Rad), std::sin(degrees * Deg2Rad)) * 200;
+    };
+    symmetry->symmetryLayer->setLocalPosition(Vector3(centre, 50));
+    symmetry->setEdgeCount(6);
+    symmetry->reverse = true;
+    take("pen");
+    drag({polar(10)});
+    lift();
+    for (const float degrees : {10, 130, 250, 230, 350, 110}) EXPECT_EQ(paintAt(polar(degrees)), red) << degrees;
+    EXPECT_EQ(paintAt(polar(70)).a, 0);
+
+    symmetry->setEdgeCount(2);
+    EXPECT_EQ(symmetry->lines->childCount(), 6);
+    EXPECT_EQ(symmetry->lines->getAllInChildren<Renderer>().size(), 2u);
+    EXPECT_NEAR(symmetry->lines->find("1")->localEulerAngles().z, 180, 0.01f);
+}
+
+TEST_F(StrokeTest, AHiddenLayerIsNotPaintedOn) {
+    take("pen");
+    canvas->getLayer("layer_0").setActive(false);
+    stroke({0, 0}, {100, 0});
+    EXPECT_EQ(UIManager::message()->getInChildren<Text>()->text(), "This layer is hidden");
+    EXPECT_EQ(painted() + steps(), 0);
+
+    canvas->getLayer("layer_0").setActive(true);
+    stroke({0, 0}, {100, 0});
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST_F(StrokeTest, AStrokeThatIsCutShortIsKeptAndGoesNoFurther) {
+    const std::pair<const char*, std::function<void()>> interruptions[]{
+        {"another panel", [] { foundationServices->onCurPanelChanged(); }},
+        {"another brush", [this] { brushs->useShortcutInfo(1); }},
+        {"another frame", [this] { canvas->setCanvasTexture(addFrame(1)); }},
+        {"the background", [] { World::setInBackground(true); }},
+    };
+    float y = 0;
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        const int before = steps();
+        canvas->setCanvasTexture(frame);
+        take("pen");
+        drag({{0, y += 60}, {20, y}, {40, y}});
+        interrupt();
+        user.moveMouse(onScreen({200, y}));
+        lift();
+        EXPECT_EQ(paintAt({15, y}), red);
+        EXPECT_EQ(paintAt({150, y}).a, 0);
+        EXPECT_EQ(steps(), before + 1);
+        EXPECT_TRUE(fileMatches(frame));
+    }
+}
+
+TEST_F(StrokeTest, ASpacingOfZeroStillEnds) {
+    take("pen")->getFilter<SplineInterpolator>()->spacingScale = 0;
+    stroke({0, 0}, {50, 0});
+    EXPECT_EQ(paintAt({25, 0}), red);
+}
+
+}  // namespace
+}  // namespace mavu
