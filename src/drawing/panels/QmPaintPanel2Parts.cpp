@@ -9,6 +9,12 @@
 
 namespace mavu {
 
+void Qm_Close_SubPanels::onPointerDown(PointerEvent&) {
+    // The dimming is gone before the paper looks at this press, which must not leave a dot there.
+    UIManager::singleton()->eventSystem->select(object());
+    parent->on_closeSubPanels();
+}
+
 void PaperGestureHandle::onOneTouchMove(Ref<UIMultiTouchInput> input) {
     if (!enabled() || !target()) return;
     const Vector3 onScreen(input->pointerADelta() * moveScale());

@@ -14,7 +14,7 @@ class Qm_Close_SubPanels : public Component, public IPointerDownHandler {
 public:
     Ref<QmPaintPanel2> parent;
 
-    void onPointerDown(PointerEvent&) override { parent->on_closeSubPanels(); }
+    void onPointerDown(PointerEvent& event) override;
 };
 
 /// Moves and turns something on the paper. All handles of the panel hear every gesture; the enabled one acts.
