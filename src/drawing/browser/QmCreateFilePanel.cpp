@@ -25,6 +25,9 @@ namespace {
 
 using Kind = CanvasConfig::Type;
 
+/// More lines would push the question's buttons off the screen.
+constexpr size_t mostNamesAsked = 14;
+
 void toast(const std::string& text) { UIManager::message()->show(text); }
 
 /// `name` with `marker` and the number at its end, in place of an earlier number.
@@ -271,7 +274,9 @@ Routine QmCreateFilePanel::on_delete() {
     if (!hasSelection() || !selectionIsClosed("文件已经打开, 不能删除!")) co_return;
     const std::vector<ToggleConfig> rows = vSelects;
     std::string names = "\n";
-    for (auto& row : rows) names += concat("「", shownName(*row.config), "」\n");
+    for (auto& row : std::span(rows).first(std::min(rows.size(), mostNamesAsked)))
+        names += concat("「", shownName(*row.config), "」\n");
+    if (rows.size() > mostNamesAsked) names += concat("… (", rows.size(), ")\n");
     const auto box = UIManager::messageBox()->show(
         formatText(Localization::translate("确定删除<size=24>{0}</size>吗?"), names), "删除", "取消");
     co_await box->answered();

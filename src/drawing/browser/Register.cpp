@@ -1,6 +1,7 @@
 #include "drawing/browser/Register.h"
 
 #include "drawing/browser/QmCreateFilePanel.h"
+#include "drawing/panels/FrameStripParts.h"
 #include "drawing/panels/QmMultiFramePaintPanel.h"
 #include "drawing/panels/QmReferListPanel.h"
 #include "workspace/Services.h"
@@ -26,6 +27,7 @@ public:
 void registerDocuments() {
     installDocuments(std::make_unique<BrowserServices>());
     registerClasses<QmCreateFilePanel, MultiFrameController, QmMultiFramePaintPanel, QmReferListPanel>();
+    registerClasses<FrameStripShape, ReducedImage>();
 }
 
 }  // namespace mavu
