@@ -3,6 +3,7 @@
 #include "drawing/browser/Register.h"
 #include "drawing/engine/Register.h"
 #include "drawing/panels/QmPaintPanel2Parts.h"
+#include "drawing/panels/comics/Register.h"
 
 namespace mavu {
 
@@ -11,6 +12,7 @@ void registerDrawing() {
     registerPaintingEngine();
     registerPaintPanel();
     registerDocuments();
+    registerComics();
 }
 
 }  // namespace mavu
