@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneData.h"
 #include "engine/io/Localization.h"
+#include "host/Host.h"
+#include "scene/bridge/QmApp.h"
 
 #include <cstdio>
 
@@ -9,9 +11,13 @@ namespace mavu {
 
 Application::Application(const Options& options) : engine_(options.engine) {
     registerFloors();
-    if (!options.language.empty()) Localization::setLanguage(options.language);
+    if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
     if (options.prepare) options.prepare();
     SceneData::loadScene(options.scene);
+    if (options.scene != mainScene) return;
+    HostOptions host = options.host;
+    host.silent = QmApp::singleton()->testActorEnable();
+    Host::start(host);
 }
 
 int Application::runInWindow(const Options& options) {

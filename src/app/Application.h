@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "host/HostOptions.h"
 
 #include <functional>
 
@@ -14,10 +15,8 @@ public:
     struct Options {
         Engine::Options engine;
         std::string scene{mainScene};
-        /// "English", "Chinese" or "TChinese"; empty leaves it to the user.
-        std::string language;
-        /// Takes the place of the user's own folders for what the host keeps, when it is not empty.
-        std::string home;
+        /// Only the main scene has a host; the others take just the language.
+        HostOptions host;
         /// Runs when the floors are registered, before the scene is loaded.
         std::function<void()> prepare;
     };

@@ -14,7 +14,7 @@ std::optional<int> readCommandLine(int argc, char** argv, const std::string& abo
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { readSize(text, options.engine); }, "Size of the window (1280x720)")
         ->type_name("WxH");
-    commandLine.add_option("--language", options.language, "Language of the interface")
+    commandLine.add_option("--language", options.host.language, "Language of the interface")
         ->check(CLI::IsMember({"English", "Chinese", "TChinese"}));
     commandLine.add_flag_callback(
         "--verbose", [] { Log::printFrom(Log::Level::Info); }, "Print the whole log, not only its warnings and errors");

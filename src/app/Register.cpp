@@ -1,6 +1,7 @@
 #include "drawing/Register.h"
 #include "app/Application.h"
 #include "foundation/Register.h"
+#include "host/Register.h"
 #include "scene/Register.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
@@ -16,6 +17,7 @@ void registerFloors() {
     registerScene();
     registerWorkspace();
     registerDrawing();
+    registerHost();
 }
 
 }  // namespace mavu

@@ -1,8 +1,6 @@
 #include "app/Application.h"
 #include "engine/automation/Locate.h"
 #include "engine/automation/SimulatedUser.h"
-#include "engine/core/Resources.h"
-#include "engine/platform/HostChannel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -22,13 +20,6 @@ void wait(float seconds) {
 }
 
 Ref<QmActor> openMannequin() {
-    HostChannel::observe([](const std::string&) {});
-    wait(0.5f);
-    // WIRE(host): the desktop host opens the mannequin by itself; drop the observer and this message then.
-    const std::string path = Resources::locate("packages/ch_001.mavu").value();
-    HostChannel::post(
-        "m2zk",
-        "openFiguro^" + Data::map({{"figuroId", "ch_001"}, {"figuroName", "ch_001"}, {"modelURL", path}}).json());
     wait(8);
     const Ref<QmSceneRoot> root = QmSceneRoot::singleton();
     root->setSelectObject(root->firstActor());
@@ -141,7 +132,8 @@ private:
 }  // namespace
 
 void measurePose(Arguments) {
-    const Application application({.engine = {.offscreen = true, .width = width, .height = height}});
+    const Application application({.engine = {.offscreen = true, .width = width, .height = height},
+                                   .host = {.model = "ch_001", .defaults = Data::map({{"tips", false}})}});
     const Ref<QmActor> actor = openMannequin();
     report("pose.logic_ms", 1e3 * medianOf(5, [] { return dragHand(false).frame; }));
     const double frame = medianOf(3, [] { return dragHand(true).frame; });

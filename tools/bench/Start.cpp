@@ -6,20 +6,23 @@
 namespace mavu::bench {
 
 void measureStart(Arguments) {
-    std::vector<double> window, memory;
+    std::vector<double> window, posable, memory;
     for (int run = 0; run < 5; ++run) {
-        RunningMavu mavu;
+        RunningMavu mavu({"ch_001"});
         window.push_back(mavu.awaitLog("first frame shown"));
+        posable.push_back(mavu.awaitLog("ready to pose"));
         memory.push_back(mavu.residentMiB());
     }
     report("start.window_ms", median(window) * 1000);
+    report("start.posable_ms", median(posable) * 1000);
     report("start.memory_mib", median(memory));
 }
 
 void measureIdle(Arguments) {
     using namespace std::chrono_literals;
-    RunningMavu mavu;
-    mavu.awaitLog("first frame shown");
+    RunningMavu mavu({"ch_001"});
+    mavu.awaitLog("ready to pose");
+    std::this_thread::sleep_for(5s);  // The view flies in, and the first hints come and go.
     const double share = medianOf(3, [&] {
         const double cpuBefore = mavu.cpuSeconds(), before = clockSeconds();
         std::this_thread::sleep_for(2s);

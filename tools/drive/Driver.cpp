@@ -16,7 +16,8 @@ namespace mavu {
 Driver::Driver(Application::Options options, const std::string& folder)
     : options_(std::move(options)), folder_(folder) {
     options_.engine.offscreen = true;
-    options_.home = folder_.path();
+    options_.host.home = folder_.path();
+    options_.host.defaults = Data::map({{"language", "English"}, {"tips", false}});
     options_.prepare = [this] {
         registerSamples();
         if (!sceneFolder_.empty()) Resources::addFolder(sceneFolder_);
@@ -88,6 +89,7 @@ void Driver::chooseScene(const std::string& name) {
 void Driver::start() {
     if (application_) return;
     application_.emplace(options_);
+    options_.host.model.clear();
     step(2);
 }
 

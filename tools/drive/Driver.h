@@ -31,6 +31,7 @@ public:
     Application::Options& options() { return options_; }
     /// "main", a sample's name, or the path of a YAML file.
     void chooseScene(const std::string& name);
+    bool running() const { return application_.has_value(); }
     void start();
     void quit();
 

@@ -1,12 +1,13 @@
 // The host, and what needs knowledge of the application's screens.
 
-#include "engine/core/Resources.h"
-#include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/widgets/RectTransform.h"
+#include "host/Host.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Match.h"
 #include "ui/panels/UIManager.h"
+
+#include <filesystem>
 
 namespace mavu {
 namespace {
@@ -20,38 +21,30 @@ void settle(Driver& driver) {
     driver.stepUntil([&] { return (calmFrames = isSettled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
 }
 
-Data offeredPackages() {
-    Data offers = Data::list();
-    for (Data offer : Resources::yaml("packages/objects").items()) {
-        if (offer.has("onDemand")) continue;
-        offer.set("url", Resources::locate("packages/" + offer["moId"].asText() + ".mavu").value_or(""));
-        offers.add(offer);
-    }
-    return offers;
+Host& host() {
+    if (!Host::current()) failCommand("this scene has no host");
+    return *Host::current();
 }
 
-// WIRE(host): open it through the desktop host.
-void openModel(Driver& driver, const std::string& model) {
-    const std::string id = model.empty() ? "ch_001" : Path::stem(model);
-    const std::string path = Resources::locate("packages/" + id + ".mavu").value_or(model);
-    const Data visit = Data::map({{"figuroId", id},
-                                  {"figuroFileName", id},
-                                  {"figuroName", id},
-                                  {"modelURL", path},
-                                  {"pcMode", true},
-                                  {"objectInfos", offeredPackages()}});
-    HostChannel::post("m2zk", "openFiguro^" + visit.json());
-    const auto answers = [&] {
-        return std::ranges::count_if(driver.sent, [](const Data& m) { return m["method"] == "openCompleted"; });
-    };
-    driver.stepUntil([&, before = answers()] { return answers() > before; }, 60, "the model");
+void awaitOpening(Driver& driver) {
+    driver.stepUntil([] { return host().state() != Host::State::Opening; }, 60, "the model");
     settle(driver);
+}
+
+void openModel(Driver& driver, const std::string& name) {
+    if (!driver.running()) driver.options().host.model = name;
+    driver.start();
+    const ModelEntry model = Catalogue::model(name);
+    const bool isOpening = host().state() == Host::State::Opening;
+    if (isOpening) awaitOpening(driver);
+    if (!isOpening || host().model().path != model.path) {
+        host().open(model);
+        awaitOpening(driver);
+    }
     // The first time, the tool column comes in a moment after the screen.
     const auto column = SceneObject::findNamed("mainPanel_0")->find<RectTransform>("view/right");
     driver.stepUntil([&] { return !column->active() || column->anchoredPosition().x == 0; }, 5, "the tool column");
 }
-
-void answerPicker(Driver&, const std::vector<std::string>& /*files*/) { failCommand("this build has no host"); }
 
 /// Reads "METHOD [JSON]" and finds the first such message.
 std::vector<Data>::iterator findSent(Driver& driver, Arguments& a) {
@@ -65,11 +58,16 @@ std::vector<Data>::iterator findSent(Driver& driver, Arguments& a) {
 
 void addHostCommands(Driver& driver) {
     driver.add("settle", [&](Arguments&) { settle(driver); });
-    driver.add("open [MODEL]", [&](Arguments& a) { openModel(driver, a.word("")); });
+    driver.addSetting("open [MODEL]", [&](Arguments& a) { openModel(driver, a.word("ch_001")); });
+    driver.addSetting("tips on|off", [&](Arguments& a) {
+        driver.quit();
+        driver.options().host.defaults.set("tips", a.word() == "on");
+    });
     driver.add("pick FILE...", [&](Arguments& a) {
         std::vector<std::string> files;
-        while (!a.empty()) files.push_back(a.word());
-        answerPicker(driver, files);
+        while (!a.empty()) files.push_back(std::filesystem::absolute(a.word()));
+        host().answerPicker(files);
+        driver.step();
     });
 
     driver.add("host METHOD^JSON", [&](Arguments& a) {

@@ -38,7 +38,7 @@ void addRunCommands(Driver& driver) {
     });
     driver.addSetting("language NAME", [&](Arguments& a) {
         driver.quit();
-        driver.options().language = a.word();
+        driver.options().host.language = a.word();
     });
 
     driver.addSetting("echo TEXT", [](Arguments& a) { fmt::print("{}\n", a.text()); });

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) try {
     using namespace mavu;
-    Application::Options options{.language = "English"};
+    Application::Options options;
     std::string folder, scene = "main", scriptPath;
     if (auto status = readCommandLine(argc, argv, "Runs Mavu from a script, without a display.", options,
                                       {{"--data", "Holds data, cache, album and sync folder (a temporary one)", folder},

@@ -42,6 +42,7 @@ void saveContent(const Figure& male, const Figure& female, const path& out) {
         bustOf(*figure).savePng((out / name).concat(".png"));
         saveIcons(*figure, out / name);
     }
+    saveCovers(male, female, out);
     savePairIcons(male, female, out / "male");
     for (const Source& animation : male.animations.items()) {
         const Model::Clip& clip = male.clip(animation["id"].text());

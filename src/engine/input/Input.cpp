@@ -10,6 +10,7 @@ namespace mavu {
 namespace {
 
 Global<InputState> state;
+Global<bool> keysReserved;
 
 InputState::Switch buttonState(int button) {
     return button >= 0 && button < Input::mouseButtonCount ? state->buttons[button] : InputState::Switch{};
@@ -17,7 +18,7 @@ InputState::Switch buttonState(int button) {
 
 InputState::Switch keyState(KeyCode key) {
     const auto found = state->keys.find(key);
-    return found == state->keys.end() ? InputState::Switch{} : found->second;
+    return found == state->keys.end() || *keysReserved ? InputState::Switch{} : found->second;
 }
 
 bool anySwitch(bool InputState::Switch::*flag) {
@@ -58,6 +59,7 @@ const DeskGesture* Input::deskGesture() {
 bool Input::key(KeyCode key) { return keyState(key).held; }
 bool Input::keyDown(KeyCode key) { return keyState(key).wentDown; }
 bool Input::keyUp(KeyCode key) { return keyState(key).wentUp; }
+void Input::reserveKeys(bool reserved) { *keysReserved = reserved; }
 bool Input::anyKey() { return anySwitch(&InputState::Switch::held); }
 bool Input::anyKeyDown() { return anySwitch(&InputState::Switch::wentDown); }
 

@@ -57,6 +57,8 @@ public:
     static bool keyUp(KeyCode key);
     static bool shift() { return key(KeyCode::LeftShift) || key(KeyCode::RightShift); }
     static bool control() { return key(KeyCode::LeftControl) || key(KeyCode::RightControl); }
+    /// While they are reserved, keys arrive only as strokes: a screen that covers others silences their shortcuts.
+    static void reserveKeys(bool reserved);
     /// These two count mouse buttons as keys.
     static bool anyKey();
     static bool anyKeyDown();

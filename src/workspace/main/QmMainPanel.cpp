@@ -199,6 +199,8 @@ void QmMainPanel::on_help(Ref<Selectable> control) {
         on_LongPressed_helpF();
 }
 
+void QmMainPanel::on_settings() { QmZk2m::singleton()->helpHandle("settings"); }
+
 void QmMainPanel::on_LongPressed_helpF() { QmZk2m::singleton()->helpHandle("pro"); }
 
 void QmMainPanel::on_helpF() {

@@ -69,6 +69,7 @@ public:
     void on_help(Ref<Selectable> control);
     void on_helpF();
     void on_LongPressed_helpF();
+    void on_settings();
     void on_sceneTips(Ref<Button> b);
 
     // QmMainPanelCamera.cpp: looking at the scene.

@@ -35,6 +35,7 @@ void QmMainPanel::describe(Class<QmMainPanel>& c) {
     c.handler("on_help", &QmMainPanel::on_help);
     c.handler("on_helpF", &QmMainPanel::on_helpF);
     c.handler("on_LongPressed_helpF", &QmMainPanel::on_LongPressed_helpF);
+    c.handler("on_settings", &QmMainPanel::on_settings);
     c.handler("on_sceneTips", &QmMainPanel::on_sceneTips);
     c.handler("on_cameraRotation", &QmMainPanel::on_cameraRotation);
     c.handler("on_cameraMove", &QmMainPanel::on_cameraMove);

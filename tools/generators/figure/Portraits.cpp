@@ -94,6 +94,15 @@ void savePairIcons(const Figure& first, const Figure& second, const std::filesys
             .savePng(folder / (pair["id"].text() + ".png"));
 }
 
+void saveCovers(const Figure& male, const Figure& female, const std::filesystem::path& folder) {
+    auto save = [&](const char* name, const Studio& studio) {
+        studio.shoot({.width = 640, .height = 840, .yaw = 24, .pitch = 8, .margin = 0.07f}).savePng(folder / name);
+    };
+    save("male_cover.png", Studio(male.inClip("p_akimbo")));
+    save("female_cover.png", Studio(female.inClip("p_contrapposto")));
+    save("pair_cover.png", inPairPose(male, female, male.pairs.items()[1]));
+}
+
 void saveSheets(const Figure& figure, const std::string& prefix) {
     std::vector<Picture> pictures;
     auto save = [&](const std::string& name, int columns) {

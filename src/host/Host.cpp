@@ -1,0 +1,165 @@
+#include "host/Host.h"
+
+#include "engine/core/SceneData.h"
+#include "engine/io/Localization.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/HostChannel.h"
+#include "host/screens/Launcher.h"
+
+namespace mavu {
+namespace {
+
+Global<Ref<Host>> theHost;
+
+}  // namespace
+
+Ref<Host> Host::start(const HostOptions& options) {
+    *theHost = SceneData::load("host/host")->get<Host>();
+    current()->begin(options);
+    return current();
+}
+
+Ref<Host> Host::current() { return *theHost; }
+
+void Host::begin(const HostOptions& options) {
+    home_ = options.home;
+    HostSettings defaults = HostSettings::ofSystem(home_);
+    readData(defaults, options.defaults);
+    settings_ = SettingsFile(defaults);
+    if (!options.language.empty()) settings_.setForThisRun("language", options.language);
+    Localization::setLanguage(settings().language);
+    HostChannel::provide(HostChannel::settings().bridgeClass, "zk2m", [](const std::string& json) {
+        if (current()) current()->receive(json);
+    });
+
+    if (settings_.isNew()) attempt("设置未能保存", [this] { settings_.save(); });
+    if (options.silent)
+        state_ = State::Visiting;
+    else if (!options.model.empty())
+        open(Catalogue::model(options.model));
+    else if (settings_.isNew())
+        open(Catalogue::models().front());
+    else
+        showLauncher();
+}
+
+void Host::receive(const std::string& json) {
+    static const std::map<std::string, void (Host::*)(const Data&)> answers{
+        {"preloadCompleted", &Host::preloadCompleted},
+        {"openCompleted", &Host::openCompleted},
+        {"hidden", &Host::hidden},
+        {"help", &Host::help},
+        {"openFunctionDetail", &Host::help},
+        {"selectImages", &Host::selectImages},
+        {"saveToAlbum", &Host::saveToAlbum},
+        {"shareContent", &Host::shareContent},
+        {"archive", &Host::archive},
+        {"refreshArchives", &Host::refreshArchives},
+        {"downloadDependencies", &Host::downloadDependencies},
+        {"CreatePaint", &Host::createPaint},
+        {"SetPaintImage", &Host::setPaintImage},
+    };
+    const Data message = Data::parseJson(json);
+    const auto answer = answers.find(message["method"].asText());
+    if (!failedIf(answer == answers.end(), "the host does not know the message ", json))
+        (this->*answer->second)(message);
+}
+
+void Host::tell(const std::string& method, const Data& record) {
+    HostChannel::post("m2zk", method + "^" + record.json());
+}
+
+void Host::attempt(const std::string& failure, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::warning(error.what());
+        screens().notify(failure, error.what());
+    }
+}
+
+void Host::open(const ModelEntry& model, const std::string& archive) {
+    if (FAILED_IF(state_ == State::Opening, model.id)) return;
+    model_ = model;
+    archive_ = archive;
+    painting_.reset();
+    state_ = State::Opening;
+    screens().closeAll();
+    if (viewIsReady_) tell("restartOrbel");
+}
+
+void Host::preloadCompleted(const Data&) {
+    viewIsReady_ = true;
+    if (state_ != State::Opening) return;
+    tell("setVexaLanguage", Data::map({{"language", settings().language}}));
+    tell("openFiguro", visitRecord());
+}
+
+Data Host::visitRecord() const {
+    const HostSettings& s = settings();
+    const Data shareTargets = Data::list({"folder"});
+    return Data::map({{"figuroId", model_.id},
+                      {"figuroFileName", Path::fileName(model_.path)},
+                      {"figuroName", model_.name},
+                      {"modelURL", "file://" + model_.path},
+                      {"objectInfos", Catalogue::offeredPackages()},
+                      {"resourceURL", Paths::assets()},
+                      {"gentlemanMode", s.gentlemanMode},
+                      {"pcMode", s.pcMode},
+                      {"tips", s.tips},
+                      {"watermark", s.watermark},
+                      {"watermarkName", s.userName.empty() ? "Mavu" : s.userName},
+                      {"watermarkTitle", Localization::translate(model_.name)},
+                      {"userName", s.userName},
+                      {"imageSharePlatforms", shareTargets},
+                      {"gifSharePlatforms", shareTargets},
+                      {"mp4SharePlatforms", shareTargets},
+                      {"optimize", s.optimize}});
+}
+
+void Host::openCompleted(const Data& message) {
+    // Held back until now: after a failure it would be read into whichever model opens next.
+    const std::string archive = std::exchange(archive_, {});
+    if (const std::string error = message["error"].asText(); !error.empty()) return showLauncher(error);
+
+    if (std::exchange(state_, State::Visiting) == State::Opening) rememberModelFile();
+    screens().closeAll();
+    if (settings().screenOrientation != HostSettings().screenOrientation)
+        tell("screenOrientation", Data::map({{"screenOrientation", settings().screenOrientation}}));
+    if (!archive.empty())
+        tell("archiveDownloadFinishX", Data::map({{"path", archive}, {"objectInfos", Catalogue::offeredPackages()}}));
+}
+
+void Host::rememberModelFile() {
+    if (std::ranges::count(Catalogue::models(), model_.path, &ModelEntry::path)) return;
+    std::vector<std::string> files = settings().modelFiles;
+    std::erase(files, model_.path);
+    files.insert(files.begin(), model_.path);
+    changeSetting("modelFiles", toData(files));
+}
+
+void Host::hidden(const Data&) {
+    // While a model opens, "openCompleted" follows and says why.
+    if (state_ != State::Opening) showLauncher();
+}
+
+void Host::showLauncher(const std::string& error) {
+    state_ = State::Launcher;
+    painting_.reset();
+    screens().closeAll();
+    screens().show<Launcher>("launcher")->showModels(error);
+}
+
+void Host::changeSetting(const std::string& key, const Data& value) {
+    attempt("设置未能保存", [&] { settings_.set(key, value); });
+    static const std::map<std::string, std::string> followed{
+        {"language", "setVexaLanguage"}, {"optimize", "optimizeSetting"}, {"screenOrientation", "screenOrientation"}};
+    if (followed.contains(key)) tell(followed.at(key), Data::map({{key, value}}));
+}
+
+void Host::describe(Class<Host>& c) {
+    c.property("state", [](Host& host) { return enumName(host.state_); });
+    c.property("settings", &Host::settings);
+}
+
+}  // namespace mavu
