@@ -37,6 +37,7 @@ std::string listed(std::string_view header, const List& points) {
 Ref<Brush> BrushContext::brush() const { return Brushs::singleton()->curBrush(); }
 
 void BrushContext::begin() {
+    isLifting = false;
     resetBrushContext();
     isLastPointInLine = false;
 }
@@ -61,8 +62,12 @@ void BrushContext::addBasePoint(Vector2 worldPoint, float pressure, float age) {
     point.time = float(Time::realNow() - pointTime) - age;
     if (!point.isFirstPoint()) {
         const float interval = std::min(longestInterval, point.time - previousPointTime);
-        point.velocity = interval > 0 ? distance(previouPointPosition, worldPoint) / interval : previousVelocity;
+        // The lift repeats the last position, which is no stop: a flick would end in a knob.
+        const bool isMeasured = interval > 0 && !(isLifting && worldPoint == previouPointPosition);
+        point.velocity = isMeasured ? distance(previouPointPosition, worldPoint) / interval : previousVelocity;
     }
+    // Filters that scale by speed leave the newest point to the next pass, and after the lift none comes.
+    if (isLifting && basePoints.size() >= 3) point.scale = basePoints[basePoints.size() - 3]->scale;
     previouPointPosition = worldPoint;
     previousPointTime = point.time;
     previousVelocity = point.velocity;

@@ -25,6 +25,8 @@ public:
     /// The marks of this pass: those that are final, and those that the next input may still change.
     Points drawPoints;
     Points tempDrawPoints;
+    /// Set for the points that the lift of the pointer adds.
+    bool isLifting = false;
     bool isLastPointInLine = false;
 
     Ref<Brush> brush() const;

@@ -97,6 +97,7 @@ void ScreenCameraController::onOneTouchEnd(MultiTouchInput& input) {
     const Vector2 position = touch ? touch->position : input.pointerA();
     // What a pen reports as it leaves the surface is no pressure: 0 would cut the end off, and 1 leave a blob.
     const float pressure = lastPressure;
+    brushContext->isLifting = true;
     // The spline only reaches its newest point when that is given twice.
     if (paintsWith(input) && !curBrush()->straightLine) follow(position, pressure);
     endLine(position, pressure, !paintsWith(input));
