@@ -9,6 +9,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Text.h"
 #include "foundation/textures/Screenshot.h"
+#include "scene/bridge/QmApp.h"
 #include "scene/bridge/ViewCapture.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "ui/panels/Tables.h"
@@ -65,7 +66,8 @@ Routine QmPaintPanel2::onLoadUI() {
 
 Routine QmPaintPanel2::fadeCameraE(bool to3D) {
     if (!to3D) {
-        co_await QmArchivePanel2::singleton()->auto_save();
+        // The browser can clear the 3D scene while a document stays open.
+        if (!QmApp::singleton()->actorId.empty()) co_await QmArchivePanel2::singleton()->auto_save();
         co_await newRefer();
     }
     co_await screenCamera()->fadeCamera(to3D);

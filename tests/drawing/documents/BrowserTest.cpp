@@ -155,5 +155,29 @@ TEST_F(BrowserTest, AnAnimationAsReferenceCanDropEitherHalfOfItsPairs) {
     }
 }
 
+TEST_F(BrowserTest, AnAlbumPictureBecomesTheReferenceAndCanBeMerged) {
+    const std::string notes = folder() + "/notes.png", photo = folder() + "/photo.Png";
+    Files::writeText(notes, "words");
+    Files::writeBytes(photo, make<Texture2D>(Bitmap(32, 16, filled(green)))->encodeToPNG());
+    store("painting", {none});
+    showBrowser();
+    openInBrowser("painting");
+
+    click("_loadAlbum");
+    ASSERT_EQ(take("selectImages").size(), 1u);
+    host(concat("selectedImages^{\"urls\":[\"", notes, "\",\"", photo, "\"]}"));
+    wait(0.2f);
+    EXPECT_EQ(takeErrors("notes.png"), 1);
+    ASSERT_EQ(referLabels(), "subButtons 1 closeRefer ");
+
+    user.click(at(editor()->find("view/refers/scroll/content")->child(1)));
+    click("_merge");
+    click("buttons/_yes");
+    wait(0.2f);
+    EXPECT_EQ(editor()->multiFrameController()->curFrame()->read().pixels, filled(green));
+    click("closeRefer");
+    EXPECT_EQ(CanvasController::singleton()->referTexture(), QmPaintPanel2::singleton()->refer);
+}
+
 }  // namespace
 }  // namespace mavu
