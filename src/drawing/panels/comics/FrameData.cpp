@@ -11,6 +11,13 @@
 
 namespace mavu {
 
+bool ComicPanelRecord::valid() const {
+    constexpr float farthest = 1e7f;
+    return unsigned(fontStyle) <= unsigned(FontStyle::BoldAndItalic) &&
+           unsigned(alignment) <= unsigned(TextAnchor::LowerRight) && position.length() < farthest &&
+           size.length() < farthest;
+}
+
 void ComicPanelRecord::describe(Class<ComicPanelRecord>& c) {
     using Record = ComicPanelRecord;
     using Corners = Polygon::Corners;

@@ -29,6 +29,9 @@ struct ComicPanelRecord {
     bool verticalRow = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
+    /// False for values that no editing leads to.
+    bool valid() const;
+
     static void describe(Class<ComicPanelRecord>& c);
 };
 

@@ -95,11 +95,13 @@ Frame StripComicsController::readFrame(int index) const {
     // A file that merely cannot be read now ends the opening, since an edit of a stand-in would replace it.
     const std::string path = _config->getFramePath(index, JsonFileType), json = Files::readText(path);
     try {
-        return std::make_shared<FrameData>(index, fromJson<ComicPanelRecord>(json));
+        const auto record = fromJson<ComicPanelRecord>(json);
+        if (record.valid()) return std::make_shared<FrameData>(index, record);
+        Log::error("damaged panel  path=", path);
     } catch (const DataError& error) {
         Log::error("damaged panel  path=", path, "  ", error.what());
-        return newFrame();
     }
+    return newFrame();
 }
 
 int StripComicsController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }

@@ -40,7 +40,11 @@ void Text2::fillMesh(UiMesh& mesh) {
         std::ranges::copy(lines.vertices().subspan(i * 4, 4), quad.begin());
         const Vector2 from = (quad[0].position + quad[2].position) / 2;
         const float centring = columnShift * size - (size - character.advance) * charOffset(character.code);
-        const Vector2 shift = Vector2(centring - from.y, -from.x) - from;
+        Vector2 to(centring - from.y, -from.x);
+        // A tall mark at the left of its square, like the wide exclamation mark, would run into the character above.
+        if (const float height = quad[2].position.y - quad[0].position.y; height <= character.advance)
+            to.y = std::min(to.y, -character.cursor.x - height / 2);
+        const Vector2 shift = to - from;
         for (UiVertex& corner : quad) corner.position += Vector2(inWholePixels(shift.x), inWholePixels(shift.y));
         mesh.addQuad(quad);
     }
