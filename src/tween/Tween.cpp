@@ -65,17 +65,8 @@ Tween::Tween(TweenObject target_) : Tween(target_, 1) { failedIf(target_.dead(),
 Tween::Tween(TweenObject id_, const InfoA& info) : Tween(id_, 1) { initA(info); }
 Tween::Tween(TweenObject id_, const InfoB& info) : Tween(id_, 1) { initB(info); }
 
-Tween::Tween(TweenObject id_, const InfoC& info) : Tween(id_, 1) {
-    initB(info);
-    if (info.playAudioOnStart) PlayAudioOnStart();
-    if (info.playAudioOnComplete) PlayAudioOnComplete();
-}
-
-Tween::Tween(TweenObject id_, const InfoD& info) : Tween(id_, 1) {
-    initB(info);
-    if (info.playParticlesOnStart) PlayParticlesOnStart();
-    if (info.playParticlesOnComplete) PlayParticlesOnComplete();
-}
+Tween::Tween(TweenObject id_, const InfoC& info) : Tween(id_, 1) { initC(info); }
+Tween::Tween(TweenObject id_, const InfoD& info) : Tween(id_, 1) { initD(info); }
 
 void Tween::initA(const InfoA& info) const {
     if (info.target) self().target = info.target;
@@ -87,6 +78,18 @@ void Tween::initB(const InfoB& info) const {
     Equation(info.equation);
     if (info.showOnStart) ShowOnStart();
     CompleteHandle(info.completeHandle);
+}
+
+void Tween::initC(const InfoC& info) const {
+    initB(info);
+    if (info.playAudioOnStart) PlayAudioOnStart();
+    if (info.playAudioOnComplete) PlayAudioOnComplete();
+}
+
+void Tween::initD(const InfoD& info) const {
+    initB(info);
+    if (info.playParticlesOnStart) PlayParticlesOnStart();
+    if (info.playParticlesOnComplete) PlayParticlesOnComplete();
 }
 
 Tween Tween::beforeStart() const {
@@ -202,8 +205,10 @@ bool Tween::_start(float deltaTime) const {
 
 void Tween::_startHandle() const {
     run(self().onStart);
-    forEachProperty(&TweenProperty::_initStartValue);
+    _onStart();
 }
+
+void Tween::_onStart() const { forEachProperty(&TweenProperty::_initStartValue); }
 
 bool Tween::_animate(float deltaTime) const {
     Fields& f = self();
@@ -222,8 +227,12 @@ bool Tween::_finished() const {
     if (f.count < 0) return false;
     --f.count;
     f._state = STATE::Finished;
-    if (!f.pingPong) _onTransition(1);
+    _onFinished();
     return true;
+}
+
+void Tween::_onFinished() const {
+    if (!self().pingPong) _onTransition(1);
 }
 
 void Tween::_updateHandle() const { run(self().onUpdate); }

@@ -218,12 +218,16 @@ private:
     Fields& self() const { return *operator->(); }
     void initA(const InfoA& info) const;
     void initB(const InfoB& info) const;
+    void initC(const InfoC& info) const;
+    void initD(const InfoD& info) const;
     /// An action for its own chains, which must not keep it alive.
     Action own(void (*action)(const Tween&)) const;
     Tween beforeStart() const;
     Tween beforeFinish() const;
     void forEachProperty(void (TweenProperty::*operation)()) const;
+    void _onStart() const;
     void _onTransition(float percentage) const;
+    void _onFinished() const;
     static void _playAudio(const Tween& tween);
     static void _playParticles(const Tween& tween);
     static void _destroyTarget(const Tween& tween);

@@ -99,6 +99,16 @@ TEST_F(ImageLoaders, AClickTriesAgainOnceAndAFullDiskOnlyCostsTheCache) {
     EXPECT_FALSE(button);
 }
 
+TEST_F(ImageLoaders, ALoadTakesThePlaceOfOneThatIsUnderWay) {
+    const Ref<ImageFileLoader> loader = image->add<ImageFileLoader>();
+    loader->path = file("p2.png");
+    const Routine slow = loader->doE();
+    slow.step();
+    load(loader, file("p3.png"));
+    while (slow.step()) step();
+    EXPECT_EQ(shownWidth(), 3);
+}
+
 TEST_F(ImageLoaders, ACorruptFileLoadsAsNothing) {
     const Ref<ImageFileLoader> loader = image->add<ImageFileLoader>();
     load(loader, file("p3.png"));

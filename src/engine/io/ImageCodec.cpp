@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/Gif.h"
+#include "engine/io/Orientation.h"
 
 namespace mavu {
 namespace {
@@ -47,6 +48,16 @@ void checkJpeg(int result, const JpegContext& jpeg) {
     if (!isPadding) throw IoError("Bad JPEG: " + reason);
 }
 
+/// Files for print store each ink inverted, so that 255 is none.
+void inksToColors(Bitmap& picture) {
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+        std::uint8_t* pixel = &picture.pixels[i];
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+        pixel[3] = 255;
+    }
+}
+
+/// Upright, however the camera was held.
 Bitmap decodeJpeg(ByteView bytes) {
     constexpr std::uint64_t mostPixelsPerByte = 8 * 64;  // one bit for each block of 8 x 8
 
@@ -57,11 +68,13 @@ Bitmap decodeJpeg(ByteView bytes) {
     if (width <= 0 || height <= 0 || std::uint64_t(width) * height > bytes.size() * mostPixelsPerByte)
         throw IoError("Bad JPEG: too short for its size");
 
+    const bool holdsInks = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
     Bitmap picture(width, height);
-    checkJpeg(tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), picture.pixels.data(), width, 0, height, TJPF_RGBA,
-                            TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS),
+    checkJpeg(tjDecompress2(jpeg.get(), bytes.data(), bytes.size(), picture.pixels.data(), width, 0, height,
+                            holdsInks ? TJPF_CMYK : TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS),
               jpeg);
-    return picture;
+    if (holdsInks) inksToColors(picture);
+    return upright(std::move(picture), jpegOrientation(bytes));
 }
 
 int appendTo(spng_ctx*, void* bytes, void* data, size_t length) {

@@ -52,7 +52,8 @@ bool CSVFile::ignoreLine(std::string_view line) {
 bool CSVFile::toBoolean(std::string_view val) {
     const std::string word = toLower(trim(val));
     if (val == "1" || word == "true") return true;
-    failedIf(!val.empty() && val != "0" && word != "false", "Failed to convert string to boolean. Raw value: ", val);
+    failedIf(!val.empty() && val != "0" && word != "false",
+             formatText("Failed to convert string to boolean. Raw value: {0}", val));
     return false;
 }
 

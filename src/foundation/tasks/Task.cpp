@@ -26,7 +26,7 @@ const char* nameOf(State state) {
 }  // namespace
 
 struct Task<void>::Work {
-    std::function<void()> action;
+    std::function<void()> _action;
     /// Written before the final state, and read only after that has been seen.
     std::exception_ptr exception;
     std::atomic<State> state = State::Created;
@@ -43,7 +43,7 @@ struct Task<void>::Work {
     void runAction() {
         try {
             // Let go of first, since what it holds can be a whole picture.
-            std::exchange(action, nullptr)();
+            std::exchange(_action, nullptr)();
         } catch (...) {
             return fail(std::current_exception());
         }
@@ -56,7 +56,7 @@ struct Task<void>::Work {
     }
 };
 
-Task<void>::Task(std::function<void()> action) : _work(std::make_shared<Work>()) { _work->action = std::move(action); }
+Task<void>::Task(std::function<void()> action) : _work(std::make_shared<Work>()) { _work->_action = std::move(action); }
 
 Task<>& Task<void>::start() { return startOn(ThreadPool::shared()); }
 

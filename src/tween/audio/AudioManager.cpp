@@ -3,6 +3,7 @@
 #include "engine/media/AudioSource.h"
 #include "foundation/NodusEx.h"
 #include "tween/Tweens.h"
+#include "tween/builders/ComponentTweenProxies.h"
 
 namespace mavu {
 
@@ -10,7 +11,7 @@ Routine AudioSourceEx::fadeOutE(const Ref<AudioSource>& audio, float fadeOutTime
     const auto stop = [audio] {
         if (audio) audio->stop();
     };
-    return Tween(audio, fadeOutTime).obj("volume").to(0.f).OnComplete(stop).playEnumeratorRealtime(false, 0);
+    return Tween(audio, fadeOutTime).audio().volume().to(0).OnComplete(stop).playEnumeratorRealtime(false, 0);
 }
 
 void AudioManager::onCreate() {

@@ -44,13 +44,14 @@ public:
 #undef FLOAT
 #undef ALIAS
 #undef CHANNEL
-        // clang-format on
 
-        protected : template <class T>
-                    Builder select(T& field, T value) {
+protected:
+    template <class T>
+    Builder select(T& field, T value) {
         field = std::move(value);
         return static_cast<Builder&>(*this);
     }
+    // clang-format on
     /// A channel of the colour when one is selected, else the float.
     template <class ChannelClass, class FloatClass, class Materials>
     Tween addFloat(const Tween& tween, const Move<float>& move, const Materials& materials, bool present);

@@ -87,7 +87,7 @@ void ImageDownloader::describe(Class<ImageDownloader>& c) {
     c.field("caching", &ImageDownloader::caching);
 }
 
-Routine ImageABDownloader::_doE(std::string path, Ref<Component> context) {
+Routine ImageABDownloader::_doE(std::string path, Ref<Component> /*context*/) {
     const MiniLoading::Using loading(path, false);
     AssetBundleManager::Info abInfo;
     // Another loader of the same address may take the package and unload it first.
@@ -100,7 +100,7 @@ Routine ImageABDownloader::_doE(std::string path, Ref<Component> context) {
 
     const Ref<Texture2D> texture = firstTextureOf(*abInfo->assetBundle);
     abInfo->unload(false);
-    if (!failedIf(!texture, "asyncAsset.asset == null  path=", path, "  in ", context)) co_yield atOnce(texture);
+    if (!failedIf(!texture, "asyncAsset.asset == null  path=", path)) co_yield atOnce(texture);
 }
 
 }  // namespace mavu

@@ -32,8 +32,8 @@ void ImageLoaderBase::onStart() {
 }
 
 void ImageLoaderBase::release() {
-    // Unwinding them also takes their entries off the loading indicator.
-    for (const Routine& load : std::exchange(_loads, {})) load.stop();
+    // Unwinding it also takes its entry off the loading indicator.
+    std::exchange(_load, {}).stop();
     destroyTexture();
     mavu::destroy(_borrowedView);
     Component::release();
@@ -45,9 +45,10 @@ void ImageLoaderBase::Do() {
 }
 
 Routine ImageLoaderBase::doE() {
+    // An earlier load that arrived later would leave the wrong picture.
+    std::exchange(_load, loadE(path)).stop();
     destroyTexture();
-    std::erase_if(_loads, [](const Routine& load) { return !load.running(); });
-    co_await _loads.emplace_back(loadE(path));
+    co_await _load;
 }
 
 void ImageLoaderBase::destroyTexture() {

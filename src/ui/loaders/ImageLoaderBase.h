@@ -20,7 +20,7 @@ public:
 
     /// Starts `doE`; on the UI root when the loader's own object is inactive.
     void Do();
-    /// The load, for callers that wait for it. It ends with the loader, whoever runs it.
+    /// The load, for callers that wait for it. It ends with the loader or with the next load, whoever runs it.
     Routine doE();
 
     /// These show a picture and own it.
@@ -45,7 +45,7 @@ protected:
     void release() override;
 
 private:
-    std::vector<Routine> _loads;
+    Routine _load;
     /// The one made for a texture that stays the caller's.
     Ref<Sprite> _borrowedView;
 };

@@ -58,6 +58,63 @@ TEST(Codecs, JpegComesBackUprightAndOpaque) {
     EXPECT_EQ(pixelAt(read, 4, 28)[3], 255);
 }
 
+/// A picture of 32 x 16 whose quarters count 0 to 3 in reading order, after a segment of that content.
+Bytes photograph(const Bytes& exif) {
+    Bytes jpeg = encodeJpeg(painted(32, 16,
+                                    [](int x, int y) {
+                                        return Pixel{(x / 16 + (y < 8) * 2) * 80, 0, 0, 255};
+                                    }),
+                            95);
+    Bytes segment{0xFF, 0xE1, 0, std::uint8_t(exif.size() + 2)};
+    segment.insert(segment.end(), exif.begin(), exif.end());
+    jpeg.insert(jpeg.begin() + 2 + 18, segment.begin(), segment.end());
+    return jpeg;
+}
+
+std::string quartersOf(const Bitmap& picture) {
+    std::string seen = picture.width > picture.height ? "wide " : "tall ";
+    for (const int y : {picture.height - 4, 4})
+        for (const int x : {4, picture.width - 4}) seen += char('0' + (pixelAt(picture, x, y)[0] + 40) / 80);
+    return seen;
+}
+
+TEST(Codecs, APhotographIsTurnedAsItsCameraSays) {
+    // A directory of two entries, the second of which is the orientation, in both byte orders.
+    const auto bigEndian = [](int n) {
+        return fromHex("4578696600004d4d002a0000000800020100000300000001002000000112000300000001000" +
+                       std::to_string(n) + "0000");
+    };
+    const auto littleEndian = [](int n) {
+        return fromHex("45786966000049492a0008000000020000010300010000002000000012010300010000000" + std::to_string(n) +
+                       "000000");
+    };
+    const char* seen[] = {"wide 0123", "wide 0123", "wide 1032", "wide 3210", "wide 2301",
+                          "tall 0213", "tall 2031", "tall 3120", "tall 1302", "wide 0123"};
+    for (int n = 0; n <= 9; ++n)
+        for (const Bytes& exif : {bigEndian(n), littleEndian(n)})
+            EXPECT_EQ(quartersOf(decodeImage(photograph(exif))), seen[n]) << n;
+
+    // A block that is cut off, or points beyond itself, costs only the turn.
+    Bytes damaged = bigEndian(6);
+    damaged[10] = 0xFF;
+    EXPECT_EQ(quartersOf(decodeImage(photograph(damaged))), seen[1]);
+    for (damaged = bigEndian(6), damaged.resize(37); !damaged.empty(); damaged.pop_back())
+        EXPECT_EQ(quartersOf(decodeImage(photograph(damaged))), seen[1]);
+}
+
+TEST(Codecs, AJpegForPrintComesBackInItsColours) {
+    const Pixel orange = pixelAt(
+        decodeImage(fromHex(
+            "ffd8ffee000e41646f626500640000000002ffdb004300020101010101020101010202020202040302020202050404030406"
+            "0506060605060606070908060709070606080b08090a0a0a0a0a06080b0c0b0a0c090a0a0affdb0043010202020202020503"
+            "03050a0706070a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a"
+            "0a0a0a0a0a0affc00014080008000804011100021101031101041100ffc40015000101000000000000000000000000000007"
+            "09ffc40014100100000000000000000000000000000000ffc4001501010100000000000000000000000000000809ffc40014"
+            "110100000000000000000000000000000000ffda000e040100021103110400003f00073c139d481fffd9")),
+        4, 4);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(orange[c], (Pixel{200, 100, 40, 255})[c], 3);
+}
+
 TEST(Codecs, CutOffFilesAreRefused) {
     for (const Bytes& file : {encodePng(noise()), encodeJpeg(noise(), 90), gifOf({noise()})})
         for (size_t length = 0; length < file.size() - 20; length += 7)
@@ -96,6 +153,14 @@ TEST(Gif, FewColoursAreKeptExactlyAndTheAnimationKeepsItsSpeed) {
         length += read[i].delay;
     }
     EXPECT_NEAR(length, 0.55f, 1e-4f);
+}
+
+TEST(Gif, InterlacedRowsAreSortedOut) {
+    const Bitmap ramp = decodeImage(
+        fromHex("47494638396101000900f300000000001e1e1e3c3c3c5a5a5a787878969696b4b4b4d2d2d2f0f0f000000000000000000000"
+                "000000000000000000000021f904000000000021ff0b496d6167654d616769636b0e67616d6d613d302e343534353435002c"
+                "00000000010009004004071020224c18e544003b"));
+    for (int y = 0; y < 9; ++y) EXPECT_NEAR(pixelAt(ramp, 0, y)[0], 240 - y * 30, 1);
 }
 
 TEST(Gif, ThePaletteServesColoursThatOnlyALaterFrameHas) {
