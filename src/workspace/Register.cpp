@@ -6,7 +6,9 @@
 #include "workspace/files/QmExportPanel.h"
 #include "workspace/files/QmWaterMark.h"
 #include "workspace/files/RenamePanel.h"
+#include "workspace/help/Register.h"
 #include "workspace/main/Register.h"
+#include "workspace/panels/QmBackgroundImagePanel.h"
 #include "workspace/panels/QmCameraPanel.h"
 #include "workspace/panels/QmSkyPanel.h"
 
@@ -19,6 +21,8 @@ void registerWorkspace() {
     registerClasses<QmArchivePanel2>();
     registerClasses<RenamePanel, QmExportPanel, QmWaterMark>();
     registerBrowsers();
+    registerHelp();
+    registerClasses<QmBackgroundImagePanel>();
     registerClasses<QmCameraPanel, QmSkyPanel>();
 }
 

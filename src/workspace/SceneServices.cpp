@@ -6,6 +6,8 @@
 #include "workspace/files/QmArchivePanel2.h"
 #include "workspace/files/QmExportPanel.h"
 #include "workspace/files/QmWaterMark.h"
+#include "workspace/help/TipsBox.h"
+#include "workspace/help/TipsBubbles.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -30,9 +32,13 @@ void SceneServices::refreshArchiveFinish() { QmArchivePanel2::singleton()->refre
 
 void SceneServices::showArchivePanel() { QmArchivePanel2::singleton()->startIn(); }
 
-void SceneServices::setTips(bool /*enabled*/) {
-    // WIRE(files): enable TipsBox, and set TipsBox2::canShowTips.
+void SceneServices::setTips(bool enabled) {
+    TipsBox::singleton()->setEnabled(enabled);
+    TipsBubbles::singleton()->setEnabled(enabled);
+    TipsBox2::singleton()->canShowTips = enabled;
 }
+
+void SceneServices::showSceneTips(bool shown) { TipsBox2::singleton()->show(shown); }
 
 void SceneServices::setWatermark(bool enabled, const std::string& name, const std::string& title) {
     QmWaterMark::singleton()->set(enabled, name, title);

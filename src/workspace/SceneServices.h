@@ -13,6 +13,7 @@ public:
     void selectObject(const Ref<IOutlineObject>& item) override;
     bool handPanelVisible() override;
     void setTips(bool enabled) override;
+    void showSceneTips(bool shown) override;
     void setWatermark(bool enabled, const std::string& name, const std::string& title) override;
     void setSharePlatforms(const SharePlatforms& platforms) override;
     Routine auto_save() override;

@@ -101,7 +101,10 @@ void Driver::quit() {
 }
 
 void Driver::step(int frames) {
-    while (frames-- > 0) Engine::step(SimulatedUser::frameSeconds);
+    while (frames-- > 0) {
+        Engine::step(SimulatedUser::frameSeconds);
+        if (afterFrame) afterFrame();
+    }
 }
 
 void Driver::stepUntil(const std::function<bool()>& done, float seconds, std::string_view waitingFor) {

@@ -46,6 +46,7 @@ public:
     /// Whether such an entry was logged since this was last true.
     bool takeLogged(std::string_view piece);
 
+    std::function<void()> afterFrame;
     SimulatedUser user{[this] { step(); }};
     /// The messages to the host that no command has taken yet.
     std::vector<Data> sent;

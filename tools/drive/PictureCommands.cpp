@@ -1,6 +1,7 @@
 // Looking at the screen.
 
 #include "engine/automation/Locate.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
@@ -66,9 +67,49 @@ float changedPercent(const Pictures& pictures, const std::string& name) {
     return 100 * float(changed) / float(now.width * now.height);
 }
 
+/// A dot that shrinks and takes colour while the button is down.
+void drawPointer(Bitmap& screen) {
+    const bool down = Input::mouseButton(0);
+    const Vector2 at = Input::mousePosition();
+    const float radius = screen.height * (down ? 0.018f : 0.024f);
+    const Color32 ink = down ? Color32{255, 159, 67, 255} : Color32{255, 255, 255, 255};
+    for (int y = std::max(0, int(at.y - radius)); y <= at.y + radius && y < screen.height; ++y)
+        for (int x = std::max(0, int(at.x - radius)); x <= at.x + radius && x < screen.width; ++x) {
+            const float cover = 0.8f * std::clamp(radius - (Vector2(x, y) - at).length(), 0.f, 1.f);
+            std::uint8_t* channel = screen.at(x, y);
+            for (const float value : {ink.r, ink.g, ink.b}) {
+                *channel = std::uint8_t(lerp(*channel, value, cover));
+                ++channel;
+            }
+        }
+}
+
+void addFilmCommands(Driver& driver) {
+    driver.add("film FOLDER", [&](Arguments& a) {
+        const std::string folder = a.word();
+        Folders::remove(folder + "/frames");
+        Folders::create(folder + "/frames");
+        driver.afterFrame = [folder, frame = 0]() mutable {
+            if (frame++ % 3 != 0) return;
+            Bitmap screen = Rendering::readScreen();
+            drawPointer(screen);
+            Files::writeBytes(fmt::format("{}/frames/{:04}.jpg", folder, frame / 3), encodeJpeg(screen, 95));
+        };
+    });
+    driver.add("glide TARGET SECONDS", [&](Arguments& a) {
+        const Vector2 from = Input::mousePosition(), to = pointOf(driver, a.word());
+        const int frames = ceilToInt(a.number() / SimulatedUser::frameSeconds);
+        for (int i = 1; i <= frames; ++i) {
+            const float t = float(i) / frames;
+            driver.user.moveMouse(lerp(from, to, t * t * (3 - 2 * t)));
+        }
+    });
+}
+
 }  // namespace
 
 void addPictureCommands(Driver& driver) {
+    addFilmCommands(driver);
     driver.add("shot FILE.png [REGION]", [](Arguments& a) {
         const std::string path = a.word();
         if (const std::string folder = Path::folder(path); !folder.empty()) Folders::create(folder);

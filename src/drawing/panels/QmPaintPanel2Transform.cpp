@@ -6,6 +6,7 @@
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
 #include "ui/stock/Message.h"
+#include "workspace/help/QmOnHelp.h"
 
 // The sheet that moves, turns and scales the current layer or the reference.
 
@@ -28,7 +29,7 @@ void QmPaintPanel2::setTransformPanelVisible(bool v) {
 }
 
 void QmPaintPanel2::prepareTransformSheet([[maybe_unused]] const std::string& helpPage, bool offersSky) {
-    // WIRE(files): find(transformSheet)->find<QmOnHelp>("buttons/_help")->functionName = helpPage;
+    find(transformSheet)->find<QmOnHelp>("buttons/_help")->functionName = helpPage;
     find(transformSheet)->find("buttons/_referA")->setActive(offersSky);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "workspace/browsers/BrowserItems.h"
+#include "workspace/help/TipsBubbles.h"
 
 namespace mavu {
 
@@ -63,7 +64,8 @@ public:
     }
 
     virtual void showBubblesTips() {
-        // WIRE(files): TipsBubbles::show("pose", this->find("viewMax/drag")), when that singleton exists.
+        if (auto bubbles = TipsBubbles::singleton())
+            bubbles->show("pose", this->template find<RectTransform>("viewMax/drag"));
     }
     virtual void initItems() {
         setEmptyAndViewMaxDragButton(this->GetNumberOfCells(*scroller));

@@ -17,6 +17,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/MiniLoading.h"
+#include "workspace/help/TipsBubbles.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -75,7 +76,7 @@ Routine QmObjectPanel2::autoLoadE() {
 }
 
 void QmObjectPanel2::showBubblesTips() {
-    // WIRE(files): TipsBubbles::show("object", find("viewMax/drag")), when that singleton exists.
+    if (auto bubbles = TipsBubbles::singleton()) bubbles->show("object", find<RectTransform>("viewMax/drag"));
 }
 
 void QmObjectPanel2::initItems() {

@@ -16,6 +16,7 @@
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "workspace/browsers/BrowserItems.h"
+#include "workspace/help/TipsBubbles.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -50,7 +51,7 @@ std::vector<Ref<__QmOutlineItme>> QmOutlinePanel2::rows() const {
 void QmOutlinePanel2::onPanelVisible(bool v) {
     onPanelVisibleByDrag(v);
     if (v) {
-        // WIRE(files): TipsBubbles::show("outline", find("view/drag")), when that singleton exists.
+        if (auto bubbles = TipsBubbles::singleton()) bubbles->show("outline", find<RectTransform>("view/drag"));
         BrowserItems::setLabel(find("view/header"), face ? "表情" : "场景大纲");
         updateButtons();
         startRoutine(initContentE());

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "engine/widgets/events/Handlers.h"
 #include "scene/bridge/QmZk2m.h"
-#include "ui/panels/TBasePanelSingleton.h"
+#include "workspace/browsers/QmSideSheetPanel.h"
 
 namespace mavu {
 
+class Texture;
 class Texture2D;
 class Toggle;
 class TypeList;
+class TypeList_Title;
 
 /// The sheet of the open model's scene archives. An archive is a ".json" with an ".ainfo" and a ".jpg" beside it, and
 /// goes by the path of the first.
-class QmArchivePanel2 : public TBasePanelSingleton<QmArchivePanel2> {
+class QmArchivePanel2 : public QmSideSheetPanel<QmArchivePanel2> {
 public:
     /// What an ".ainfo" holds.
     struct ArchiveInfo : ArchiveNames {
@@ -25,12 +28,27 @@ public:
         static void describe(Class<ArchiveInfo>& c);
     };
 
+    /// On each row: a tap selects it alone, a drag over rows selects them all, and a double press reads it.
+    class MultipleSelect : public Component,
+                           public IPointerDownHandler,
+                           public IPointerEnterHandler,
+                           public IPointerClickHandler {
+    public:
+        Ref<QmArchivePanel2> parent;
+
+        void onPointerDown(PointerEvent& event) override;
+        void onPointerEnter(PointerEvent& event) override;
+        void onPointerClick(PointerEvent& event) override;
+    };
+
+    static constexpr float doubleClickTime = 0.35f;
     static constexpr const char* AInfoFileType = ".ainfo";
     static constexpr const char* MAVU = "mavu_";
     /// The group of the automatic saves.
     static constexpr const char* tempTag = "临时动作存档";
 
     Ref<Toggle> itemMold;
+    Ref<Texture> unknow;  ///< Stands in for a thumbnail.
     /// The selected rows, in the order of their selection. A row is named by its archive's path.
     std::vector<Ref<Toggle>> vSelects;
 
@@ -41,6 +59,8 @@ public:
     static std::string newFileName();
     static std::string infoPath(const std::string& fullPath);
     static std::string thumbnailPath(const std::string& fullPath);
+    /// All that an archive may consist of, the scene first.
+    static std::vector<std::string> filesOf(const std::string& fullPath);
     /// A missing or empty file is replaced by a default one. A damaged one raises an error.
     static ArchiveInfo getArchiveInfo(const std::string& fullPath);
     /// A rewritten file keeps its place in the order of creation.
@@ -65,6 +85,27 @@ public:
 
     // QmArchivePanel2.cpp: the sheet.
     void onPanelVisible(bool v);
+    /// Lists the open model's archives in that folder, newest first.
+    void initDirectory(const std::string& path);
+    Routine onLoadImage(Ref<Transform> row, std::string path);
+    void showButtons(bool v) override;
+    void updateFileButtons();
+
+    void onMultipleSelect(Ref<Toggle> row);
+    void onOneSelect(Ref<Toggle> row);
+    /// Folding a group ends the selection.
+    void onUnselect(Ref<Toggle> toggle);
+    /// The ".json" of the first selected archive.
+    std::string selectAinfoFullPath() const;
+
+    Routine on_rename();
+    Routine on_editTag();
+    Routine on_delete();
+    /// The host's answer brings the sheet back.
+    Routine on_refresh();
+    /// Reserved for a group's actions, which no header offers.
+    void on_updownload() { Log::error("//todo... on_updownload"); }
+    void on_share() { Log::error("//todo... on_share"); }
 
     static void describe(Class<QmArchivePanel2>& c);
 
@@ -76,11 +117,21 @@ private:
     void requestDownload(const std::string& path, const Ref<Toggle>& row);
 
     Ref<TypeList> typeList() const;
+    std::vector<Ref<TypeList_Title>> groups() const;
+    /// Made if need be.
+    Ref<TypeList_Title> groupOf(const std::string& tag);
+    Routine initContentE();
+    void listArchive(const std::string& fullPath);
+    void clearSelection();
+    void updateEmptyHint() const;
     /// In no group as yet, and with neither mark.
     Ref<Toggle> createRow(const std::string& fullPath, const ArchiveInfo& info);
     /// At the very top, and lit.
     Ref<Toggle> addSavedRow(const std::string& fullPath, const ArchiveInfo& info, const Ref<Texture2D>& thumbnail);
     static void showUploadState(const Ref<Toggle>& row, bool uploaded, bool download);
+
+    Ref<Toggle> lastToggle;  ///< The row last pressed, and when.
+    double lastClickTime = 0;
 
     bool saveing = false;  ///< The framing screen is up.
     bool saveOK = false;

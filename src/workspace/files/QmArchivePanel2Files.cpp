@@ -93,6 +93,10 @@ std::string QmArchivePanel2::thumbnailPath(const std::string& fullPath) {
     return Path::withExtension(fullPath, ".jpg");
 }
 
+std::vector<std::string> QmArchivePanel2::filesOf(const std::string& fullPath) {
+    return {fullPath, infoPath(fullPath), thumbnailPath(fullPath), Path::withExtension(fullPath, "") + "_bg.png"};
+}
+
 QmArchivePanel2::ArchiveInfo QmArchivePanel2::getArchiveInfo(const std::string& fullPath) {
     const std::string path = infoPath(fullPath);
     if (!failedIf(!Files::exists(path), "File.Exists(fullPath) == false  fullPath=", path)) {
@@ -130,7 +134,7 @@ Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
 
     // Half an archive would be listed as one that the host has.
     if (!thumbnail)
-        for (auto& file : {path, infoPath(path), Path::withExtension(path, "") + "_bg.png"}) Files::remove(file);
+        for (auto& file : filesOf(path)) Files::remove(file);
     co_yield atOnce(thumbnail);
 }
 

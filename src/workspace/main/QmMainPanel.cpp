@@ -18,6 +18,8 @@
 #include "ui/widgets/drag/DragPositionButton.h"
 #include "workspace/Services.h"
 #include "workspace/files/QmExportPanel.h"
+#include "workspace/help/QmOnHelp.h"
+#include "workspace/help/TipsBubbles.h"
 
 namespace mavu {
 namespace {
@@ -114,7 +116,7 @@ Routine QmMainPanel::onPanelVisible(bool v) {
     setPlayCameraAnimationToggleVisible(false);
     co_await slideColumnIn();
     co_await nextFrame();
-    // WIRE(files): when TipsBubbles exists, show("_select", nullptr).
+    if (auto bubbles = TipsBubbles::singleton()) bubbles->show("_select");
 }
 
 Routine QmMainPanel::slideColumnIn() {
@@ -206,7 +208,7 @@ void QmMainPanel::on_LongPressed_helpF() { QmZk2m::singleton()->helpHandle("pro"
 void QmMainPanel::on_helpF() {
     const bool shown = !view()->find("_helpF")->activeSelf();
     show("_helpF", shown);
-    // WIRE(files): every __OnHelp below this, inactive ones too, is active exactly when `shown`.
+    for (auto& mark : getAllInChildren<__OnHelp>(Inactive::Include)) mark->setActive(shown);
 }
 
 void QmMainPanel::on_sceneTips(Ref<Button> b) { b->setActive(false); }

@@ -15,6 +15,7 @@
 #include "workspace/browsers/QmObjectPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/browsers/QmPosePanel2.h"
+#include "workspace/help/TipsBox.h"
 
 namespace mavu {
 namespace {
@@ -81,7 +82,7 @@ Routine QmMainPanel::on_outline() {
     }
     if (auto other = outliner->curPanel()) co_await other->Out();
     outliner->select2Visible = outliner->face = false;
-    // WIRE(files): TipsBox::show("_outline").
+    TipsBox::singleton()->show("_outline");
     co_await outliner->In();
 }
 

@@ -185,6 +185,38 @@ TEST_F(ArchiveFiles, AMissingPackageIsAskedForAndItsPropComesBack) {
     EXPECT_EQ(root()->objects().size(), 1u);
 }
 
+TEST_F(ArchiveFiles, TheListHasThisModelsSoundOnesNewestFirstAndTheAutomaticOnesLast) {
+    const std::pair<const char*, const char*> newestFirst[]{
+        {"auto", R"({"tag":"临时动作存档","figuroId":"ch_001"})"},
+        {"damagedPicture", R"({"tag":"A","figuroId":"ch_001","upload":true})"},
+        {"damagedInfo", R"({"tag":"A","figu)"},
+        {"otherModel", R"({"tag":"A","figuroId":"ch_002","actorName":"Anna"})"},
+        {"byActorName", R"({"tag":"B","actorName":"Anna"})"},
+        {"a.ainfo.atHost", R"({"tag":"A","figuroId":"ch_001","upload":true})"},
+    };
+    const auto pathOf = [](std::string_view stem) { return concat(Panel::rootPath(), "/", stem, ".json"); };
+    FileTime time = Files::now();
+    for (auto [stem, info] : newestFirst) {
+        const std::string path = Panel::infoPath(Panel::save(concat(stem, ".json")));
+        Files::writeText(path, info);
+        Files::setCreationTime(path, time -= 1'000'000'000);
+    }
+    Files::writeText(Panel::thumbnailPath(pathOf("damagedPicture")), "no picture");
+    Files::remove(pathOf("a.ainfo.atHost"));
+    panel->startIn();
+    settle();
+    EXPECT_EQ(takeErrors(), 2);
+
+    std::vector<std::string> rows;
+    for (auto& row : panel->getAllInChildren<Panel::MultipleSelect>()) {
+        rows.push_back(Path::stem(row->name()));
+        for (auto& mark : row->find("uploadState")->children())
+            if (mark->activeSelf()) rows.back() += " " + mark->name();
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"damagedPicture uploaded", "a.ainfo.atHost download", "byActorName", "auto"}));
+}
+
 TEST_F(ArchiveFiles, OneFromTheHostWaitsForTheModel) {
     root()->showLines(false, false, true);
     const std::string path = Panel::save("a.json");

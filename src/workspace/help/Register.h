@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mavu {
+
+void registerHelp();
+
+}  // namespace mavu
