@@ -275,7 +275,7 @@ Routine QmCreateFilePanel::on_delete() {
     const std::vector<ToggleConfig> rows = vSelects;
     std::string names = "\n";
     for (auto& row : std::span(rows).first(std::min(rows.size(), mostNamesAsked)))
-        names += concat("「", shownName(*row.config), "」\n");
+        names += concat("「", MessageBox::literal(shownName(*row.config)), "」\n");
     if (rows.size() > mostNamesAsked) names += concat("… (", rows.size(), ")\n");
     const auto box = UIManager::messageBox()->show(
         formatText(Localization::translate("确定删除<size=24>{0}</size>吗?"), names), "删除", "取消");

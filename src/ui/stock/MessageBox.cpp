@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Localization.h"
 #include "engine/widgets/text/Utf8.h"
 #include "foundation/NodusEx.h"
@@ -65,6 +66,10 @@ Routine MessageBox::onPanelVisible(bool v) {
         TextEx::autoSetText(this, "view/buttons/_yes/text", "yes");
         TextEx::autoSetText(this, "view/buttons/_no/text", "no");
     }
+}
+
+std::string MessageBox::literal(std::string_view text) {
+    return replaceAll(replaceAll(text, "\\", "\\\\"), "<", "<\u200B");
 }
 
 std::string MessageBox::unescape(std::string_view text) {

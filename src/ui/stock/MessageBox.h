@@ -32,6 +32,9 @@ public:
     /// An unknown or cut-off escape stays as it is.
     static std::string unescape(std::string_view text);
 
+    /// A typed text, fit to be part of a message: it is read neither as escapes nor as markup.
+    static std::string literal(std::string_view text);
+
     void on_yes() { answer(true); }
     void on_no() { answer(false); }
     Routine onPanelVisible(bool v);

@@ -283,7 +283,7 @@ Routine QmArchivePanel2::on_delete() {
     if (vSelects.empty()) co_return toast("请选择一个存档!");
     const std::vector<Ref<Toggle>> rows = vSelects;
     std::string names = "\n";
-    for (auto& row : rows) names += concat("「", row->find<Text>("name")->text(), "」\n");
+    for (auto& row : rows) names += concat("「", MessageBox::literal(row->find<Text>("name")->text()), "」\n");
     const auto box = UIManager::messageBox()->show(
         formatText(Localization::translate("确定删除<size=24>{0}</size>吗?"), names), "删除", "取消");
     co_await box->answered();
