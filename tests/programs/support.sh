@@ -5,7 +5,7 @@ build=$(realpath "$1")
 bin=$build/bin
 scratch=$(mktemp -d)
 export MAVU_DATA_DIR=$scratch/data MAVU_CACHE_DIR=$scratch/cache HOME=$scratch
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset XDG_CONFIG_HOME DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 program='' server=''
 clean_up() {
@@ -71,8 +71,9 @@ picture_rests() {
     [[ $(picture) == "$before" ]]
 }
 
-# Usage: pixel_is X Y RRGGBB
-pixel_is() {
+# Usage: pixel X Y   Prints RRGGBB.
+pixel() {
     local start=$(($(stat -c %s "$scratch/Xvfb_screen0") - (1600 * (1200 - $2) - $1) * 4))
-    [[ $(od -An -tx4 -j $start -N 4 "$scratch/Xvfb_screen0") == *"${3,,}" ]]
+    od -An -tx4 -j $start -N 4 "$scratch/Xvfb_screen0" | tail -c 7
 }
+pixel_is() { [[ $(pixel "$1" "$2") == "${3,,}" ]]; }

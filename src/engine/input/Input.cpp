@@ -16,9 +16,14 @@ InputState::Switch buttonState(int button) {
     return button >= 0 && button < Input::mouseButtonCount ? state->buttons[button] : InputState::Switch{};
 }
 
+bool isModifier(KeyCode key) {
+    using enum KeyCode;
+    return key == LeftShift || key == RightShift || key == LeftControl || key == RightControl;
+}
+
 InputState::Switch keyState(KeyCode key) {
     const auto found = state->keys.find(key);
-    return found == state->keys.end() || *keysReserved ? InputState::Switch{} : found->second;
+    return found == state->keys.end() || (*keysReserved && !isModifier(key)) ? InputState::Switch{} : found->second;
 }
 
 bool anySwitch(bool InputState::Switch::*flag) {

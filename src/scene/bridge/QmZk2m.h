@@ -10,7 +10,7 @@ struct ArchiveNames {
     std::string tag, name, actorName;
 };
 
-/// The only connection between the view and its host. Each message is one JSON object; see docs/host-messages.md.
+/// The only connection between the view and its host. Each message is one JSON object; see docs/host.md.
 class QmZk2m : public TSingleton<QmZk2m> {
 public:
     enum class VEXA_LANGUAGE { English, Chinese, TChinese };
