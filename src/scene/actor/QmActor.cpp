@@ -42,7 +42,7 @@ void insertTitles(std::vector<Row>& rows, Name name) {
         previous = rows[i].type;
         Row& title = *rows.emplace(rows.begin() + i++);
         title.title = true;
-        title.*name = "____title:" + previous;
+        title.*name = concat(titleRowPrefix, previous);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scene/actor/QmActorArchive.h"
 
 #include "engine/core/Strings.h"
+#include "engine/media/AudioSource.h"
 #include "scene/actor/QmActorItem.h"
 #include "scene/actor/QmIKEffector.h"
 #include "scene/actor/QmTransformLater.h"
@@ -34,6 +35,8 @@ void restoreAnimation(QmActor& actor, const std::string& animation, float normal
     const auto row = std::ranges::find(actor.animationInfos, animation, &QmActor::AnimationInfo::animation);
     if (row == actor.animationInfos.end()) return;
     actor.setAnimation(*row, normalizedTime);
+    // The frame stands still, so nothing else would ever stop its tune.
+    if (const auto tune = actor.getInChildren<AudioSource>()) tune->pause();
     actor.setFullBodyBipedIK_Enable(true);
     actor.setTransformLater_Enable(true);
 }

@@ -246,6 +246,7 @@ void QmCamera::setCamearAnimationActive(bool v, const Ref<Transform>& target) {
     eye()->setLocalPosition(riding ? Vector3::zero : lastPos);
     eye()->setLocalEulerAngles({0, riding ? -90.f : 0, 0});
     if (!riding) eye()->setLocalScale(Vector3::one);
+    QmSceneRoot::singleton()->updateAllHelpers();
 }
 
 Ref<Material> QmCamera::bgImageMat() const { return materialOf(bgImageT()); }

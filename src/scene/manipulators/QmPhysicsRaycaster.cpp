@@ -19,7 +19,7 @@ Ref<Camera> QmPhysicsRaycaster::eventCamera() {
 int QmPhysicsRaycaster::depth() { return eventCamera() ? int(eventCamera()->depth()) : 0xFFFFFF; }
 
 LayerMask QmPhysicsRaycaster::finalEventMask() {
-    return eventCamera() ? uint32_t(eventCamera()->cullingMask()) & eventMask.bits : kNoEventMaskSet;
+    return eventCamera() ? uint32_t(eventCamera()->cullingMask()) & m_EventMask.bits : kNoEventMaskSet;
 }
 
 void QmPhysicsRaycaster::ComputeRayAndDistance(const PointerEvent& event, Ray& ray, float& distance) {
@@ -60,7 +60,7 @@ void QmPhysicsRaycaster::raycastModels(const Ray& ray, std::vector<RaycastResult
 
 void QmPhysicsRaycaster::describe(Class<QmPhysicsRaycaster>& c) {
     c.base<Raycaster>();
-    c.field("eventMask", &QmPhysicsRaycaster::eventMask);
+    c.field("eventMask", &QmPhysicsRaycaster::eventMask, &QmPhysicsRaycaster::setEventMask);
 }
 
 }  // namespace mavu

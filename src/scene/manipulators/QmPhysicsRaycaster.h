@@ -9,7 +9,8 @@ class QmPhysicsRaycaster : public Raycaster {
 public:
     static constexpr uint32_t kNoEventMaskSet = ~0u;
 
-    LayerMask eventMask = kNoEventMaskSet;
+    LayerMask eventMask() const { return m_EventMask; }
+    void setEventMask(LayerMask value) { m_EventMask = value; }
 
     /// The main camera when its object has none.
     Ref<Camera> eventCamera() override;
@@ -24,6 +25,7 @@ private:
     static void raycastModels(const Ray& ray, std::vector<RaycastResult>& results);
 
     Ref<Camera> m_EventCamera;
+    LayerMask m_EventMask = kNoEventMaskSet;
 };
 
 }  // namespace mavu

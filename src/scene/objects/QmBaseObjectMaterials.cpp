@@ -46,7 +46,9 @@ std::vector<Ref<Renderer>> QmBaseObject::renderers() const {
     auto model = find("model");
     if (!model) return {};
     auto all = model->getAllInChildren<Renderer>(Inactive::Include);
-    std::erase_if(all, [](const Ref<Renderer>& renderer) {
+    std::erase_if(all, [this](const Ref<Renderer>& renderer) {
+        // A prop that hangs on a bone has sets of its own, and none of this item's would give it its look back.
+        if (renderer->getInParent<QmBaseObject>() != this) return true;
         return renderer->layer() == Layer::Helper || renderer->transform()->parent()->layer() == Layer::Helper ||
                renderer->tag() == QmConfig::NoChangeMaterial;
     });

@@ -10,6 +10,7 @@
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/QmZk2m.h"
 #include "scene/camera/QmCamera.h"
+#include "scene/camera/QmVRCamera.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
 #include "ui/panels/Tables.h"
@@ -142,6 +143,8 @@ Routine QmMainPanel::onCreateActorComplete() {
 }
 
 void QmMainPanel::onActorQuit() {
+    // The next model needs the camera rig, which the stereo view switches off.
+    if (QmSceneRoot::singleton()->vrCamera()->activeSelf()) startRoutine(on_vrClose());
     toggleAt("right/content/line/_showHelperName")->setIsOn(false);
     onResetSafeframe();
     undoManager->clear();

@@ -3,6 +3,7 @@
 #include "engine/packages/Package.h"
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmConfig.h"
+#include "support/LoopbackServer.h"
 #include "support/TestPackage.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/ProgressPanel.h"
@@ -67,6 +68,23 @@ TEST_F(Opening, ABadPackageIsReportedAndTheNextOneOpens) {
         EXPECT_EQ(app()->vAssetBundle, nullptr);
     }
     EXPECT_EQ(open(), "");
+}
+
+TEST_F(Opening, AModelComesFromAServerUnlessThatRefusesOrBreaksOff) {
+    const LoopbackServer server(Files::readText(package("ch_002")));
+    const auto lastValue = [&](const std::string& name) {
+        const Routine loader = app()->loadAndCreateActorE(server.url(name), "Bea", "b", "");
+        float last = 0;
+        for (; loader.step(); step()) last = loader.value().valueOr(last);
+        return last;
+    };
+    for (const auto& [name, told] : {std::pair("none", "StatusCode=404"), std::pair("cut", "request.State=Error")}) {
+        EXPECT_EQ(lastValue(name), -1);
+        EXPECT_EQ(takeWarnings(told), 1);
+        EXPECT_EQ(take("hidden").size(), 1u);
+    }
+    EXPECT_EQ(lastValue("moved"), 1);
+    EXPECT_EQ(root()->curActor()->ol_name(), "Bea");
 }
 
 TEST_F(Opening, QuittingAtAnyPointIsAFailureUnlessTheModelIsThere) {

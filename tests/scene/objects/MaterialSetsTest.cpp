@@ -61,6 +61,16 @@ TEST_F(MaterialSets, AVariantKeepsColoursAndWinsOverTheCatalogue) {
     EXPECT_EQ(worn("b"), original);
 }
 
+TEST_F(MaterialSets, AnItemThatIsCarriedKeepsItsOwnLook) {
+    const auto carried = Block::create({});
+    carried->transform()->setParent(block->find("model/a"));
+    const auto own = carried->renderers().at(0)->sharedMaterial();
+    paint(yellow);
+    block->setMaterialInfo("clay");
+    EXPECT_EQ(carried->renderers().at(0)->sharedMaterial(), own);
+    EXPECT_NE(own->getColor("_Color"), yellow);
+}
+
 TEST_F(MaterialSets, ACatalogueMaterialIsCopiedOncePerTextureUntilTheNextChange) {
     block->setMaterialInfo("clay");
     EXPECT_EQ(block->getMaterialInfoIndex(), 2 + 2);

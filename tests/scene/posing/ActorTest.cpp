@@ -121,7 +121,7 @@ TEST_F(Actor, AnAnimationPlaysStepsAndIsCapturedWhereItStops) {
 
 TEST_F(Actor, ItsRecordsBringBackAPoseOrAFrameWithEverythingDoneToIt) {
     const std::function<void()> starts[] = {[&] { actor->playPose(actor->poseInfos[3], false, false); },
-                                            [&] { actor->setAnimation(animation("a_run"), 0.3f); }};
+                                            [&] { actor->setAnimation(animation("a_dance"), 0.3f); }};
     for (const auto& start : starts) {
         setAnimationMode(true);
         start();
@@ -143,7 +143,10 @@ TEST_F(Actor, ItsRecordsBringBackAPoseOrAFrameWithEverythingDoneToIt) {
         step();
         EXPECT_LT(largestMoveSince(shown), 1e-4f);
         EXPECT_TRUE(node("Hair_ponytail")->active() && !node("Hair_short")->active() && node("BodyLines")->active());
-        if (!actor->curPose.empty()) EXPECT_EQ(records(), saved);
+        if (!actor->curPose.empty())
+            EXPECT_EQ(records(), saved);
+        else
+            EXPECT_FALSE(actor->find<AudioSource>("model")->isPlaying());
     }
 }
 
