@@ -6,6 +6,7 @@
 #include "samples/gallery/PanelDemo.h"
 #include "samples/gallery/PickerDemo.h"
 #include "samples/gallery/WidgetDemos.h"
+#include "samples/pictures/PictureDemo.h"
 #include "samples/tween/TweenSamples.h"
 
 namespace mavu {
@@ -14,6 +15,7 @@ void registerSamples() {
     // One line for each sample.
     registerClasses<Turntable>();
     registerTweenSamples();
+    registerClasses<PictureDemo>();
     registerWidgetDemos();
     registerClasses<Gallery, NumberedRows, PickerDemo>();
     registerClasses<PanelDemo, DemoPanel, DemoApp>();

@@ -30,6 +30,7 @@ void registerTweenSamples() {
     registerMaterialExamples();
     registerRoutineExamples();
     registerLayoutCheck();
+    registerPauseDemo();
 }
 
 }  // namespace mavu

@@ -10,6 +10,7 @@ void registerControlExamples();
 void registerMaterialExamples();
 void registerRoutineExamples();
 void registerLayoutCheck();
+void registerPauseDemo();
 
 void registerTweenSamples();
 

@@ -40,6 +40,29 @@ TEST_F(AssetBundles, APackageIsSharedUntilItIsUnloadedWithOrWithoutItsAssets) {
     }
 }
 
+TEST_F(AssetBundles, AFileLoadsWithoutARequest) {
+    writePicturePackage(file("a.mavu"), Bitmap(3, 2));
+    for (const bool exists : {true, false}) {
+        const auto info =
+            manager->vAssetBundleInfos.emplace_back(std::make_shared<AssetBundleManager::AssetBundleInfo>());
+        info->name = file(exists ? "a.mavu" : "none.mavu");
+        finish(manager->assetBundle_FromFileE(info));
+        EXPECT_TRUE(info->done);
+        EXPECT_EQ(bool(info->assetBundle), exists);
+        EXPECT_EQ(bool(manager->get(info->name)), exists);
+    }
+    EXPECT_EQ(takeErrors("assetBundle_FromFileE"), 1);
+
+    const Ref<AssetBundleView> view = manager->add<AssetBundleView>();
+    view->path = file("a.mavu");
+    view->load();
+    const Ref<Texture2D> texture = view->assetBundle->load<Texture2D>("a");
+    EXPECT_EQ(texture->width(), 3);
+    view->unload();
+    step();
+    EXPECT_FALSE(texture);
+}
+
 TEST_F(AssetBundles, AFailedLoadEndsWithItsErrorAndLeavesNoRecord) {
     const LoopbackServer server("not a package");
     const std::pair<const char*, const char*> cases[] = {{"stalling", "www.error=Request timeout\nabInfo.name="},

@@ -12,6 +12,7 @@ namespace {
 
 struct Manager : TSingleton<Manager> {};
 struct Switchable : TSingleton2<Switchable> {};
+struct Usurper : TSingleton3<Usurper> {};
 struct Settings : TSingletonTavlo<Settings> {};
 
 Global<std::string> heard;
@@ -97,6 +98,11 @@ TEST_F(Singletons, VariantsFollowTheEnabledInstanceOrFallBackToAnEmptyAsset) {
     SceneObject::create()->add<Switchable>()->setEnabled(false);
     const Ref<Switchable> enabled = SceneObject::create()->add<Switchable>();
     EXPECT_EQ(Switchable::singleton(), enabled);
+
+    SceneObject::create("first")->add<Usurper>();
+    const Ref<Usurper> second = SceneObject::create()->add<Usurper>();
+    EXPECT_EQ(Usurper::singleton(), second);
+    EXPECT_EQ(takeErrors("_singleton != null  _singleton=first"), 1);
 
     EXPECT_TRUE(Settings::singleton());
     EXPECT_EQ(Settings::singleton(), Settings::singleton());

@@ -3,6 +3,7 @@
 #include "engine/io/Gif.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/RawImage.h"
@@ -120,6 +121,17 @@ TEST_F(Textures, ASaveThatIsBeingWrittenOutlivesTheWorld) {
     EXPECT_EQ(decodeImage(Files::readBytes(file("last.png"))), plain(4, 4, red));
 }
 
+TEST_F(Textures, PixelsSurviveTheWayInAndOutAndAMirrorInPlace) {
+    const RenderTarget target(1, 2);
+    TextureEx::setPixels(target.renderTexture, std::array{Color::red, Color::blue});
+    TextureEx::clearDepth(target.renderTexture);
+    EXPECT_EQ(TextureEx::getPixels32(target.renderTexture), (std::vector{red, blue}));
+
+    const Ref<Texture2D> copy = target.getTexture2D();
+    GraphicsEx::mirror(copy, false);
+    EXPECT_EQ(copy->getPixels32(), (std::vector{blue, red}));
+}
+
 TEST_F(Textures, AFittedBlitKeepsTheShapeOfItsSource) {
     const RenderTarget target(40, 40);
     target.blit(make<Texture2D>(patch(20, 40, red, [](int x, int) { return x > 0 && x < 19; })));
@@ -232,6 +244,22 @@ TEST_F(GifPlayers, FramesThatDoNotFitFailUnlessTheyMayShrink) {
         step();
         EXPECT_EQ(player->getCurrentLoadingState() == GifTexture::LoadingState::Succeeded, shrinks);
     }
+}
+
+TEST_F(GifPlayers, ARendererShowsItsFrameThroughItsOwnMaterial) {
+    const Ref<Material> shared = Material::create("lit");
+    const Ref<GifTexture> player = place<GifTexture>();
+    const Ref<Renderer> renderer = player->add<MeshRenderer>();
+    renderer->setSharedMaterial(shared);
+    finish(player->download());
+    wait(0.15f);
+
+    // The second frame, of two columns and three rows that lie a pixel apart.
+    const Ref<Material> own = renderer->material();
+    EXPECT_EQ(Rect(own->mainTextureOffset(), own->mainTextureScale()), Rect(21 / 41.f, 0, 20 / 41.f, 10 / 32.f));
+    EXPECT_EQ(shared->mainTextureScale(), Vector2::one);
+    player->destroyNow();
+    EXPECT_EQ(own->mainTextureScale(), Vector2::one);
 }
 
 TEST_F(GifPlayers, TiltPicksOneFrameForEachDegree) {

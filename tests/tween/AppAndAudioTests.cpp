@@ -1,7 +1,11 @@
 #include "engine/media/AudioSource.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/audio/AudioComponents.h"
+#include "foundation/physics/ParticleSystemEx.h"
 #include "support/WorldTest.h"
 #include "tween/Register.h"
+#include "tween/TweenComponents.h"
 #include "tween/Tweens.h"
 #include "tween/VyAppTweens.h"
 #include "tween/audio/AudioManager.h"
@@ -99,6 +103,72 @@ TEST_F(AppAndAudio, SilencedMusicIsRememberedAndStartsWithTheVolume) {
     EXPECT_EQ(takeWarnings("vCurMusic != m"), 1);
     EXPECT_TRUE(music->isPlaying());
     EXPECT_EQ(music->volume, 0.5f);
+}
+
+TEST_F(AppAndAudio, ShortSoundsPlayWhereTheManagerHasBeenMoved) {
+    const Ref<Transform> first = SceneObject::create()->transform(), second = SceneObject::create()->transform();
+    first->setPosition({1, 2, 3});
+    audio->setParent(first);
+    audio->setParent(second);
+    audio->resetLastParent();
+
+    const Ref<AudioSource> model = source();
+    const Ref<AudioSource2D> sound = second->add<AudioSource2D>();
+    sound->clip = model->clip;
+    sound->volume = 0.25f;
+    model->destroyNow();
+    sound->play();
+    const Ref<AudioSource> shot = SceneObject::findAll<AudioSource>().at(0);
+    EXPECT_EQ(shot->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(shot->volume, 0.25f);
+
+    audio->resetLastParent();
+    EXPECT_EQ(takeErrors("lastParent == null"), 1);
+    EXPECT_FALSE(audio->transform()->parent());
+}
+
+TEST_F(AppAndAudio, ATweenSetsOffSoundAndParticlesAsItsSettingsSay) {
+    const Ref<AudioSource> sound = source();
+    const Ref<ParticleSystem> sparks =
+        sound->add<ParticleSystem>([](ParticleSystem& made) { made.playOnAwake = false; });
+    Tween::InfoC withSound;
+    withSound.delay = 0.5f;
+    withSound.playAudioOnStart = true;
+    Tween::InfoD withSparks;
+    withSparks.target = sound;
+    withSparks.playParticlesOnComplete = true;
+    Tween(sound, withSound).play();
+    Tween(audio, withSparks).play();
+
+    for (const auto& playing : {std::pair(false, false), {true, false}, {true, true}}) {
+        wait(0.4f);
+        EXPECT_EQ(std::pair(sound->isPlaying(), sparks->isPlaying()), playing);
+    }
+}
+
+TEST_F(AppAndAudio, TweenComponentsRunUntilTheirEffectIsStopped) {
+    const Ref<AudioSource> sound = source();
+    const Ref<Light> light = sound->add<Light>();
+    sound->add<TweenAudio>([](TweenAudio& made) { made.equation = Equations::Enum::linear; });
+    const Ref<TweenLight> dimmer = sound->add<TweenLight>([](TweenLight& made) {
+        made.equation = Equations::Enum::curve;
+        made.curve.keys = {{0, 1}, {1, 1}};
+        made.floatProperty = TweenLight::FloatPropertyName::range;
+        made.toFloat = 4;
+        made.colorProperty = TweenLight::ColorPropertyName::color;
+        made.toColor = 0.5f;
+    });
+    wait(0.5f);
+    EXPECT_NEAR(sound->volume, 0.5f, 0.03f);
+    EXPECT_EQ(light->range(), 4);
+    EXPECT_EQ(light->color(), Color(0.5f, 0.5f, 0.5f));
+
+    // From a standstill back to full speed within a second.
+    audio->startRoutine(dimmer->onTimeStiff(0, 1));
+    ParticleSystemEx::stopTweenBehaviour(sound);
+    wait(0.25f);
+    EXPECT_NEAR(dimmer->speed(), 0.25f, 0.03f);
+    EXPECT_NEAR(sound->volume, 0.5f, 0.03f);
 }
 
 TEST_F(AppAndAudio, ADelayedSoundTakesItsObjectAlongWhenItEnds) {

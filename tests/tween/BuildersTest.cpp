@@ -1,6 +1,8 @@
+#include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/text/Text.h"
 #include "support/EngineTest.h"
@@ -179,6 +181,45 @@ TEST_F(Builders, MaterialsAreChosenByOwnerAndName) {
     runTo(Tween(MaterialsProxy::materialsProxy(t)->_Color(), 1).obj("b").to(0.5f), 1);
     EXPECT_EQ(red->material()->color(), Color(1, 0, 0.5f, 0.5f));
     EXPECT_EQ(blue->material()->color(), Color(1, 1, 0.5f));
+}
+
+TEST_F(Builders, MaterialsAreChosenByShaderAndEverySlotCanBeMoved) {
+    auto lit = painted("lit", t, Color::red), unlit = painted("unlit", t, Color::red);
+    unlit->setSharedMaterial(Material::create("unlit"));
+    const Ref<Material> material = lit->sharedMaterial();
+
+    Tween tween = Tween(t, 1).SharedMaterialsByShader(Tween::Names{"lit"})._Cutoff().fromTo(0, 1);
+    tween.Material(material).MatPropertyVector4("_Wind").to(Vector4(2, 4, 6, 8));
+    tween.Material(material).MatPropertyTextureScale("_Detail").fromTo(Vector2(1, 1), Vector2(3, 5));
+    tween.SharedMaterial(lit)._Color().g().by(1);
+    auto alpha =
+        std::make_unique<TweenDynamicMaterialColorFloatProperty2>(material, MaterialTweenProxy::_ColorId(), "a");
+    alpha->DynamicTo([] { return 0.5f; });
+    runTo(tween.addProperty(std::move(alpha)), 0.5f);
+
+    EXPECT_EQ(Vector2(material->getFloat("_Cutoff"), unlit->sharedMaterial()->getFloat("_Cutoff")), Vector2(0.5f, 0));
+    EXPECT_EQ(material->getVector("_Wind"), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(material->getTextureScale("_Detail"), Vector2(2, 3));
+    EXPECT_EQ(material->color(), Color(1, 0.5f, 0, 0.25f));
+}
+
+// The builders name properties by text, so only running them shows that the components offer those names.
+TEST_F(Builders, EverySelectorNamesAPropertyOfItsKind) {
+    const Ref<Transform> all = SceneObject::create<RectTransform>()->transform();
+    all->add<AudioSource>()->add<Light>()->add<Camera>()->add<SpriteRenderer>();
+    const Tween tween(all, 1);
+    for (int p = 0; p <= 7; ++p) tween.audio().setProperty(p).to(1);
+    for (int p : {2, 3, 4}) tween.light().setProperty(p).to(1);
+    for (int p : {1, 3, 5, 6, 8, 9}) tween.camera().setProperty(p).by(0.1f);
+    for (int p : {0, 2, 3, 4, 5, 6, 7})
+        tween.rectTransform().setProperty(p).by(Vector2::one).rectTransform().setProperty(p).y().by(1);
+    for (int p : {0, 1, 2, 3, 6, 7, 8, 9}) tween.transform().setProperty(p).to(Vector3::one);
+    tween.light().areaSize().vTo(Vector2::one).spriteRenderer().color().to(Color::red);
+    tween.camera().backgroundColor().to(Color::red).camera().pixelRect().to(Rect(0, 0, 9, 9));
+    tween.rectTransform().anchoredPosition3D().to(Vector3::one).transform().rotation().by(Quaternion::identity);
+    runTo(tween, 1);
+    EXPECT_EQ(tween.propertyCount(), 45);
+    EXPECT_EQ(takeErrors("property"), 0);
 }
 
 TEST_F(Builders, ReachTheEnginesComponents) {

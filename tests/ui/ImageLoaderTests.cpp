@@ -109,6 +109,24 @@ TEST_F(ImageLoaders, ALoadTakesThePlaceOfOneThatIsUnderWay) {
     EXPECT_EQ(shownWidth(), 3);
 }
 
+TEST_F(ImageLoaders, OneOnAnInactiveObjectLoadsThroughTheUiRootAndSparesABorrowedPicture) {
+    SceneData::parse("{name: app, children: [{use: uiCamera, remove: [EventSystem]}, {use: uiRoot}]}");
+    image->setActive(false);
+    const Ref<ImageFileLoader> loader = image->add<ImageFileLoader>();
+    const Ref<Texture2D> borrowed = make<Texture2D>(greenPicture(5));
+    loader->setTextureNoDestroy(borrowed);
+    EXPECT_EQ(shownWidth(), 5);
+
+    loader->path = file("p2.png");
+    loader->Do();
+    step(3);
+    EXPECT_EQ(shownWidth(), 2);
+    const Ref<Texture> own = loader->vTexture;
+    loader->destroy();
+    step(2);
+    EXPECT_TRUE(borrowed && !own);
+}
+
 TEST_F(ImageLoaders, ACorruptFileLoadsAsNothing) {
     const Ref<ImageFileLoader> loader = image->add<ImageFileLoader>();
     load(loader, file("p3.png"));
