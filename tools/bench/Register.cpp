@@ -11,6 +11,7 @@ void measureIk(Arguments);
 void measurePose(Arguments);
 void measureGif(Arguments);
 void measureMarks(Arguments);
+void measureAnimation(Arguments);
 
 const std::vector<Group>& groups() {
     // clang-format off
@@ -23,6 +24,7 @@ const std::vector<Group>& groups() {
         {"pose", measurePose},
         {"gif", measureGif},
         {"marks", measureMarks},
+        {"animation", measureAnimation},
     };
     // clang-format on
     return all;

@@ -2,6 +2,8 @@
 
 #include "drawing/browser/QmCreateFilePanel.h"
 #include "drawing/panels/FrameStripParts.h"
+#include "drawing/panels/QmAnimation2dPaintPanel.h"
+#include "drawing/panels/QmAnimation3dPaintPanel.h"
 #include "drawing/panels/QmMultiFramePaintPanel.h"
 #include "drawing/panels/QmReferListPanel.h"
 #include "workspace/Services.h"
@@ -27,6 +29,8 @@ public:
 void registerDocuments() {
     installDocuments(std::make_unique<BrowserServices>());
     registerClasses<QmCreateFilePanel, MultiFrameController, QmMultiFramePaintPanel, QmReferListPanel>();
+    registerClasses<QmAnimation2dPaintPanel, QmAnimation3dPaintPanel, Animation3dController,
+                    Qm_UP_Animation3dPaintPanel>();
     registerClasses<FrameStripShape, ReducedImage>();
 }
 

@@ -55,6 +55,11 @@ int FrameOrder::placeOf(int formerIndex) const {
     return found == _sources.end() ? -1 : int(found - _sources.begin());
 }
 
+int FrameOrder::follow(int formerIndex) const {
+    const int place = placeOf(formerIndex);
+    return place >= 0 ? place : std::max(0, std::min(formerIndex, int(_sources.size()) - 1));
+}
+
 namespace {
 
 // A change goes through these states, each of which `recover` can tell from the folder alone:

@@ -29,6 +29,8 @@ public:
     const std::vector<int>& sources() const { return _sources; }
     /// Where a former frame is now; -1 if it was erased.
     int placeOf(int formerIndex) const;
+    /// The same, but for an erased frame the nearest index that there is.
+    int follow(int formerIndex) const;
 
     /// Does the same to a list with an entry for each former frame.
     template <class T>

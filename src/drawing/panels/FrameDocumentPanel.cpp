@@ -63,6 +63,16 @@ Routine FrameDocumentPanel::saveFileE() {
     co_await saveIcon();
 }
 
+void FrameDocumentPanel::saveAtOnce() {
+    // The painted kinds share the controller. The one whose document is open has toggles.
+    if (!hasDocument() || content()->childCount() == 0) return;
+    for (const Routine save = saveFileE(); save.step();) continue;
+}
+
+void FrameDocumentPanel::raiseIfFailed(const Routine& step) {
+    if (step.failed()) throw IoError("a step of the work has failed");
+}
+
 void FrameDocumentPanel::closeFile() {
     stopPlaying();
     saving.stop();
@@ -85,12 +95,12 @@ Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
 }
 
 void FrameDocumentPanel::onPanelVisible(bool v) {
+    stopPlaying();
     if (!v) return;
     if (content()->childCount() == 0 && hasDocument()) {
         for (int index = 0; index < framesController->frameCount();) addFrameToggle(index);
         updateStrip();
     }
-    stopPlaying();
     if (framePlayRoot) framePlayRoot->setActive(false);
 }
 

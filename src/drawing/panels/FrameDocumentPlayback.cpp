@@ -3,11 +3,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/widgets/RawImage.h"
 #include "foundation/helpers/TextEx.h"
+#include "foundation/textures/Screenshot.h"
 #include "ui/binders/ButtonHandler.h"
 #include "ui/binders/SliderHandler.h"
 #include "ui/binders/ToggleHandler.h"
 
 namespace mavu {
+namespace {
+
+constexpr float playViewMargin = 16;
+
+}  // namespace
 
 void FrameDocumentPanel::onViewLoadComplete() {
     const Ref<Transform> root = find("view_framePlay/root");
@@ -39,12 +45,14 @@ void FrameDocumentPanel::stopPlaying() {
 
 Routine FrameDocumentPanel::play() {
     playIndex = 0;
-    while (true) {
+    for (double due = Time::realNow();;) {
         // Frames may be deleted meanwhile.
         if (playIndex >= framesController->frameCount()) playIndex = 0;
         showFrame(playIndex);
         playIndex = (playIndex + mainFrameOffset()) % framesController->frameCount();
-        co_await realSeconds(config()->frameTime());
+        // Each wait runs over to the screen's next frame. That is made up for, or 24 a second would play as 20.
+        due = std::max(due + config()->frameTime(), Time::realNow());
+        co_await realSeconds(float(due - Time::realNow()));
     }
 }
 
@@ -56,12 +64,23 @@ void FrameDocumentPanel::setPlayPictures(int index) const {
 void FrameDocumentPanel::showFrameBegin(int index) {
     isPlaying = true;
     framePlayRoot->setActive(true);
+    layOutPlayView();
+    setPlayPictures(index);
+}
+
+void FrameDocumentPanel::layOutPlayView() const {
     Vector2 size(float(config()->width()), float(config()->height()));
     if (size.x >= float(Screen::width()) || size.y >= float(Screen::height())) size = size * showFrameScale;
-    if (whiteBG()) whiteBG()->setSizeDelta(size);
-    for (auto& picture : {framePlayFG, framePlayBG})
-        if (picture) picture->rectTransform().setSizeDelta(size);
-    setPlayPictures(index);
+
+    // In the middle of the room above the strip, and no larger than that.
+    const float covered = find<RectTransform>("view")->offsetMax().y;
+    const Vector2 room = get<RectTransform>()->size() - Vector2(0, covered) - Vector2::one * 2 * playViewMargin;
+    size = min(size, Screenshot::calculateSize(room, size));
+    for (auto& picture : framePlayRoot->transform()->childList()) {
+        const auto rect = picture->get<RectTransform>();
+        rect->setSizeDelta(size);
+        rect->setAnchoredPosition({0, covered / 2});
+    }
 }
 
 void FrameDocumentPanel::showFrame(int index) {

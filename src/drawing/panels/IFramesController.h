@@ -36,6 +36,10 @@ public:
     virtual Ref<Texture> getFrameTexture(int index) const = 0;
 
 protected:
+    /// Both log a bad index.
+    bool hasFrame(int index) const;
+    bool canBeCurrent(int value) const;
+
     ~IFramesController() = default;
 };
 

@@ -35,20 +35,14 @@ void MultiFrameController::close() {
 int MultiFrameController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
 
 void MultiFrameController::setCurFrameIndex(int value) {
-    const std::string path = _config ? _config->folderPath() : "";
-    if (FAILED_IF(value >= frameCount(), value, frameCount(), path) || FAILED_IF(value < 0, value)) return;
+    if (!canBeCurrent(value)) return;
     finishStroke();
     _config->frameIndex = value;
     CanvasController::singleton()->setCanvasTexture(curFrame());
     CanvasController::singleton()->oneDrawLayerData().setAlpha(curFrameAlpha());
 }
 
-Ref<RenderTexture> MultiFrameController::getFrame(int index) const {
-    if (failedIf(index < 0 || index >= frameCount(), "index >= frames.Count  index=", index,
-                 "  frames.Count=", frameCount(), "  in ", this))
-        return nullptr;
-    return frames[index];
-}
+Ref<RenderTexture> MultiFrameController::getFrame(int index) const { return hasFrame(index) ? frames[index] : nullptr; }
 
 const std::vector<float>& MultiFrameController::frameAlphas() const { return _config->frameAlphas; }
 const std::vector<bool>& MultiFrameController::frameEnables() const { return _config->frameEnables; }
@@ -85,8 +79,7 @@ void MultiFrameController::store(const FrameOrder& order, const std::vector<Fram
     CanvasConfig record = *_config;
     order.apply(record.frameAlphas, 1.f);
     order.apply(record.frameEnables, true);
-    const int place = order.placeOf(record.frameIndex);
-    record.frameIndex = place >= 0 ? place : std::max(0, std::min(record.frameIndex, int(order.sources().size()) - 1));
+    record.frameIndex = order.follow(record.frameIndex);
     FrameFiles::change(record, order, {imageType}, contents);
     *_config = std::move(record);
 }

@@ -120,7 +120,6 @@ protected:
 
     Ref<Transform> content() const { return find("view/frames/scroll/content"); }
     Ref<Transform> frameSwich() const { return find("view/buttonsA"); }
-    Ref<RectTransform> whiteBG() const { return find<RectTransform>("view_framePlay/root/whiteBG"); }
     Ref<Texture> curFrameTexture() const;
 
     /// Writes "config.json". A failure is logged.
@@ -132,6 +131,11 @@ protected:
     /// After frames were appended from `appended` on: makes them current and moves them behind the frame `cur`.
     void placeAfter(int cur, int appended);
     void scrollToCurrent();
+    void stopPlaying();
+    /// Does all of `saveFileE` within this call.
+    void saveAtOnce();
+    /// An error ends only the routine that it is raised in. This passes it on to the one that waited.
+    static void raiseIfFailed(const Routine& step);
     /// The value of both is true for a yes: `(co_await confirm(...)).valueOr(false)`.
     static Routine confirm(std::string question, std::string yes);
     /// `number` fills the question's "{0}". The last frame must stay, and a toast says so.
@@ -151,8 +155,8 @@ protected:
 private:
     /// Names and labels it after its position.
     void numberToggle(const Ref<Transform>& toggle) const;
-    void stopPlaying();
     void setPlayPictures(int index) const;
+    void layOutPlayView() const;
 
     Ref<Toggle> _playToggle, settingToggle;
     Routine saving, scrolling;

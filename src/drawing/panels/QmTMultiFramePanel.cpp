@@ -39,12 +39,6 @@ void PaintedDocumentPanel::closeFile() {
     guarded([this] { undoManager->clear(); }, this);
 }
 
-void PaintedDocumentPanel::saveAtOnce() {
-    // The painted kinds share the controller. The one whose document is open has toggles.
-    if (!hasDocument() || content()->childCount() == 0) return;
-    for (const Routine save = saveFileE(); save.step();) continue;
-}
-
 void PaintedDocumentPanel::onPanelVisible(bool v) {
     FrameDocumentPanel::onPanelVisible(v);
     // Entering the paint screen has put a new picture of the 3D view in place of a chosen reference.

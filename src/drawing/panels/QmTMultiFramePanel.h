@@ -37,8 +37,6 @@ protected:
     void placeStrokeLayer() const;
     /// The canvas shows a picture of the reference strip.
     static bool showsChosenRefer();
-    /// Does all of `saveFileE` within this call.
-    void saveAtOnce();
 };
 
 /// Base of the two painted kinds. Begin a description with `c.base<QmTMultiFramePanel>()`.

@@ -1,0 +1,162 @@
+#include "drawing/panels/Animation3dController.h"
+
+#include "drawing/document/CanvasConfig.h"
+#include "engine/io/Files.h"
+#include "engine/render/Camera.h"
+#include "foundation/textures/Screenshot.h"
+#include "foundation/textures/TextureEx.h"
+#include "scene/archive/QmArchive.h"
+#include "scene/camera/QmScreenshotCamera.h"
+#include "scene/objects/QmSceneRoot.h"
+
+namespace mavu::Lumbrix::Controllers {
+namespace {
+
+constexpr const char* imageType = CanvasConfig::ImageFileType;
+/// The camera's record keeps its background picture beside the archive.
+constexpr const char* backgroundType = "_bg.png";
+
+}  // namespace
+
+bool Animation3dController::open(std::shared_ptr<CanvasConfig> c) {
+    if (!guarded([&] { FrameFiles::recover(*c); }, this)) return false;
+    _config = std::move(c);
+    return true;
+}
+
+void Animation3dController::close() {
+    stopAllRoutines();
+    for (auto& frame : std::exchange(frames, {})) frame->destroy();
+    guarded([&] { _config->save(); }, this);
+}
+
+int Animation3dController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
+
+void Animation3dController::setCurFrameIndex(int value) {
+    if (canBeCurrent(value)) _config->frameIndex = value;
+}
+
+Ref<Texture2D> Animation3dController::getFrame(int index) const { return hasFrame(index) ? frames[index] : nullptr; }
+
+Ref<Texture2D> Animation3dController::newTexture2D(int index) const {
+    const auto frame =
+        make<Texture2D>(_config->width(), _config->height(), CanvasConfig::FrameTextureFormat, CanvasConfig::Mipmap);
+    frame->setName(concat(CanvasConfig::FrameName, index));
+    frame->setFilterMode(CanvasConfig::TextureFilter);
+    frame->setWrapMode(CanvasConfig::TextureWrap);
+    return frame;
+}
+
+Ref<Texture2D> Animation3dController::loadFrame(int index) const {
+    // A picture that cannot be read stays empty. Saving the frame takes it again.
+    const Ref<Texture2D> frame = newTexture2D(index);
+    guarded(
+        [&] {
+            const std::string path = _config->getFramePath(frame);
+            const uint64_t length = Files::size(path), expected = frame->rawData().size();
+            if (!FAILED_IF(length != expected, length, expected, path)) TextureEx::load(frame, path);
+        },
+        this);
+    // Uploads it now. Else all frames would be uploaded at once when the strip is first drawn.
+    frame->bind();
+    return frame;
+}
+
+Routine Animation3dController::loadFrames() {
+    if (failedIf(!frames.empty(), "frames.Count > 0"))
+        for (auto& frame : std::exchange(frames, {})) frame->destroy();
+    while (Files::exists(_config->getFramePath(frameCount(), imageType))) {
+        frames.push_back(loadFrame(frameCount()));
+        co_await nextFrame();
+    }
+}
+
+void Animation3dController::rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents) {
+    CanvasConfig record = *_config;
+    record.frameIndex = order.follow(record.frameIndex);
+    FrameFiles::change(record, order, {imageType, JsonFileType, backgroundType}, contents);
+    _config->frameIndex = record.frameIndex;
+
+    for (int i = 0; i < frameCount(); ++i)
+        if (order.placeOf(i) < 0) frames[i]->destroy();
+    order.apply(frames);
+    for (int i = 0; i < frameCount(); ++i) {
+        if (frames[i]) {
+            frames[i]->setName(concat(CanvasConfig::FrameName, i));
+            continue;
+        }
+        frames[i] = newTexture2D(i);
+        frames[i]->loadRawData(contents.front().bytes);
+    }
+}
+
+int Animation3dController::createFrame() {
+    // With an empty picture at first: without that file the frame would be a gap, and hide all that come after it.
+    const int n = frameCount();
+    rearrange(FrameOrder(n).append(), {{n, imageType, Bitmap(_config->width(), _config->height()).pixels}});
+    guarded([&] { save(n); }, this);
+    return n;
+}
+
+int Animation3dController::copyFrame(int fromIndex) {
+    const int n = frameCount();
+    const Ref<Texture2D> from = frames.at(fromIndex);
+    std::vector<FrameFiles::Content> contents{{n, imageType, from->bitmap().pixels}};
+    for (const char* fileType : {JsonFileType, backgroundType})
+        if (const std::string path = _config->getFramePath(fromIndex, fileType); Files::exists(path))
+            contents.push_back({n, fileType, Files::readBytes(path)});
+    rearrange(FrameOrder(n).append(), contents);
+    if (std::ranges::count(awaitingPicture, from) > 0) startRoutine(screenshotE(frames[n]));
+    return n;
+}
+
+void Animation3dController::insertFrame(int fromIndex, int toIndex) {
+    if (!FAILED_IF(fromIndex == toIndex, toIndex)) rearrange(FrameOrder(frameCount()).move(fromIndex, toIndex));
+}
+
+void Animation3dController::save(int index) {
+    if (!hasFrame(index)) return;
+    QmArchive::enables->clear();
+    QmArchive::saveFile(_config->getFramePath(index, JsonFileType));
+    startRoutine(screenshotE(frames[index]));
+}
+
+Routine Animation3dController::screenshotE(Ref<Texture2D> texture) {
+    awaitingPicture.push_back(texture);
+    const ScopeExit done([&] {
+        awaitingPicture.erase(std::ranges::find(awaitingPicture, texture));
+        if (const auto scene = QmSceneRoot::singleton()) scene->tempSetSubCtrlVisible(true, nullptr);
+    });
+    // Another picture may be under way, such as that of an automatic save.
+    co_await until([] { return !QmScreenshotCamera::singletonGO()->activeSelf(); });
+    QmSceneRoot::singleton()->tempSetSubCtrlVisible(false, nullptr);
+    const QmScreenshotCamera::Using scope(false, 1);
+    Screenshot shot(_config->width(), _config->height(), scope.camera());
+    co_await until([&] { return shot.done; });
+
+    // The frame may have been moved meanwhile, which its name tells, or deleted.
+    if (std::ranges::count(frames, texture) == 0) co_return;
+    TextureEx::getTexture2D(shot.renderTexture, texture);
+    saveFrame(texture);
+}
+
+void Animation3dController::saveFrame(const Ref<Texture2D>& texture) const {
+    Files::writeBytes(_config->getFramePath(texture), texture->rawData());
+}
+
+std::string Animation3dController::load(int index) {
+    const std::string path = _config->getFramePath(index, JsonFileType);
+    if (!Files::exists(path)) return "请先保存动作到当前帧!";
+    const std::string error = QmArchive::load(path);
+    // Only now, since the load may have been told to leave the selected handle's node alone.
+    if (const auto scene = QmSceneRoot::singleton(); scene->selectObject()) scene->setSelectObject(nullptr);
+    return error;
+}
+
+void Animation3dController::describe(Class<Animation3dController>& c) {
+    c.property("frameCount", &Animation3dController::frameCount);
+    c.property("curFrameIndex", &Animation3dController::curFrameIndex);
+    c.property("saving", &Animation3dController::saving);
+}
+
+}  // namespace mavu::Lumbrix::Controllers

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "drawing/document/FrameFiles.h"
+#include "drawing/panels/IFramesController.h"
+#include "engine/core/Component.h"
+#include "engine/render/Texture.h"
+
+namespace mavu::Lumbrix::Controllers {
+
+/// The frames of a posed animation: for each an archive of the scene, and a picture of the view named like its file.
+class Animation3dController : public Component, public IFramesController {
+public:
+    static constexpr const char* JsonFileType = ".json";
+
+    std::vector<Ref<Texture2D>> frames;
+
+    std::shared_ptr<CanvasConfig> config() const override { return _config; }
+    bool open(std::shared_ptr<CanvasConfig> c) override;
+    void close() override;
+    int frameCount() const override { return int(frames.size()); }
+    int curFrameIndex() const override;
+    void setCurFrameIndex(int value) override;
+    /// Of the scene as it is.
+    int createFrame() override;
+    int copyFrame(int fromIndex) override;
+    void deleteFrame(int frameIndex) override { rearrange(FrameOrder(frameCount()).erase(frameIndex)); }
+    Routine loadFrames() override;
+    void swichFrame(int indexA, int indexB) override { rearrange(FrameOrder(frameCount()).exchange(indexA, indexB)); }
+    void insertFrame(int fromIndex, int toIndex) override;
+    Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
+
+    /// None, and logged, for a bad index.
+    Ref<Texture2D> getFrame(int index) const;
+    Ref<Texture2D> curFrame() const { return getFrame(curFrameIndex()); }
+
+    /// Writes all of the scene into the frame. Its picture follows a little later.
+    void save(int index);
+    /// A picture is still to be taken, so the scene must stay as it is.
+    bool saving() const { return !awaitingPicture.empty(); }
+    /// Restores the frame's scene. Gives "" for success, else a text for the user.
+    std::string load(int index);
+
+    static void describe(Class<Animation3dController>& c);
+
+private:
+    Ref<Texture2D> newTexture2D(int index) const;
+    Ref<Texture2D> loadFrame(int index) const;
+    void saveFrame(const Ref<Texture2D>& texture) const;
+    Routine screenshotE(Ref<Texture2D> texture);
+    /// Changes the files as one step, and only then the frames. A new frame's picture is the first of `contents`.
+    void rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents = {});
+
+    std::shared_ptr<CanvasConfig> _config;
+    std::vector<Ref<Texture2D>> awaitingPicture;
+};
+
+}  // namespace mavu::Lumbrix::Controllers
+
+namespace mavu {
+using Lumbrix::Controllers::Animation3dController;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "drawing/panels/Animation3dController.h"
+#include "drawing/panels/QmTBaseMultiFramePanel.h"
+
+namespace mavu {
+
+/// The editor of a posed animation, a page of the main screen. Each frame is the whole scene.
+class QmAnimation3dPaintPanel : public QmTBaseMultiFramePanel<QmAnimation3dPaintPanel> {
+public:
+    /// What selecting a frame may restore, in the order of `QmArchive::enables`.
+    enum Group { CameraGroup, ActorsGroup, ObjectsGroup, LightsGroup, SkyGroup, SelectGroup, GroupCount };
+
+    Ref<Animation3dController> animation3dController;
+    std::vector<bool> readEnables = std::vector<bool>(GroupCount);
+    /// The height of the strip's lower edge while it is not lifted.
+    float upOffset = 98;
+
+    /// Playback restores the scenes, and does not show their pictures.
+    bool show3d() const;
+
+    Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle) override;
+    void closeFile() override;
+    Ref<Toggle> addFrameToggle(int& index) override;
+    void onFrameSelect(Ref<Toggle> t) override;
+    /// Saves the current frame first, as `selectFrame` does.
+    void onFrameSelect2(Ref<Toggle> t);
+    void selectFrame(int offset) override;
+    void insertFrame(int toIndex) override { startRoutine(insertFrameE(toIndex)); }
+    void updateButtonsA_UI() override;
+
+    /// Restores the frame's scene. `enables` says which groups; one that it does not list is restored.
+    void load(int index, const std::vector<bool>& enables = {});
+
+    void showFrameBegin(int index) override;
+    void showFrame(int index) override;
+    void showFrameEnd(int index) override;
+
+    Routine newIcon() override;
+    std::vector<MediaType> exportTypes() const override { return {MediaType::Image, MediaType::Gif, MediaType::Mp4}; }
+    Routine exportImage(MediaType type) override;
+    Routine exportGif() override;
+
+    void up(float upPositionY);
+    /// Ends the strip that far from the screen's right edge. False, and nothing done, if its tools would not fit.
+    bool stepAside(float distance);
+    /// Takes back either.
+    void down();
+
+    void on_copy() override;
+    Routine on_delete();
+    void on_save();
+    void on_show3d_updateUI(Ref<Toggle> t) { show3dToggle = t; }
+    void on_show3d() {}
+    /// The toggle's place among its siblings says which flag it is.
+    void on_readEnable_updateUI(Ref<Toggle> t);
+    void on_readEnable(Ref<Toggle> t);
+
+    static void describe(Class<QmAnimation3dPaintPanel>& c);
+
+protected:
+    void onCreate() override;
+    void onAppQuit() override;
+
+private:
+    template <Group group>
+    void showFlag(Ref<Toggle> t);
+    template <Group group>
+    void setFlag(Ref<Toggle> t);
+
+    void saveBeforeLeaving();
+    /// Restores the groups whose flags are set, if any is.
+    void restoreChosen();
+    void restore(std::vector<bool> enables);
+    Routine loadE(std::vector<bool> enables);
+    Routine loadDependencies(int index);
+    Routine insertFrameE(int toIndex);
+    Wait pictureTaken() const;
+    void setPlaysLive(bool live);
+    Ref<RectTransform> strip() const { return find<RectTransform>("view"); }
+
+    Ref<Toggle> show3dToggle;
+    /// How the present playback began, whatever the toggle says since.
+    bool playsLive = false;
+    Ref<Transform> selectBeforePlaying;
+    Routine restoring, fetching;
+    float rightOffset = 0;
+};
+
+/// On a page that opens where the strip of a posed animation lies: moves the strip out of its way meanwhile.
+class Qm_UP_Animation3dPaintPanel : public Component {
+public:
+    /// How far to lift it. Below 0: by the height of the page's view.
+    float anchoredPositionY = -1;
+
+    void onPanelVisible(bool v);
+
+    static void describe(Class<Qm_UP_Animation3dPaintPanel>& c);
+};
+
+}  // namespace mavu

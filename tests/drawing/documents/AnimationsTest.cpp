@@ -1,0 +1,186 @@
+#include "drawing/document/FrameWrites.h"
+#include "drawing/documents/DocumentTest.h"
+#include "drawing/documents/NthFault.h"
+#include "drawing/panels/QmAnimation2dPaintPanel.h"
+#include "drawing/panels/QmAnimation3dPaintPanel.h"
+#include "engine/io/Gif.h"
+#include "engine/io/Localization.h"
+#include "scene/archive/QmArchive.h"
+#include "scene/camera/QmCameraArchive.h"
+#include "ui/stock/MessageBox.h"
+
+namespace mavu {
+namespace {
+
+/// The editors of both kinds of animation, driven without their screens.
+class AnimationsTest : public DocumentTest {
+protected:
+    static constexpr Color32 yellow{255, 255, 0, 255};
+
+    AnimationsTest() { step(3); }
+
+    Value run(Routine routine) {
+        const Routine started = panel->startRoutine(routine);
+        stepUntil([&] { return !started.running(); });
+        return started.value();
+    }
+    void load(const Document& config) {
+        config->read();
+        panel = config->multiFrame() ? Ref<FrameDocumentPanel>(QmAnimation2dPaintPanel::singleton())
+                                     : Ref<FrameDocumentPanel>(QmAnimation3dPaintPanel::singleton());
+        run(panel->openFile(config, QmPaintOpenHandle::Load));
+        panel->onPanelVisible(true);
+    }
+    /// Says yes to any question.
+    void command(const std::string& message) {
+        panel->send(message);
+        step(4);
+        if (!UIManager::messageBox()->dialoging) return;
+        settle();
+        click("buttons/_yes");
+    }
+
+    static std::string colourOf(const uint8_t* p) {
+        return p[3] ? concat(p[0] > 99 ? "r" : "", p[1] > 99 ? "g" : "", p[2] > 99 ? "b" : "") : "_";
+    }
+    /// The colour of each picture, with what the frame's other files hold.
+    std::string frames() const {
+        std::string text;
+        for (int i = 0; i < panel->framesController->frameCount(); ++i) {
+            const Ref<Texture> texture = panel->framesController->getFrameTexture(i);
+            EXPECT_EQ(texture->name(), concat("f", i));
+            const auto painted = texture.as<RenderTexture>();
+            text += colourOf((painted ? painted->read() : texture.as<Texture2D>()->bitmap()).at(5, 5));
+            for (const char* fileType : {".json", "_bg.png"})
+                if (const std::string path = panel->config()->getFramePath(i, fileType); Files::exists(path))
+                    text += Files::readText(path);
+            text += " ";
+        }
+        return text;
+    }
+
+    static Document animation(Kind kind, const std::vector<Color32>& colours, int frameIndex) {
+        return store("animation", colours, [=](CanvasConfig& c) {
+            c.type = kind;
+            c.frameIndex = frameIndex;
+        });
+    }
+    static Document twoPairs() { return animation(Kind::Animation2dPaint, {red, green, blue, yellow}, 0); }
+    /// The first has a background picture, and the last has lost its scene.
+    static Document threeScenes() {
+        const Document config = animation(Kind::Animation3dPaint, {red, green, blue}, 0);
+        for (int i : {0, 1}) Files::writeText(config->getFramePath(i, ".json"), toText(i));
+        Files::writeText(config->getFramePath(0, "_bg.png"), "*");
+        return config;
+    }
+
+    Ref<FrameDocumentPanel> panel;
+};
+
+TEST_F(AnimationsTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpAFrame) {
+    const struct {
+        Document (*document)();
+        const char* message;
+        /// The first is the result. The others are harmless states on the way to it.
+        std::vector<std::string> outcomes;
+    } cases[] = {
+        {twoPairs, "on_copy", {"r g r g b rg ", "r g b rg r g "}},
+        {twoPairs, "on_swich_next", {"b rg r g "}},
+        {twoPairs, "on_swich", {"g r b rg "}},
+        {twoPairs, "on_delete", {"b rg "}},
+        {twoPairs, "on_merge", {"_ r b rg ", "r r b rg "}},
+        {threeScenes, "on_copy", {"r0* r0* g1 b ", "r0* g1 b r0* "}},
+        {threeScenes, "on_swich_next", {"g1 r0* b "}},
+        {threeScenes, "on_delete", {"g1 b "}},
+    };
+    for (const auto& c : cases) {
+        for (const auto kind : {NthFault::Once, NthFault::Death}) {
+            bool struck = true;
+            for (int n = 0; struck; ++n) {
+                SCOPED_TRACE(concat(c.message, " to ", c.outcomes.front(), ": ", kind, " at operation ", n));
+                const Document config = c.document();
+                load(config);
+                const std::string before = frames();
+                {
+                    const NthFault fault(kind, n);
+                    command(c.message);
+                    FrameWrites::finish();
+                    struck = fault.struck();
+                    ASSERT_EQ(panel->select->siblingIndex() * panel->mainFrameOffset(), config->frameIndex);
+                    ASSERT_EQ(panel->select->parent()->childCount() * panel->mainFrameOffset(),
+                              panel->framesController->frameCount());
+                    // Nothing that closing stores may count.
+                    const NthFault exit(NthFault::Death, 0);
+                    panel->closeFile();
+                }
+                load(config);
+                const std::string after = frames();
+                ASSERT_TRUE(after == c.outcomes.front() || (struck && (after == before || after == c.outcomes.back())))
+                    << after;
+                panel->closeFile();
+                takeErrors();
+            }
+        }
+    }
+}
+
+TEST_F(AnimationsTest, ADamagedOrMissingPictureCostsOnlyItselfAndIsNotOverwritten) {
+    const struct {
+        Document (*document)();
+        int missing, damaged, frameIndex;
+        const char* frames;
+        int current;
+    } cases[] = {
+        {twoPairs, 0, -1, 2, "_ g b rg ", 2},     {twoPairs, 1, -1, 2, "r _ b rg ", 2},
+        {twoPairs, 2, -1, 3, "r g _ rg ", 0},     {twoPairs, 3, 0, 8, "_ g b _ ", 2},
+        {threeScenes, -1, 1, -4, "r0* _1 b ", 0}, {threeScenes, 2, -1, 2, "r0* g1 ", 1},
+    };
+    for (const auto& c : cases) {
+        const Document config = c.document();
+        config->frameIndex = c.frameIndex;
+        config->save();
+        if (c.missing >= 0) Files::remove(config->getFramePath(c.missing, ".bmp"));
+        if (c.damaged >= 0) Files::writeText(config->getFramePath(c.damaged, ".bmp"), "short");
+        load(config);
+        EXPECT_EQ(frames(), c.frames);
+        EXPECT_EQ(config->frameIndex, c.current) << c.frames;
+        panel->closeFile();
+        if (c.damaged >= 0) EXPECT_EQ(Files::readText(config->getFramePath(c.damaged, ".bmp")), "short");
+        takeErrors();
+    }
+}
+
+TEST_F(AnimationsTest, AGifHasAPictureOfEachPairOverWhite) {
+    load(animation(Kind::Animation2dPaint, {red, green, none, blue, none, none}, 2));
+    const auto result = run(panel->exportGif()).get<QmExportPanel::ExportDate>();
+    ASSERT_TRUE(result);
+    std::string colours;
+    for (auto& frame : decodeGif(Files::readBytes(result->mediaPath)))
+        colours += colourOf(frame.picture.at(5, 5)) + " ";
+    EXPECT_EQ(colours, "r b rgb ");
+}
+
+TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLoad) {
+    open();
+    load(threeScenes());
+    QmAnimation3dPaintPanel::singleton()->load(2, {false, false, false, false, true, false});
+    step(2);
+    EXPECT_EQ(toast(), Localization::translate("请先保存动作到当前帧!"));
+    EXPECT_TRUE(QmArchive::enables->empty());
+    EXPECT_TRUE(QmCameraArchive::date2CameraEnable());
+}
+
+TEST_F(AnimationsTest, TwoQuickStepsDoNotSaveOneFramesSceneIntoTheNext) {
+    open();
+    const Document config = threeScenes();
+    load(config);
+    panel->selectFrame(1);
+    panel->selectFrame(1);
+    step(6);
+    EXPECT_EQ(config->frameIndex, 2);
+    EXPECT_TRUE(Files::readText(config->getFramePath(0, ".json")).starts_with(QmArchive::curVersion));
+    EXPECT_EQ(Files::readText(config->getFramePath(1, ".json")), "1");
+}
+
+}  // namespace
+}  // namespace mavu
