@@ -12,7 +12,7 @@
 float band(float value, float edge) { return saturate((value - edge) / (fwidth(value) + 1e-4) + 0.5); }
 
 vec4 shade() {
-    vec3 base = _Color.rgb;
+    vec3 base = vColor.rgb;
 #ifdef TEXTURED
     base *= texture(_MainTex, vUv).rgb;
 #endif

@@ -6,6 +6,7 @@ namespace mavu {
 
 class IOutlineObject;
 class QmUndoManager;
+class Sprite;
 class Texture;
 class UIPanel;
 
@@ -47,6 +48,7 @@ public:
     virtual bool handPanelVisible() { return false; }
     /// The template of a text bubble.
     virtual Ref<Transform> textPrefab() { return nullptr; }
+    virtual Ref<Sprite> textIcon(const std::string& /*name*/) { return nullptr; }
     virtual MaterialSetLook materialSetLook(int index);
 };
 

@@ -10,7 +10,9 @@
 #include "workspace/main/Register.h"
 #include "workspace/panels/QmBackgroundImagePanel.h"
 #include "workspace/panels/QmCameraPanel.h"
+#include "workspace/panels/QmLightPanel.h"
 #include "workspace/panels/QmSkyPanel.h"
+#include "workspace/panels/QmTextPanel.h"
 
 namespace mavu {
 
@@ -23,6 +25,7 @@ void registerWorkspace() {
     registerBrowsers();
     registerHelp();
     registerClasses<QmBackgroundImagePanel>();
+    registerClasses<QmLightPanel, QmTextPanel>();
     registerClasses<QmCameraPanel, QmSkyPanel>();
 }
 

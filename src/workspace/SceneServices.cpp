@@ -2,6 +2,7 @@
 
 #include "ui/panels/UIPanel.h"
 #include "workspace/browsers/QmHandPanel2.h"
+#include "workspace/browsers/QmMaterialPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/files/QmArchivePanel2.h"
 #include "workspace/files/QmExportPanel.h"
@@ -9,6 +10,7 @@
 #include "workspace/help/TipsBox.h"
 #include "workspace/help/TipsBubbles.h"
 #include "workspace/main/QmMainPanel.h"
+#include "workspace/panels/QmTextPanel.h"
 
 namespace mavu {
 
@@ -23,6 +25,18 @@ void SceneServices::selectObject(const Ref<IOutlineObject>& item) {
 }
 
 bool SceneServices::handPanelVisible() { return QmHandPanel2::singleton()->visible(); }
+
+Ref<Transform> SceneServices::textPrefab() { return QmTextPanel::singleton()->textPrefab->transform(); }
+
+Ref<Sprite> SceneServices::textIcon(const std::string& name) { return QmTextPanel::singleton()->getIcon(name); }
+
+SceneServices::MaterialSetLook SceneServices::materialSetLook(int index) {
+    const auto panel = QmMaterialPanel2::singleton();
+    // A package may list more shaders than there are looks.
+    if (!panel || size_t(index) >= std::min(panel->names.size(), panel->icons.size()))
+        return WorkspaceServices::materialSetLook(index);
+    return {panel->names[index], panel->icons[index]};
+}
 
 Routine SceneServices::auto_save() { return QmArchivePanel2::singleton()->auto_save(); }
 

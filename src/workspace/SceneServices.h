@@ -12,6 +12,9 @@ public:
     void updateFloatButtons() override;
     void selectObject(const Ref<IOutlineObject>& item) override;
     bool handPanelVisible() override;
+    Ref<Transform> textPrefab() override;
+    Ref<Sprite> textIcon(const std::string& name) override;
+    MaterialSetLook materialSetLook(int index) override;
     void setTips(bool enabled) override;
     void showSceneTips(bool shown) override;
     void setWatermark(bool enabled, const std::string& name, const std::string& title) override;

@@ -15,6 +15,7 @@
 #include "scene/actor/WobbletEx.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/camera/QmCamera.h"
+#include "scene/objects/QmLight.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
 
@@ -138,7 +139,9 @@ void QmActor::settings() {
 void QmActor::initScene() {
     if (auto rig = QmCamera::singleton()) rig->initByAcotr();
     if (auto sky = QmSky::singleton()) sky->initByAcotr();
-    // WIRE(lights): initByAcotr of light A, then of light B.
+    if (auto root = QmSceneRoot::singleton())
+        for (auto light : {root->lightA(), root->lightB()})
+            if (light) light->initByAcotr();
 }
 
 Ref<Animator> QmActor::animator() const { return getInChildren<Animator>(); }

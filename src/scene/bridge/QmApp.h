@@ -8,6 +8,7 @@ namespace mavu {
 class Material;
 class Package;
 struct QmAssetInfo;
+struct QmTextInfo;
 
 /// Carries one visit: the open model, its package, and the object packages that the host offers with it.
 class QmApp : public TSingleton<QmApp> {
@@ -82,7 +83,8 @@ public:
     Ref<Transform> createObject(const std::string& hierarchy, const QmAssetInfo& assetInfo);
     /// An empty bubble under the object root.
     Ref<Transform> createTextObject(const std::string& objectName);
-    // WIRE(lights): the createTextObject that also takes a TextInfo, and `textPrefab` in SceneServices.
+    /// One that says something, at the point that the camera looks at.
+    Ref<Transform> createTextObject(const std::string& objectName, const QmTextInfo& info);
     /// Tells the visible actors that what they carry has changed.
     void bindSwich();
 

@@ -5,9 +5,11 @@
 #include "foundation/NodusEx.h"
 #include "scene/Services.h"
 #include "scene/actor/QmActor.h"
+#include "scene/camera/QmCamera.h"
 #include "scene/objects/QmObject.h"
 #include "scene/objects/QmObjectData.h"
 #include "scene/objects/QmSceneRoot.h"
+#include "scene/objects/QmTextObject.h"
 #include "scene/sky/QmSkyObject.h"
 
 namespace mavu {
@@ -67,6 +69,14 @@ Ref<Transform> QmApp::createTextObject(const std::string& objectName) {
     const auto bubble = NodusEx::instantiateEx(textPrefab, QmSceneRoot::singleton()->objectRoot(), false);
     bubble->setName(objectName);
     return bubble->transform();
+}
+
+Ref<Transform> QmApp::createTextObject(const std::string& objectName, const QmTextInfo& info) {
+    const Ref<Transform> bubble = createTextObject(objectName);
+    if (!bubble) return nullptr;
+    bubble->get<QmTextObject>()->init(info.icon, info.text);
+    bubble->setPosition(QmCamera::singletonT()->position());
+    return bubble;
 }
 
 void QmApp::bindSwich() {

@@ -18,6 +18,7 @@
 #include "scene/manipulators/QmRotationCtrl.h"
 #include "scene/manipulators/QmScaleCtrl.h"
 #include "scene/manipulators/QmSelector.h"
+#include "scene/objects/QmLight.h"
 #include "scene/objects/QmObject.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "scene/sky/QmSkyObject.h"
@@ -182,6 +183,12 @@ void QmSceneRoot::clearObjects() {
     setSelectObject(nullptr);
     showLines(true, false, false);
 }
+
+Ref<QmLight> QmSceneRoot::lightA() const { return find<QmLight>("sky/light A"); }
+
+Ref<QmLight> QmSceneRoot::lightB() const { return find<QmLight>("sky/light B"); }
+
+Ref<QmLight> QmSceneRoot::lightC() const { return find<QmLight>("sky/light C"); }
 
 Ref<QmVRCamera> QmSceneRoot::vrCamera() const { return find<QmVRCamera>("vrCamera"); }
 

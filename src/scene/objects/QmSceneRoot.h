@@ -30,7 +30,6 @@ public:
     Ref<Transform> xlines() const { return find("linesHelper/xlines"); }
     Ref<Transform> ylines() const { return find("linesHelper/ylines"); }
     Ref<Transform> zlines() const { return find("linesHelper/zlines"); }
-    // WIRE(lights): define these three.
     Ref<QmLight> lightA() const;
     Ref<QmLight> lightB() const;
     Ref<QmLight> lightC() const;

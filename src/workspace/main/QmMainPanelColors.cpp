@@ -1,13 +1,18 @@
 #include "workspace/main/QmMainPanel.h"
 
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scene/bridge/QmZk2m.h"
 #include "scene/camera/QmCamera.h"
+#include "scene/manipulators/QmBaseHelper.h"
+#include "scene/objects/QmLight.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
 #include "ui/binders/ToggleHandler.h"
 #include "ui/stock/Message.h"
+#include "workspace/browsers/QmColorPanel.h"
+#include "workspace/panels/QmLightPanel.h"
 
 namespace mavu {
 namespace {
@@ -31,17 +36,43 @@ void edit(const ColorSubject& subject, const Ref<QmUndoManager>& history) {
         auto restore = subject.capture ? subject.capture() : [set = subject.set, color = subject.get()] { set(color); };
         return [restore] {
             restore();
-            // WIRE(lights): QmColorPanel::singleton()->updateUI().
+            QmColorPanel::singleton()->updateUI();
         };
     };
-    [[maybe_unused]] auto beginColor = [=, tag = subject.undoTag](Color) { history->addUndo(tag, restorer()); };
-    [[maybe_unused]] auto endColor = [=, tag = subject.undoTag](Color) { history->addRedo(tag, restorer()); };
-    // WIRE(lights): hand QmColorPanel get, set, beginColor, endColor, reset, alphaLabel, alphaMax, lightSettings, and
-    // its QmOnHelp the helpPage.
+    const auto panel = QmColorPanel::singleton();
+    panel->getColor = subject.get;
+    panel->setColor = subject.set;
+    panel->beginColor = [=, tag = subject.undoTag](Color) { history->addUndo(tag, restorer()); };
+    panel->endColor = [=, tag = subject.undoTag](Color) { history->addRedo(tag, restorer()); };
+    panel->reset = subject.reset;
+    panel->Label_A_str = subject.alphaLabel;
+    panel->A_MaxValue = subject.alphaMax;
+    panel->_lightPanel = subject.lightSettings;
+    // WIRE(files): the colour panel's QmOnHelp takes subject.helpPage.
 }
 
-void stopEditing() {
-    // WIRE(lights): QmColorPanel::singleton()->clear().
+void stopEditing() { QmColorPanel::singleton()->clear(); }
+
+/// Its alpha is half the light's intensity.
+ColorSubject subjectOf(const Ref<QmLight>& qmLight) {
+    const auto light = qmLight->get<Light>();
+    const auto shine = [light](Color color, float intensity) {
+        light->setColor(color);
+        light->setIntensity(intensity);
+    };
+    return {.undoTag = "light",
+            .get = [light] { return light->color().withAlpha(light->intensity() * 0.5f); },
+            .set = [shine](Color v) { shine(v, v.a * 2); },
+            .reset =
+                [qmLight] {
+                    qmLight->onReset();
+                    QmLightPanel::singleton()->updateUI();
+                },
+            .capture = [=] { return std::bind_front(shine, light->color(), light->intensity()); },
+            .alphaLabel = "灯光亮度",
+            .alphaMax = 2,
+            .helpPage = "pro_lightwarehouse",
+            .lightSettings = qmLight != QmSceneRoot::singleton()->lightB()};
 }
 
 /// The time-of-day sky drives the lights itself.
@@ -53,21 +84,22 @@ bool refusedBySky(const Ref<Toggle>& t) {
 
 }  // namespace
 
-// WIRE(lights): pass QmSceneRoot's lightA(), lightB() and lightC().
-void QmMainPanel::on_lightA(Ref<Toggle> t) { on_light(t, {}); }
+void QmMainPanel::on_lightA(Ref<Toggle> t) { on_light(t, QmSceneRoot::singleton()->lightA()); }
 
-void QmMainPanel::on_lightB(Ref<Toggle> t) { on_light(t, {}); }
+void QmMainPanel::on_lightB(Ref<Toggle> t) { on_light(t, QmSceneRoot::singleton()->lightB()); }
 
-void QmMainPanel::on_lightC(Ref<Toggle> t) { on_light(t, {}); }
+void QmMainPanel::on_lightC(Ref<Toggle> t) { on_light(t, QmSceneRoot::singleton()->lightC()); }
 
-void QmMainPanel::on_light(Ref<Toggle> t, Ref<QmLight> /*light*/) {
+void QmMainPanel::on_light(Ref<Toggle> t, Ref<QmLight> light) {
     if (refusedBySky(t)) return;
-    // WIRE(lights): light->playDock(t->isOn()).
+    light->playDock(t->isOn());
     if (!t->isOn()) {
         QmSceneRoot::singleton()->setSelectSubCtrl(nullptr);
         return stopEditing();
     }
-    // WIRE(lights): QmLightPanel's curQmLight; edit() the light's colour and intensity; select its first handle.
+    QmLightPanel::singleton()->curQmLight = light;
+    edit(subjectOf(light), undoManager);
+    QmSceneRoot::singleton()->setSelectSubCtrl(light->handle());
 }
 
 void QmMainPanel::on_ambient(Ref<Toggle> t) {
@@ -83,7 +115,8 @@ void QmMainPanel::on_ambient(Ref<Toggle> t) {
 }
 
 void QmMainPanel::on_bgColor(Ref<Toggle> t) {
-    // WIRE(lights): setVisible(false) on the three lights.
+    const auto root = QmSceneRoot::singleton();
+    for (const auto& light : {root->lightA(), root->lightB(), root->lightC()}) light->setVisible(false);
     if (!t->isOn()) return stopEditing();
     auto sky = QmSky::singleton();
     edit({.undoTag = "backgroundColor",

@@ -109,7 +109,23 @@ private:
         if (node.skinned) out.skin = 0;
         tinygltf::Mesh& mesh = gltf.meshes.emplace_back();
         mesh.name = node.name;
-        for (const Model::Piece& piece : node.pieces) mesh.primitives.push_back(primitiveOf(piece, index));
+        for (const Model::Piece& piece : byMaterial(node.pieces)) mesh.primitives.push_back(primitiveOf(piece, index));
+    }
+
+    /// A tone joins the piece of its base paint, and so follows whatever colour or material that is given.
+    std::vector<Model::Piece> byMaterial(const std::vector<Model::Piece>& pieces) const {
+        std::vector<Model::Piece> joined;
+        for (Model::Piece piece : pieces) {
+            if (const Model::Paint& paint = _model.paints[piece.paint]; paint.toneOf >= 0) {
+                for (Point& point : piece.surface.points) point.tint *= paint.color / _model.paints[paint.toneOf].color;
+                piece.paint = paint.toneOf;
+            }
+            if (const auto same = std::ranges::find(joined, piece.paint, &Model::Piece::paint); same != joined.end())
+                same->surface.append(piece.surface);
+            else
+                joined.push_back(std::move(piece));
+        }
+        return joined;
     }
 
     tinygltf::Primitive primitiveOf(const Model::Piece& piece, int holder) {

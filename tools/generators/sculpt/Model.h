@@ -14,6 +14,7 @@ struct Model {
         std::string name;
         vec3 color{1};  ///< as it is displayed, 0..1
         float roughness = 1, metallic = 0;
+        int toneOf = -1;  ///< the paint whose material it shares, darkened to its own colour by the points' tints
     };
     struct Piece {
         int paint;

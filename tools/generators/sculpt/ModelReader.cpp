@@ -40,9 +40,9 @@ private:
     }
 
     void addPaint(const Source& paint) {
-        paint.allowKeys("color roughness metallic");
+        paint.allowKeys("color roughness metallic toneOf");
         model.paints.push_back({paint.key(), paint.require("color").vector() / 255.f, paint["roughness"].number(0.9f),
-                                paint["metallic"].number()});
+                                paint["metallic"].number(), paint["toneOf"] ? paintOf(paint["toneOf"]) : -1});
     }
 
     /// Adds a node and what hangs from it; a branch that starts with a "Left" node is added again as its mirror image.

@@ -100,7 +100,7 @@ void UiBatch::visit(Transform& node, Scope scope) {
     if (graphic && (!masks || parts.mask->showMaskGraphic)) add(*graphic, scope, Stencil::Test);
 
     if (parts.rectMask) {
-        const Rect span = Placement(*this, node).span(rect->rect());
+        const Rect span = Placement(*this, node).span(parts.rectMask->area());
         scope.scissor = scope.scissor.intersection(Rect::between(snapped(span.min()), snapped(span.max())));
     }
     if (!masks) return visitChildren(node, scope);

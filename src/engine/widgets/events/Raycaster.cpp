@@ -36,7 +36,7 @@ struct GraphicSearch {
             const RectTransform::Parts& parts = rect->parts();
             if (parts.canvas && !parts.canvas->enabled()) return;
             if (parts.group && !parts.group->blocksRaycasts()) return;
-            if (parts.rectMask && !rect->containsScreenPoint(point, camera)) return;
+            if (parts.rectMask && !parts.rectMask->letsThrough(point, camera)) return;
             if (parts.graphic && (parts.mask || parts.graphic->raycastTarget())) {
                 const bool hit = parts.graphic->hits(point, camera);
                 if (parts.mask && !hit) return;
