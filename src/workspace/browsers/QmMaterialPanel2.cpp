@@ -53,6 +53,7 @@ void QmMaterialPanel2::onPanelVisible(bool v) {
         showColorView("");
         initPreColors();
         readItemIndex();
+        updateColorPanel(true);
     }
     QmBaseItemPanel2::onPanelVisible(v);
 }
@@ -65,7 +66,7 @@ void QmMaterialPanel2::readItemIndex() {
 
 void QmMaterialPanel2::onSelectObject() {
     if (!visible()) return;
-    if (showsColors()) updateColorPanel(true);
+    updateColorPanel(true);
 
     // Another item has other sets of its own, so every row has moved.
     readItemIndex();

@@ -86,7 +86,6 @@ private:
     void initPreColors();
     /// One of the three; any other name hides them all.
     void showColorView(std::string_view shown);
-    bool showsColors() const;
     int slotCount() const { return int(std::min(curMaterialColor.colors.size(), imageColors.size())); }
     bool isEditing() const { return curColorIndex != noSlot && curColorIndex < slotCount(); }
     void updateMButton();

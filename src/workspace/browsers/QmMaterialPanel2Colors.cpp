@@ -38,10 +38,6 @@ void QmMaterialPanel2::showColorView(std::string_view shown) {
     for (const std::string_view part : {keyColors, presetsA, presetsB}) find(part)->setActive(part == shown);
 }
 
-bool QmMaterialPanel2::showsColors() const {
-    return find(keyColors)->active() || find(presetsA)->active() || find(presetsB)->active();
-}
-
 void QmMaterialPanel2::on_colors() {
     showColorView(keyColors);
     for (const char* browser : {"view", "viewMax"}) find(browser)->setActive(false);
