@@ -22,7 +22,7 @@ void measureIdle(Arguments) {
     using namespace std::chrono_literals;
     RunningMavu mavu({"ch_001"});
     mavu.awaitLog("ready to pose");
-    std::this_thread::sleep_for(5s);  // The view flies in, and the first hints come and go.
+    std::this_thread::sleep_for(5s);  // The view flies in.
     const double share = medianOf(3, [&] {
         const double cpuBefore = mavu.cpuSeconds(), before = clockSeconds();
         std::this_thread::sleep_for(2s);

@@ -70,8 +70,8 @@ void TypeList::prepareRoot() {
 
 std::vector<Ref<TypeList_Title>> TypeList::headersTitled(const std::string& title) const {
     if (!root) return {};
-    auto headers = root->getAllInChildren<TypeList_Title>();
-    std::erase_if(headers, [&](auto& header) { return header->title != title; });
+    auto headers = NodusEx::getComponentsInOneLevelChildren<TypeList_Title>(root);
+    std::erase_if(headers, [&](auto& header) { return !header->activeSelf() || header->title != title; });
     return headers;
 }
 
