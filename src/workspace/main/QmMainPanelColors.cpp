@@ -12,6 +12,7 @@
 #include "ui/binders/ToggleHandler.h"
 #include "ui/stock/Message.h"
 #include "workspace/browsers/QmColorPanel.h"
+#include "workspace/help/QmOnHelp.h"
 #include "workspace/panels/QmLightPanel.h"
 
 namespace mavu {
@@ -48,7 +49,7 @@ void edit(const ColorSubject& subject, const Ref<QmUndoManager>& history) {
     panel->Label_A_str = subject.alphaLabel;
     panel->A_MaxValue = subject.alphaMax;
     panel->_lightPanel = subject.lightSettings;
-    // WIRE(files): the colour panel's QmOnHelp takes subject.helpPage.
+    panel->get<QmOnHelp>()->functionName = subject.helpPage;
 }
 
 void stopEditing() { QmColorPanel::singleton()->clear(); }
