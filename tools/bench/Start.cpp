@@ -1,3 +1,5 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/RunningMavu.h"
 
@@ -20,6 +22,8 @@ void measureStart(Arguments) {
 
 void measureIdle(Arguments) {
     using namespace std::chrono_literals;
+    // A first-use bubble keeps its target bouncing until it is answered.
+    Files::writeText(Paths::data() + "/host.json", R"({"tips":false})");
     RunningMavu mavu({"ch_001"});
     mavu.awaitLog("ready to pose");
     std::this_thread::sleep_for(5s);  // The view flies in.

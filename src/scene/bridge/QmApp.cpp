@@ -165,7 +165,8 @@ void QmApp::initActor(const Ref<Transform>& actor, const std::string& actor_name
 }
 
 Routine QmApp::clearAll() {
-    co_await realSeconds(UIManager::fader()->fadeTime());
+    // Lets fades end first. With no model and none under way, as at the start, the wait would only be lost time.
+    if (vAssetBundle || UIManager::fader()->anyFading()) co_await realSeconds(UIManager::fader()->fadeTime());
     UIManager::singleton()->broadcastMessageToAllPanels("onActorQuit");
     for (auto& child : QmSceneRoot::singletonT()->children())
         if (child) child->send("onActorQuit");

@@ -10,6 +10,7 @@
 #include "scene/Services.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
+#include "workspace/main/ScreenWidgets.h"
 
 namespace mavu {
 namespace {
@@ -45,6 +46,7 @@ PosingTest::PosingTest() {
     registerTween();
     registerUi();
     registerScene();
+    registerClasses<QmBlurUI>();  // The camera rig carries one.
     Rendering::setDrawsScreen(false);
     history = SceneData::parse(stage)->get<QmUndoManager>();
     installWorkspace(std::make_unique<NoScreens>(history, autoSaves));
