@@ -17,6 +17,7 @@ void QmBaseObject::onCreate() {
     subCtrls = getAllInChildren<QmBaseHelper>(Inactive::Include);
     for (auto& handle : subCtrls) handle->init();
     if (name() != "_scene" && !find("selector")) SceneObject::create("selector", transform())->add<QmSelector>();
+    if (const auto root = QmSceneRoot::singleton(); root && !root->selectEnable()) showSelector();
 }
 
 void QmBaseObject::onDestroy() {

@@ -70,8 +70,8 @@ void QmMaterialPanel2::onSelectObject() {
 
     // Another item has other sets of its own, so every row has moved.
     readItemIndex();
-    vLastNormalizedPosition = scroller->normalizedPosition();
     initItems();
+    onMaxViewHide();
     destroyItems(*maxContent);
     if (find<DragPositionButton>("viewMax/drag")->vPositionIndex == 0) return;
     const auto still = withoutGliding();

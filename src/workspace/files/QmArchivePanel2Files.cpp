@@ -17,6 +17,7 @@
 #include "ui/stock/Message.h"
 #include "ui/stock/MiniLoading.h"
 #include "workspace/files/QmArchivePanel2.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 
@@ -214,6 +215,7 @@ void QmArchivePanel2::load(const std::string& path) {
 
     root->setSelectObject(nullptr);
     root->updateAllHelpers();
+    QmMainPanel::singleton()->followLens();
     UIManager::singleton()->updateCurUIPanel();
     if (root->objects().empty()) QmApp::singleton()->bindSwich();
 }

@@ -75,6 +75,8 @@ public:
     // QmMainPanelCamera.cpp: looking at the scene.
     /// Nothing can be selected or moved through a special lens.
     void showQuitCPCameraButton();
+    /// The same, if a stored view has brought or taken away such a lens.
+    void followLens();
 
     void on_cameraRotation(Ref<Toggle> t);
     void on_cameraMove(Ref<Toggle> t);

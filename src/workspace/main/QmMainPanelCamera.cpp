@@ -56,6 +56,11 @@ void QmMainPanel::showQuitCPCameraButton() {
     QmSceneRoot::singleton()->setSelectEnable(!specialLens);
 }
 
+void QmMainPanel::followLens() {
+    if (view()->find("bottom/_quitCamera")->activeSelf() != QmCamera::singleton()->cameraProjecter()->enabled())
+        showQuitCPCameraButton();
+}
+
 void QmMainPanel::on_fps_updateUI(Ref<Toggle> t) { t->setIsOn(QmCamera::singleton()->fps); }
 
 void QmMainPanel::on_fps(Ref<Toggle> t) {
@@ -114,6 +119,7 @@ void QmMainPanel::on_readPos() {
     if (!record || cameraJson.empty()) return;
     auto scope = scratchArchive();
     record->loadJson(cameraJson);
+    followLens();
     updateUI();
 }
 
