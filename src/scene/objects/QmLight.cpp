@@ -28,7 +28,6 @@ void QmLight::onCreate() {
     vDefaultIntensity = get<Light>()->intensity();
     localPosition = transform()->localPosition();
     localRotation = transform()->localRotation();
-    handle()->init();
     setVisible(false);
     mavu::destroyNow(get<QmNodeArchive>());
     add<QmLightArchive>();

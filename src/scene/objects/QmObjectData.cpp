@@ -4,6 +4,7 @@
 #include "engine/io/Collation.h"
 #include "engine/io/Paths.h"
 #include "engine/packages/Package.h"
+#include "scene/objects/QmMaterialData.h"
 
 namespace mavu {
 
@@ -102,7 +103,7 @@ QmObjectData::AssetInfos QmObjectData::withTitles(AssetInfos entries) {
     for (AssetInfo& info : entries) {
         failedIf(std::exchange(info.title, false), "info.title == true  info.name=", info.name);
         if (std::exchange(group, info.tag) != info.tag)
-            rows.push_back({.name = concat(AssetInfo::titlePrefix, info.tag), .title = true});
+            rows.push_back({.name = concat(titleRowPrefix, info.tag), .title = true});
         rows.push_back(std::move(info));
     }
     return rows;

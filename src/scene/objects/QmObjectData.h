@@ -6,8 +6,6 @@ namespace mavu {
 
 /// One object of a package, or the title of a group of them. `QmObjectData::AssetInfo` is its usual name.
 struct QmAssetInfo {
-    static constexpr std::string_view titlePrefix = "____title:";
-
     /// These two are set when the package is loaded.
     QmApp::Offer assetBundleInfo;
     std::string moId;

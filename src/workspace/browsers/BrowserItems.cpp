@@ -13,6 +13,7 @@
 #include "engine/widgets/text/Text.h"
 #include "foundation/NodusEx.h"
 #include "scene/bridge/QmApp.h"
+#include "scene/objects/QmMaterialData.h"
 #include "tween/TimeEquation.h"
 #include "ui/loaders/ImageLoaderBase.h"
 #include "ui/widgets/lists/TypeList.h"
@@ -35,7 +36,7 @@ void BrowserItems::setLabel(const Ref<SceneNode>& node, const std::string& key) 
 }
 
 void BrowserItems::setTitle(const Ref<ListCell>& cell, const std::string& rowName) {
-    setLabel(cell, replaceAll(rowName, titlePrefix, ""));
+    setLabel(cell, replaceAll(rowName, titleRowPrefix, ""));
 }
 
 void BrowserItems::reset(const Ref<ListCell>& cell) {

@@ -11,8 +11,6 @@ class TypeList;
 
 /// What the browsers do to their rows and grids, whatever they list.
 struct BrowserItems {
-    static constexpr std::string_view titlePrefix = "____title:";
-
     /// Has the first text at or below the node show the key in the user's language.
     static void setLabel(const Ref<SceneNode>& node, const std::string& key);
     /// Fills a title cell from the name of its row.

@@ -1,5 +1,7 @@
 #include "workspace/panels/QmSkyPanel.h"
 
+#include "scene/objects/QmLight.h"
+#include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
 #include "ui/binders/SliderHandler.h"
 #include "ui/binders/ToggleHandler.h"
@@ -35,7 +37,7 @@ void QmSkyPanel::skyActive() {
 
 void QmSkyPanel::_reset() {
     sky()->onReset();
-    sky()->find("light A")->send("onReset");
+    QmSceneRoot::singleton()->lightA()->onReset();
     QmMainPanel::singleton()->updateUI();
 }
 

@@ -12,8 +12,8 @@ constexpr std::string_view speedParameter = "SingSpeed";
 
 constexpr std::string_view defaultPresets = R"(
 fieldOfView: 40
-lightColors: [[1, 0.96, 0.9, 0.5], [0.8, 0.88, 1, 0.2]]
-lightRotations: [[42, 208, 0], [15, 120, 0]]
+lightColors: [[1, 0.96, 0.9, 0.5], [0.9, 0.93, 1, 0.35]]
+lightRotations: [[42, 208, 0], [20, 50, 0]]
 ambientLight: [0.36, 0.36, 0.39, 1]
 backgroundColor: [0.47, 0.48, 0.51, 1]
 bloom: false
