@@ -42,7 +42,6 @@ public:
     virtual Routine auto_save() { return nullptr; }
     /// Selects as a tap on the item's row in the outliner would.
     virtual void selectObject(const Ref<IOutlineObject>& item);
-    virtual void updateFloatButtons() {}
     /// The hint that nothing can be selected at present.
     virtual void showSceneTips(bool /*shown*/) {}
     virtual bool handPanelVisible() { return false; }

@@ -18,8 +18,6 @@ Ref<UIPanel> SceneServices::mainPanel() { return QmMainPanel::singletonPanel(); 
 
 Ref<QmUndoManager> SceneServices::undoManager() { return QmMainPanel::singleton()->undoManager; }
 
-void SceneServices::updateFloatButtons() { QmMainPanel::singleton()->updateFloatButtons(); }
-
 void SceneServices::selectObject(const Ref<IOutlineObject>& item) {
     QmOutlinePanel2::singleton()->setSelectObject(item);
 }

@@ -9,7 +9,6 @@ class SceneServices final : public WorkspaceServices {
 public:
     Ref<UIPanel> mainPanel() override;
     Ref<QmUndoManager> undoManager() override;
-    void updateFloatButtons() override;
     void selectObject(const Ref<IOutlineObject>& item) override;
     bool handPanelVisible() override;
     Ref<Transform> textPrefab() override;

@@ -1,13 +1,17 @@
 #include "engine/core/SceneData.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/controls/Button.h"
 #include "foundation/Register.h"
 #include "foundation/helpers/TextEx.h"
 #include "support/EngineTest.h"
 #include "tween/Register.h"
 #include "ui/Register.h"
+#include "ui/binders/ScrollRectPageHandler.h"
 #include "ui/binders/SliderHandler.h"
 #include "ui/binders/ToggleHandler.h"
 #include "ui/events/UIScreenEvent.h"
+#include "ui/panels/NavigationPanels.h"
+#include "ui/panels/Tables.h"
 #include "ui/panels/UIViewResourceLoader.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/MessageBox.h"
@@ -25,6 +29,9 @@ struct Recorder : Component {
     void began() { trace += "began "; }
     void ended() { trace += "ended "; }
     void toggled() { trace += "toggled "; }
+    void paged(ScrollRectPageHandler::PageHandle to) {
+        trace += to == ScrollRectPageHandler::PageHandle::Back ? "back " : "next ";
+    }
     void refresh(Ref<Slider> slider) { SliderHandler::setValueOnly(slider, 0.25f); }
 
     static void describe(Class<Recorder>& c) {
@@ -34,6 +41,7 @@ struct Recorder : Component {
         c.handler("on_size_begin", &Recorder::began);
         c.handler("on_size_end", &Recorder::ended);
         c.handler("on_size_updateUI", &Recorder::refresh);
+        c.handler("on_pages", &Recorder::paged);
         c.handler("on_lock", &Recorder::toggled);
     }
 };
@@ -177,6 +185,69 @@ TEST_F(Panels, BindersBeginBeforeTheFirstChangeAndStaySilentForSetters) {
     EXPECT_EQ(took("a"), "");
     user.click(at("_lock"));
     EXPECT_EQ(took("a"), "toggled ");
+}
+
+TEST_F(Panels, APageOnALentChannelReplacesItsOpenerTurnsTheScreenAndGivesBothBack) {
+    SceneData::parse("{use: box, name: tables, children: [{use: button, name: more}]}", {.parent = panel("a")->view()});
+    auto row = panel("a")->add<NextTables>();
+    row->pages = {panel("c")};
+    row->forceChannel = true;
+    row->onViewLoadComplete();
+    auto back = panel("c")->add<BPanel>();
+    panel("c")->add<UIScreenOrientation>()->orientation = ScreenOrientation::Portrait;
+    const ScreenOrientation before = Screen::orientation();
+
+    row->buttons().at(0)->onClick();
+    wait(1);
+    EXPECT_EQ(UIManager::singleton()->getCurPanels(), std::vector{panel("c")});
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+
+    back->send("on_back");
+    wait(1);
+    EXPECT_EQ(UIManager::singleton()->getCurPanels(), std::vector{panel("a")});
+    EXPECT_EQ(panel("c")->channel, 1);
+    EXPECT_FALSE(panel("c")->get<ResetChannel>());
+    EXPECT_EQ(Screen::orientation(), before);
+}
+
+TEST_F(Panels, AForwardedClickFlipsATwinWithoutItsMessageAndShowsItsTarget) {
+    auto lock = ui->find<Toggle>("a/view/_lock");
+    auto parts = SceneData::parse(R"(
+use: column
+children:
+  - {use: textToggle, name: twin, ToggleSync: , Toggle2Transform: {target: ../shown}}
+  - {use: plate, name: label, width: 80, height: 40, IPointerClickHandler2Other: {target: ../twin}}
+  - {use: box, name: shown, active: false})",
+                                  {.parent = panel("a")->view()});
+    auto twin = parts->find<Toggle>("twin");
+    twin->get<ToggleSync>()->add(twin, lock);
+    twin->get<ToggleSync>()->add(lock, twin);
+    step(2);
+    took("a");
+
+    user.click(at("label"));
+    EXPECT_TRUE(twin->isOn() && lock->isOn() && parts->find("shown")->active());
+    EXPECT_EQ(took("a"), "");
+    user.click(at(lock));
+    EXPECT_FALSE(twin->isOn() || lock->isOn() || parts->find("shown")->active());
+    EXPECT_EQ(took("a"), "toggled ");
+}
+
+TEST_F(Panels, AListTurnsThePageOnlyWhenPulledFarPastAnEnd) {
+    auto list = SceneData::parse(R"(
+use: scrollColumn
+name: _pages
+anchor: stretch
+ScrollRectPageHandler: {dragEnableDistance: 0.25}
+children: [{use: plate, height: 1000}])",
+                                 {.parent = panel("a")->transform()});
+    step(2);
+    for (auto [pixels, told] : {std::pair(-100.f, ""), {-250, "back "}, {330, "next "}}) {
+        took("a");
+        user.drag(at(list), {0, pixels});
+        wait(2);
+        EXPECT_EQ(took("a"), told) << pixels;
+    }
 }
 
 TEST_F(Panels, EveryScreenShapeGetsItsNearestClass) {

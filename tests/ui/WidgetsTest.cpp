@@ -9,6 +9,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/drag/DragPosition.h"
 #include "ui/widgets/drag/DragPositionButton.h"
+#include "ui/widgets/drag/PageIndex.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "ui/widgets/shapes/Trapezoidal.h"
 #include "ui/widgets/values/ValueBar3d.h"
@@ -82,6 +83,44 @@ TEST_F(ToolkitWidgets, ACutKeepsEveryCornerOnItsSideInOrder) {
     Trapezoidal::TrapezoidalMatchPoints(Plane::through({}, Vector3::left), square, reach, frame);
     EXPECT_EQ(frame->points, before);
     EXPECT_EQ(takeErrors("newPoints.Count=0"), 1);
+}
+
+TEST_F(ToolkitWidgets, AFrameMovesOntoItsNearestNeighbourAndTakesItsOwnSideOfIt) {
+    Ref<RectTransform> page = place(R"(
+use: box
+children:
+  - use: box
+    width: 200
+    height: 200
+    Trapezoidal:
+    each: [{name: far, pos: [-500, 0]}, {name: near}, {name: top, pos: [50, 0]}])");
+    page->find<Trapezoidal>("top")->BuildTrapezoidal();
+    EXPECT_EQ(page->find("top")->position(), page->find("near")->position());
+    for (auto [name, centre] : {std::pair("far", 0), {"near", -25}, {"top", 75}})
+        EXPECT_NEAR(page->find<Trapezoidal>(name)->_center().x, centre, 0.01) << name;
+}
+
+TEST_F(ToolkitWidgets, PagesLieAScreenApartAndTheirDotsFollowTheDrag) {
+    Ref<RectTransform> book = place("{use: box, children: [{use: box, name: pages}, {use: box, name: dots}]}");
+    Ref<RectTransform> mold = place("{use: plate, active: false}");
+    const float width = Snapping::referenceResolution().x;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PagedList::add(book->find("pages"), book->find("dots"), i, mold, mold)->anchoredPosition().x,
+                  i * width);
+    auto drag = book->find("pages")->add<DragPosition2>([&](DragPosition2& d) {
+        d.target = d.transform();
+        d.positions = PagedList::createPositions(3);
+    });
+    drag->setPageIndex(book->find("dots"));
+    const auto dotSizes = [&] {
+        const auto dots = book->find("dots")->children();
+        return Vector3(dots[0]->localScale().x, dots[1]->localScale().x, dots[2]->localScale().x);
+    };
+    drag->setPositionIndex(2);
+    EXPECT_CLOSE(dotSizes(), Vector3(0.4f, 0.4f, 1), 1e-3);
+    drag->setLockPosition(-width / 2);
+    book->find<PageIndex2>("dots")->update();
+    EXPECT_CLOSE(dotSizes(), Vector3(0.7f, 0.7f, 0.4f), 1e-3);
 }
 
 TEST_F(ToolkitWidgets, HoneycombsFillTheirRingsAndBlocksGetStraightSides) {

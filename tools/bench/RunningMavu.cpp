@@ -1,7 +1,6 @@
 #include "tools/bench/RunningMavu.h"
 
 #include "engine/core/Strings.h"
-#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "tools/bench/Bench.h"
 
@@ -37,8 +36,6 @@ RunningMavu::RunningMavu(std::vector<std::string> arguments) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("mavu");
     arguments.insert(arguments.begin(), {program, "--verbose"});
     auto environment = childEnvironment();
-    // A first-use bubble would bounce for as long as nobody answers it.
-    Files::writeText(Paths::data() + "/host.json", R"({"tips":false})");
 
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");

@@ -12,21 +12,18 @@
 #include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "ui/binders/ToggleHandler.h"
-#include "ui/loaders/LocalImageLoaders.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/MessageBox.h"
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "workspace/browsers/BrowserItems.h"
+#include "workspace/files/FileRows.h"
 #include "workspace/files/RenamePanel.h"
 
 namespace mavu {
 namespace {
 
 using Kind = CanvasConfig::Type;
-
-/// More lines would push the question's buttons off the screen.
-constexpr size_t mostNamesAsked = 14;
 
 void toast(const std::string& text) { UIManager::message()->show(text); }
 
@@ -155,13 +152,7 @@ Ref<TypeList_Title> QmCreateFilePanel::groupOf(const CanvasConfig& config) {
 }
 
 Routine QmCreateFilePanel::loadImage(Ref<Transform> row, std::shared_ptr<CanvasConfig> config) {
-    const auto icon = row->find<RawImage>("icon");
-    // A document has no icon until it is first saved.
-    if (icon->texture() != unknow || !Files::exists(config->iconPath())) co_return;
-    const auto loader = icon->getOrAdd<ImageFileLoader>();
-    loader->path = config->iconPath();
-    co_await loader->doE();
-    if (loader && loader->vTexture) icon->rectTransform().setSizeDelta(loader->vTexture->size());
+    return FileRows::loadThumbnail(row, unknow, config->iconPath());
 }
 
 void QmCreateFilePanel::onMultipleSelect(const ToggleConfig& row) {
@@ -273,12 +264,9 @@ void QmCreateFilePanel::on_copy() {
 Routine QmCreateFilePanel::on_delete() {
     if (!hasSelection() || !selectionIsClosed("文件已经打开, 不能删除!")) co_return;
     const std::vector<ToggleConfig> rows = vSelects;
-    std::string names = "\n";
-    for (auto& row : std::span(rows).first(std::min(rows.size(), mostNamesAsked)))
-        names += concat("「", MessageBox::literal(shownName(*row.config)), "」\n");
-    if (rows.size() > mostNamesAsked) names += concat("… (", rows.size(), ")\n");
-    const auto box = UIManager::messageBox()->show(
-        formatText(Localization::translate("确定删除<size=24>{0}</size>吗?"), names), "删除", "取消");
+    std::vector<std::string> names;
+    for (auto& row : rows) names.push_back(shownName(*row.config));
+    const auto box = FileRows::askToDelete(names);
     co_await box->answered();
     if (box->no()) co_return;
 

@@ -187,9 +187,9 @@ void QmCreateFilePanel::closeFile() {
 
 Routine QmCreateFilePanel::on_closePaint() {
     if (FAILED_IF(opening() == false, this)) co_return;
-    const std::string question =
-        formatText(Localization::translate("是否退出{0}[{1}]?\n<size=16>点击右上角的后退按钮可以回到绘画界面.</size>"),
-                   Localization::translate(infoOf(openingFileType())->word), shownName(*openingConfig));
+    const std::string question = formatText(
+        Localization::translate("是否退出{0}[{1}]?\n<size=16>点击右上角的后退按钮可以回到绘画界面.</size>"),
+        Localization::translate(infoOf(openingFileType())->word), MessageBox::literal(shownName(*openingConfig)));
     const auto box = UIManager::messageBox()->show(question, "是", "否");
     co_await box->answered();
     if (box->no()) co_return;

@@ -108,8 +108,9 @@ void QmOutlinePanel2::addRow(const Ref<IOutlineObject>& item, const Ref<Sprite>&
 
 Ref<IOutlineObject> QmOutlinePanel2::selectObject() const { return scene()->selectObject(); }
 
-void QmOutlinePanel2::setSelectObject(Ref<IOutlineObject> value) {
-    scene()->setSelectObject(value);
+void QmOutlinePanel2::setSelectObject(Ref<IOutlineObject> value) { scene()->setSelectObject(value); }
+
+void QmOutlinePanel2::onSelectObject() {
     markSelectedRow();
     updateButtons();
     QmMainPanel::singleton()->updateFloatButtons();
@@ -240,10 +241,12 @@ void QmOutlinePanel2::describe(Class<QmOutlinePanel2>& c) {
     c.field("lockOnIcon", &Self::lockOnIcon);
     c.field("lockOffIcon", &Self::lockOffIcon);
     c.field("defaultActorIcons", &Self::defaultActorIcons);
+    c.property("selectToggle", &Self::selectToggle);
     c.field("select2Visible", &Self::select2Visible);
     c.field("face", &Self::face);
     c.handler("unSelect", &Self::unSelect);
     c.handler("onPanelVisible", &Self::onPanelVisible);
+    c.handler("onSelectObject", &Self::onSelectObject);
     c.handler("onActorQuit", &Self::onActorQuit);
     c.handler("on_ol_visible", &Self::on_ol_visible);
     c.handler("on_ol_visible_updateUI", &Self::on_ol_visible_updateUI);

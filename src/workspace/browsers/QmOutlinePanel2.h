@@ -29,7 +29,6 @@ public:
     Ref<Toggle> ol_visible_Toggle;
 
     Ref<IOutlineObject> selectObject() const;
-    /// Selects in the scene, and has the rows and the float menu follow.
     void setSelectObject(Ref<IOutlineObject> value);
     void unSelect() { setSelectObject(nullptr); }
 
@@ -47,6 +46,8 @@ public:
 
     void onPanelVisible(bool v);
     void onActorQuit();
+    /// Has the rows and the float menu follow, whether a tap, the history or an archive changed the selection.
+    void onSelectObject();
     void on_ol_visible(Ref<Toggle> toggle);
     void on_ol_visible_updateUI(Ref<Toggle> toggle) { ol_visible_Toggle = toggle; }
     void on_lock(Ref<Toggle> toggle);

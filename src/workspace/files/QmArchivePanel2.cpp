@@ -16,6 +16,7 @@
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "workspace/browsers/BrowserItems.h"
+#include "workspace/files/FileRows.h"
 #include "workspace/files/RenamePanel.h"
 
 namespace mavu {
@@ -157,12 +158,7 @@ Ref<TypeList_Title> QmArchivePanel2::groupOf(const std::string& tag) {
 }
 
 Routine QmArchivePanel2::onLoadImage(Ref<Transform> row, std::string path) {
-    const auto icon = row->find<RawImage>("icon");
-    if (icon->texture() != unknow || !Files::exists(path)) co_return;
-    const auto loader = icon->getOrAdd<ImageFileLoader>();
-    loader->path = path;
-    co_await loader->doE();
-    if (loader && loader->vTexture) icon->setNativeSize();
+    return FileRows::loadThumbnail(row, unknow, std::move(path));
 }
 
 Ref<Toggle> QmArchivePanel2::createRow(const std::string& fullPath, const ArchiveInfo& info) {
@@ -282,10 +278,9 @@ Routine QmArchivePanel2::on_editTag() {
 Routine QmArchivePanel2::on_delete() {
     if (vSelects.empty()) co_return toast("请选择一个存档!");
     const std::vector<Ref<Toggle>> rows = vSelects;
-    std::string names = "\n";
-    for (auto& row : rows) names += concat("「", MessageBox::literal(row->find<Text>("name")->text()), "」\n");
-    const auto box = UIManager::messageBox()->show(
-        formatText(Localization::translate("确定删除<size=24>{0}</size>吗?"), names), "删除", "取消");
+    std::vector<std::string> names;
+    for (auto& row : rows) names.push_back(row->find<Text>("name")->text());
+    const auto box = FileRows::askToDelete(names);
     co_await box->answered();
     if (box->no()) co_return;
 

@@ -244,7 +244,6 @@ Routine QmArchivePanel2::loadDependencies(std::string filePath) {
     const std::string error = QmArchive::load(filePath);
     QmSceneRoot::singleton()->setSelectObject(nullptr);
     QmSceneRoot::singleton()->updateAllHelpers();
-    workspace().updateFloatButtons();
     showLoadError(error);
 }
 

@@ -29,19 +29,24 @@ void TipsBubblesHandler::show() {
     startRoutine(bounceE());
 }
 
+// It comes to rest, since anything that moves has the whole screen drawn again in every frame.
 Routine TipsBubblesHandler::bounceE() {
+    constexpr int bounces = 3;
     const auto layer = TipsBubbles::singleton();
-    for (float e : TimeEquation().sin().playRepeatRealtime(layer->targetBounceTime)) {
-        if (!target) co_return;
-        followTarget();
-        target->setLocalScale(Vector3::one * lerp(1.f, layer->targetBounceSize, e));
-        co_await nextFrame();
+    for (int i = 0; i < bounces; ++i) {
+        for (float e : TimeEquation().sin().playRealtime(layer->targetBounceTime)) {
+            if (!target) co_return;
+            target->setLocalScale(Vector3::one);
+            followTarget();
+            target->setLocalScale(Vector3::one * lerp(1.f, layer->targetBounceSize, e));
+            co_await nextFrame();
+        }
     }
+    for (; target; co_await nextFrame()) followTarget();
 }
 
 // The target slides in with its page, and may be closed or faded away before the bubble is answered.
 void TipsBubblesHandler::followTarget() {
-    target->setLocalScale(Vector3::one);
     if (pointToTarget) transform()->setPosition(target->transformPoint(Vector3(target->rect().center())));
 
     const auto group = get<CanvasGroup>();

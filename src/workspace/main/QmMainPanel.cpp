@@ -13,6 +13,7 @@
 #include "scene/camera/QmVRCamera.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "scene/sky/QmSky.h"
+#include "ui/binders/ToggleHandler.h"
 #include "ui/panels/Tables.h"
 #include "ui/stock/MessageBox.h"
 #include "ui/stock/ProgressPanel.h"
@@ -175,6 +176,7 @@ Routine QmMainPanel::on_back() {
 Routine QmMainPanel::on_createPaint() {
     onResetSafeframe();
     QmSky::singleton()->setMavuSky(false);
+    if (_bg_t) ToggleHandler::setValueOnly(_bg_t, false);
     co_await workspace().auto_save();
 
     QmCamera::singleton()->vpFrontendLayerT()->setActive(false);

@@ -130,6 +130,8 @@ public:
     void on_angleLock_updateUI(Ref<Toggle> t);
     void on_angleLock(Ref<Toggle> t);
     Routine on_outline();
+    /// No tab holds the outliner that its button opened, so the tables do not take it away with their pages.
+    void closeOutliner();
     void on_face(Ref<Toggle> t);
     Routine on_reset();
     Routine on_randomPose();
@@ -202,6 +204,7 @@ private:
     void fillTables();
     Routine slideColumnIn();
     void resetFloatMenu();
+    void hideOpenPage();
     void lookAlong(Vector3 direction);
     void setBackgroundColor(Color color);
     void switchLines(const std::string& tag, const Ref<Transform>& lines, bool on);
@@ -212,7 +215,8 @@ private:
     std::optional<CtrlType> saveCtrlType;
     std::optional<bool> saveSelectEnable;
     Ref<UIPanel> lastOpenPanel;  ///< The side page that full screen hid.
-    bool cameraC = false;        ///< Slot A is shown with slot B as an inset.
+    std::vector<Ref<Transform>> hiddenViews;
+    bool cameraC = false;  ///< Slot A is shown with slot B as an inset.
     Ref<Toggle> objectAnimationTogglePlay;
     std::string cameraJson;  ///< The remembered view.
     Ref<Toggle> _bg_t;

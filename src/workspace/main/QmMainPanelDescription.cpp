@@ -25,6 +25,8 @@ void QmMainPanel::describe(Class<QmMainPanel>& c) {
     c.handler("onViewLoadComplete", &QmMainPanel::onViewLoadComplete);
     c.handler("onPanelVisible", &QmMainPanel::onPanelVisible);
     c.handler("onCreateActorComplete", &QmMainPanel::onCreateActorComplete);
+    c.handler("onFadeOutStart", &QmMainPanel::closeOutliner);
+    c.handler("onFadeOutTables", &QmMainPanel::closeOutliner);
     c.handler("onActorQuit", &QmMainPanel::onActorQuit);
     c.handler("on_undateUndo", &QmMainPanel::on_undateUndo);
     c.handler("on_back", &QmMainPanel::on_back);

@@ -86,6 +86,11 @@ Routine QmMainPanel::on_outline() {
     co_await outliner->In();
 }
 
+void QmMainPanel::closeOutliner() {
+    auto outliner = QmOutlinePanel2::singleton();
+    if (outliner->_outline && outliner->visible() && !outliner->fading()) outliner->startOut();
+}
+
 void QmMainPanel::on_face(Ref<Toggle> t) {
     auto outliner = QmOutlinePanel2::singleton();
     if (t->isOn() && !outliner->_outline) outliner->select2Visible = outliner->face = true;

@@ -32,9 +32,26 @@ void QmMainPanel::on_fullScreen(Ref<Toggle> t) {
     const bool full = t->isOn();
     show("top", !full);
     show("right", !full);
-    if (full) lastOpenPanel = UIManager::singleton()->getCurPanel(pageChannel);
-    // A key may have closed the page meanwhile; its view would come back with nothing to close it.
-    if (lastOpenPanel && lastOpenPanel->visible()) lastOpenPanel->viewVisible(!full);
+    if (full) return hideOpenPage();
+
+    // The page may have been closed meanwhile; its views would come back with nothing to close them.
+    for (const auto& hidden : std::exchange(hiddenViews, {}))
+        if (hidden && lastOpenPanel->visible()) hidden->setActive(true);
+}
+
+// Some views of a page take each other's place, so only those that show now may come back.
+void QmMainPanel::hideOpenPage() {
+    lastOpenPanel = UIManager::singleton()->getCurPanel(pageChannel);
+    if (!lastOpenPanel) return;
+    auto panels = UIPanelFader::getUIBindingTargets(lastOpenPanel);
+    panels.push_back(lastOpenPanel);
+    for (const auto& panel : panels) {
+        auto children = panel->transform()->children();
+        std::erase_if(children, [](const auto& child) { return !child->activeSelf(); });
+        panel->viewVisible(false);
+        std::ranges::copy_if(children, std::back_inserter(hiddenViews),
+                             [](auto& child) { return !child->activeSelf(); });
+    }
 }
 
 void QmMainPanel::landscape() {

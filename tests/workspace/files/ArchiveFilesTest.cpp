@@ -217,6 +217,19 @@ TEST_F(ArchiveFiles, TheListHasThisModelsSoundOnesNewestFirstAndTheAutomaticOnes
               (std::vector<std::string>{"damagedPicture uploaded", "a.ainfo.atHost download", "byActorName", "auto"}));
 }
 
+TEST_F(ArchiveFiles, TheQuestionAboutManyOfThemStaysOnTheScreen) {
+    for (int i = 0; i < 40; ++i)
+        Files::writeText(Panel::infoPath(Panel::save(concat(i, ".json"))), R"({"figuroId":"ch_001"})");
+    panel->startIn();
+    settle();
+    for (auto& row : panel->getAllInChildren<Panel::MultipleSelect>()) panel->onMultipleSelect(row->get<Toggle>());
+    panel->send("on_delete");
+    settle();
+    user.click(at("_yes"));
+    settle();
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(ArchiveFiles, OneFromTheHostWaitsForTheModel) {
     root()->showLines(false, false, true);
     const std::string path = Panel::save("a.json");
