@@ -171,6 +171,23 @@ void FrameFiles::change(const CanvasConfig& record, const FrameOrder& order, con
     guarded([&] { journal.unpark(&Move::to); });
 }
 
+int FrameFiles::count(const CanvasConfig& config, const std::vector<std::string>& fileTypes, int length) {
+    const auto anyIsLeft = [&](int first) {
+        for (int index = first; index < first + length; ++index)
+            for (const std::string& fileType : fileTypes)
+                if (Files::exists(config.getFramePath(index, fileType))) return true;
+        return false;
+    };
+    int count = anyIsLeft(length) ? length : 0;
+    while (anyIsLeft(count)) count += length;
+    return count;
+}
+
+void FrameFiles::replaceLost(const std::string& path, const Bytes& standIn) {
+    Log::warning("a frame's file is missing  path=", path);
+    guarded([&] { Files::writeBytes(path, standIn); });
+}
+
 void FrameFiles::recover(const CanvasConfig& config) {
     FrameWrites::finish();
     Journal journal(config);

@@ -63,6 +63,12 @@ struct FrameFiles {
     static void change(const CanvasConfig& record, const FrameOrder& order, const std::vector<std::string>& fileTypes,
                        const std::vector<Content>& contents = {});
 
+    /// How many frames the folder holds, up to the first gap. A frame, or a group of `length`, of which any file is
+    /// left is no gap. Neither is the first, which a document cannot be without.
+    static int count(const CanvasConfig& config, const std::vector<std::string>& fileTypes, int length = 1);
+    /// Gives a frame that has lost this file another, so that no later change turns it into a gap. A failure is logged.
+    static void replaceLost(const std::string& path, const Bytes& standIn);
+
     /// Completes or takes back a change that was cut short, and waits for pending writes. Due before frame files are
     /// read. Raises an `IoError` if the folder is still not in order.
     static void recover(const CanvasConfig& config);

@@ -8,6 +8,7 @@
 #include "drawing/engine/SymmetryController.h"
 #include "drawing/engine/filters/InputFilters.h"
 #include "drawing/engine/filters/PropertyBinders.h"
+#include "drawing/engine/filters/RenderSwatch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/text/Text.h"
@@ -81,12 +82,15 @@ void ScreenCameraController::onOneTouchBegin(MultiTouchInput& input) {
     followedFrame = Time::frame();
     undoManager()->addUndo(canvas()->canvasTexture());
     beginLine(input.pointerA(), QmPressureInput::GetPressure(onePointerId));
+    curBrush()->renderSwatch->showTip(*brushContext);
 }
 
 void ScreenCameraController::onOneTouchMove(MultiTouchInput& input) {
     // The mouse also moves in the frame of its release, which the end takes care of.
     const bool isLifting = Input::touchCount() == 0 && Input::mouseButtonUp(input.onePointerData().id);
-    if (paintsWith(input) && !isLifting) follow(input.pointerA(), QmPressureInput::GetPressure(onePointerId));
+    if (!paintsWith(input) || isLifting) return;
+    follow(input.pointerA(), QmPressureInput::GetPressure(onePointerId));
+    curBrush()->renderSwatch->showTip(*brushContext);
 }
 
 void ScreenCameraController::onOneTouchEnd(MultiTouchInput& input) {
@@ -183,6 +187,7 @@ void ScreenCameraController::endLine(Vector2 touchScreenPosition, float pressure
     referBrush->setActive(false);
     if (!withoutPosition) addPoint(touchScreenPosition, pressure);
     brushContext->end();
+    const ScopeExit replaceTip([] { curBrush()->renderSwatch->hideTip(); });
     brushContext->applyFilters();
 }
 
@@ -223,6 +228,7 @@ void ScreenCameraController::finishStroke() {
 void ScreenCameraController::cancelStroke() {
     stroke = Stroke::None;
     referBrush->setActive(false);
+    curBrush()->renderSwatch->hideTip();
     canvas()->clearOneDrawLayer();
     undoManager()->cancel(!canvas()->oneDrawMode());
 }

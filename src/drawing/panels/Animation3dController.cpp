@@ -16,6 +16,8 @@ constexpr const char* imageType = CanvasConfig::ImageFileType;
 /// The camera's record keeps its background picture beside the archive.
 constexpr const char* backgroundType = "_bg.png";
 
+std::vector<std::string> fileTypes() { return {imageType, Animation3dController::JsonFileType, backgroundType}; }
+
 }  // namespace
 
 bool Animation3dController::open(std::shared_ptr<CanvasConfig> c) {
@@ -53,6 +55,7 @@ Ref<Texture2D> Animation3dController::loadFrame(int index) const {
     guarded(
         [&] {
             const std::string path = _config->getFramePath(frame);
+            if (!Files::exists(path)) return FrameFiles::replaceLost(path, frame->bitmap().pixels);
             const uint64_t length = Files::size(path), expected = frame->rawData().size();
             if (!FAILED_IF(length != expected, length, expected, path)) TextureEx::load(frame, path);
         },
@@ -65,7 +68,7 @@ Ref<Texture2D> Animation3dController::loadFrame(int index) const {
 Routine Animation3dController::loadFrames() {
     if (failedIf(!frames.empty(), "frames.Count > 0"))
         for (auto& frame : std::exchange(frames, {})) frame->destroy();
-    while (Files::exists(_config->getFramePath(frameCount(), imageType))) {
+    for (const int count = FrameFiles::count(*_config, fileTypes()); frameCount() < count;) {
         frames.push_back(loadFrame(frameCount()));
         co_await nextFrame();
     }
@@ -74,7 +77,7 @@ Routine Animation3dController::loadFrames() {
 void Animation3dController::rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents) {
     CanvasConfig record = *_config;
     record.frameIndex = order.follow(record.frameIndex);
-    FrameFiles::change(record, order, {imageType, JsonFileType, backgroundType}, contents);
+    FrameFiles::change(record, order, fileTypes(), contents);
     _config->frameIndex = record.frameIndex;
 
     for (int i = 0; i < frameCount(); ++i)
@@ -91,7 +94,7 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
 }
 
 int Animation3dController::createFrame() {
-    // With an empty picture at first: without that file the frame would be a gap, and hide all that come after it.
+    // With an empty picture at first: without a file the frame would be a gap, and hide all that come after it.
     const int n = frameCount();
     rearrange(FrameOrder(n).append(), {{n, imageType, Bitmap(_config->width(), _config->height()).pixels}});
     guarded([&] { save(n); }, this);

@@ -53,6 +53,10 @@ Ref<RenderTexture> MultiFrameController::newRenderTexture(int index) const { ret
 
 Ref<RenderTexture> MultiFrameController::loadFrame(int index, const std::string& canvasPath) const {
     const Ref<RenderTexture> frame = newRenderTexture(index);
+    if (!Files::exists(canvasPath)) {
+        FrameFiles::replaceLost(canvasPath, frame->read().pixels);
+        return frame;
+    }
     ScopeExit discard([&] { frame->destroy(); });
     // A damaged file costs only its own frame. One that merely cannot be read now ends the opening with an error,
     // since the first stroke on an empty stand-in would replace it.
@@ -63,7 +67,8 @@ Ref<RenderTexture> MultiFrameController::loadFrame(int index, const std::string&
 }
 
 Routine MultiFrameController::loadFrames() {
-    while (Files::exists(_config->getFramePath(frameCount(), imageType))) {
+    const bool inPairs = _config->type == CanvasConfig::Type::Animation2dPaint;
+    for (const int count = FrameFiles::count(*_config, {imageType}, inPairs ? 2 : 1); frameCount() < count;) {
         frames.push_back(loadFrame(frameCount(), _config->getFramePath(frameCount(), imageType)));
         co_await nextFrame();
     }

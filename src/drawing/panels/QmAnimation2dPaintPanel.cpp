@@ -48,9 +48,11 @@ Routine QmAnimation2dPaintPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPai
         int index = c->frameIndex;
         if (!framesController->open(c)) co_return;
         ScopeExit giveUp([this] { framesController->close(); });
-        const Routine load = loadPairs();
+        const Routine load = framesController->loadFrames();
         co_await load;
         if (load.failed()) co_return;
+        if (!hasDocument() && !guarded([this] { multiFrameController()->appendFrames({nullptr, nullptr}); }, this))
+            co_return;
 
         const int frameCount = framesController->frameCount();
         if (failedIf(index % 2 == 1, "curFrameFGIndex % 2 == 1  curFrameIndex=", index) || FAILED_IF(index < 0, index))
@@ -64,21 +66,6 @@ Routine QmAnimation2dPaintPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPai
     if (!FAILED_IF(undoManager == null)) co_await startHistory();
     co_await nextFrame();
     on_closeSetting();
-}
-
-Routine QmAnimation2dPaintPanel::loadPairs() {
-    while (true) {
-        const Routine load = framesController->loadFrames();
-        co_await load;
-        raiseIfFailed(load);
-
-        // A pair that lacks one of its pictures gets an empty one, and the pairs after it still open.
-        const int count = framesController->frameCount();
-        const bool halfPair =
-            count % pairLength == 1 || Files::exists(config()->getFramePath(count + 1, CanvasConfig::ImageFileType));
-        if (count > 0 && !halfPair) co_return;
-        multiFrameController()->appendFrames(std::vector<Ref<RenderTexture>>(halfPair ? 1 : pairLength));
-    }
 }
 
 void QmAnimation2dPaintPanel::setCurFrameFGIndex(int value) {

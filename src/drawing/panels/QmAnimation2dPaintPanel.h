@@ -74,7 +74,6 @@ private:
     using Pictures = std::vector<Ref<Texture2D>>;
     using Writer = Routine (*)(std::shared_ptr<CanvasConfig>, Pictures);
 
-    Routine loadPairs();
     /// Copies of the two, or empty pictures for none.
     void addPair(Ref<RenderTexture> fg, Ref<RenderTexture> bg);
     /// Makes the pair current, with its onion skin.

@@ -28,7 +28,7 @@ void QmPaintPanel2::setTransformPanelVisible(bool v) {
     PaperGestureHandle::follow<MultiTouchTransformHandle>(*this, find<UIMultiTouchInput>(transformSheet));
 }
 
-void QmPaintPanel2::prepareTransformSheet([[maybe_unused]] const std::string& helpPage, bool offersSky) {
+void QmPaintPanel2::prepareTransformSheet(const std::string& helpPage, bool offersSky) {
     find(transformSheet)->find<QmOnHelp>("buttons/_help")->functionName = helpPage;
     find(transformSheet)->find("buttons/_referA")->setActive(offersSky);
 }

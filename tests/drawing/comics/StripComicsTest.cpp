@@ -106,11 +106,13 @@ TEST_F(StripComicsTest, ADamagedFileCostsOnlyItsPanelAndIsLeftAlone) {
                                         R"({"text":"D","unknown":1,"points":[{"x":1,"y":1}]})", "", R"({"text":"F"})"});
     Files::writeText(config->getFramePath(0, ".png"), "no picture");
     Files::remove(config->getFramePath(4, ".json"));
-    const auto files = panelFiles(config);
+    Files::writeText(config->getFramePath(7, ".json"), R"({"text":"beyond the gap"})");
+    auto files = panelFiles(config);
 
     showBrowser();
     openInBrowser("comic");
-    EXPECT_EQ(summary(), "A  3 D ");
+    EXPECT_EQ(summary(), "A  3 D 5 F ");
+    files["f4.json"] = Files::readBytes(config->getFramePath(4, ".json"));
     for (const char* toggle : {"content/f1", "content/f2", "content/f3", "_text", "_textColor", "view_top/_back[1]"})
         click(toggle);
     browser()->closeFile();

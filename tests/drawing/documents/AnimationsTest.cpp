@@ -134,6 +134,7 @@ TEST_F(AnimationsTest, ADamagedOrMissingPictureCostsOnlyItselfAndIsNotOverwritte
         {twoPairs, 0, -1, 2, "_ g b rg ", 2},     {twoPairs, 1, -1, 2, "r _ b rg ", 2},
         {twoPairs, 2, -1, 3, "r g _ rg ", 0},     {twoPairs, 3, 0, 8, "_ g b _ ", 2},
         {threeScenes, -1, 1, -4, "r0* _1 b ", 0}, {threeScenes, 2, -1, 2, "r0* g1 ", 1},
+        {threeScenes, 1, -1, 2, "r0* _1 b ", 2},
     };
     for (const auto& c : cases) {
         const Document config = c.document();
@@ -147,6 +148,29 @@ TEST_F(AnimationsTest, ADamagedOrMissingPictureCostsOnlyItselfAndIsNotOverwritte
         panel->closeFile();
         if (c.damaged >= 0) EXPECT_EQ(Files::readText(config->getFramePath(c.damaged, ".bmp")), "short");
         takeErrors();
+    }
+}
+
+TEST_F(AnimationsTest, NoCommandOverwritesTheFilesBeyondAGap) {
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        const int length = kind == Kind::Animation2dPaint ? 2 : 1;
+        const Document config = animation(kind, std::vector(length, red), 0);
+        Files::writeText(config->getFramePath(0, ".json"), "0");
+        std::vector<std::string> beyond;
+        for (int index = 2 * length; index < 4 * length; ++index) {
+            for (const char* fileType : {".bmp", ".json", "_bg.png"}) {
+                beyond.push_back(concat(index, fileType));
+                Files::writeText(config->getFramePath(index, fileType), beyond.back());
+            }
+        }
+        load(config);
+        EXPECT_EQ(panel->framesController->frameCount(), length);
+        for (const char* message : {"on_copy", "on_copy", "on_swich_back", "on_delete", "on_copy", "on_copy"})
+            command(message);
+        EXPECT_EQ(panel->framesController->frameCount(), 4 * length);
+        panel->closeFile();
+        for (const std::string& path : Folders::files(config->folderPath())) std::erase(beyond, Files::readText(path));
+        EXPECT_EQ(beyond, std::vector<std::string>());
     }
 }
 

@@ -146,6 +146,16 @@ TEST_F(LayersTest, OpeningMendsTheRecordAndOverwritesNoFrame) {
         editor()->closeFile();
     }
 
+    for (const auto& [missing, rest] : {std::pair(0, "_0.75 g0.5 b0.25- "), std::pair(1, "r0.75 ")}) {
+        const Document config = threeLayers();
+        Files::remove(config->getFramePath(missing, ".bmp"));
+        load(config);
+        EXPECT_EQ(stack(), rest);
+        takeErrors("curFrameIndex");
+        editor()->closeFile();
+        EXPECT_EQ(Files::readBytes(config->getFramePath(2, ".bmp")), filled(blue));
+    }
+
     const Document config = threeLayers();
     Files::writeText(config->getFramePath(1, ".bmp"), "cut off");
     load(config);

@@ -1,9 +1,12 @@
 #include <set>
 
 #include "PaperTest.h"
+#include "drawing/engine/BrushContext.h"
 #include "drawing/engine/QmPressureInput.h"
+#include "drawing/engine/filters/RenderSwatch.h"
 #include "drawing/engine/filters/SplineInterpolator.h"
 #include "engine/input/InputFeed.h"
+#include "engine/math/Random.h"
 #include "engine/widgets/text/Text.h"
 #include "foundation/Services.h"
 #include "ui/panels/UIManager.h"
@@ -56,12 +59,84 @@ TEST_F(StrokeTest, AnEvenStrokeHasTheChosenOpacityFromEndToEnd) {
     EXPECT_EQ(colorAt(paint, {53, 0}).a, 0);
 }
 
-TEST_F(StrokeTest, ASlowStrokeStaysCloseBehindThePen) {
-    take("pen");
-    drag({{0, 0}});
-    for (float x = 1; x < 80; ++x) {
-        user.moveMouse(onScreen({x, 0}));
-        if (x > 10) ASSERT_EQ(colorAt(canvas->oneDrawTexture->read(), {x - 5, 0}), red) << x;
+TEST_F(StrokeTest, AMarkShowsInTheFrameOfItsInputAndStaysStillUnderAPenAtRest) {
+    take("fill", Color::blue);
+    stroke({0, 0}, {0, 0});
+    const auto around = [this](Vector2 place) {
+        // The cursor is no mark.
+        view->find("referBrush")->setActive(false);
+        const Vector2 centre = onScreen(place);
+        return screen().cropped(int(centre.x) - 50, int(centre.y) - 50, 100, 100);
+    };
+    const Bitmap ground = around({0, 0});
+    for (const Ref<Brush>& brush : brushs->brushs) {
+        // The smudge has nothing to drag along here.
+        if (!brush || brush->name() == "smudge") continue;
+        SCOPED_TRACE(brush->name());
+        take(brush->name());
+        user.press(onScreen({-300, 0}));
+        for (float x = -300; x <= 300; x += 100) {
+            if (x > -300) user.moveMouse(onScreen({x, 0}));
+            const Bitmap shown = around({x, 0});
+            // Stamps lie farther apart than the pen has come.
+            if (x == -300 || brush->name() != "stamp") EXPECT_GT(difference(shown, ground), 8) << x;
+            step();
+            EXPECT_EQ(difference(shown, around({x, 0})), 0) << x;
+        }
+        lift();
+        history->undo();
+    }
+}
+
+TEST_F(StrokeTest, TheTipReachesThePenAtAnySpeedWithoutAKnob) {
+    for (const float stride : {1, 7, 80}) {
+        take("pen")->size = 0.5f;
+        const float y = stride * 2 - 50;
+        drag({{-300, y}});
+        for (float i = 1; i < 8; ++i) {
+            const Vector2 pen(i * stride - 300, y);
+            user.moveMouse(onScreen(pen));
+            ASSERT_GT(colorAt(canvas->oneDrawTexture->read(), pen).a, 100) << pen;
+        }
+        // That fast, the line is a third of its 20 pixels wide.
+        if (stride == 80) EXPECT_EQ(colorAt(canvas->oneDrawTexture->read(), {255, y + 6}).a, 0);
+        lift();
+    }
+}
+
+TEST_F(StrokeTest, TheTipLeavesNoTraceInTheFinishedStroke) {
+    take("pen", Color::blue)->size = 1;
+    for (float x = -200; x <= 200; x += 80) stroke({x, -150}, {x, 150});
+    symmetry->setEdgeCount(2);
+    const std::vector<Vector2> zigzag{{-200, 0}, {-120, 90}, {-90, -80}, {0, 100}, {20, -90}, {150, 40}, {355, 0}};
+    for (const Ref<Brush>& brush : brushs->brushs) {
+        if (!brush || brush->straightLine) continue;
+        SCOPED_TRACE(brush->name());
+        take(brush->name(), Color::red.withAlpha(0.6f));
+        const auto paint = [&](bool withTip) {
+            Random::seed(7);
+            BrushContext context;
+            context.begin();
+            history->addUndo(frame);
+            for (const Vector2 place : zigzag) {
+                context.addBasePoint(place, 0.8f);
+                context.applyFilters();
+                if (withTip) brush->renderSwatch->showTip(context);
+                step();
+            }
+            context.end();
+            context.applyFilters();
+            brush->renderSwatch->hideTip();
+            context.reset();
+            step();
+            canvas->mergeOneDrawLayer();
+            const Bitmap result = picture();
+            history->cancel(true);
+            return result;
+        };
+        // A smudge's first mark depends on where the stroke before it ended.
+        if (brush->renderSwatch->dir) paint(false);
+        EXPECT_EQ(difference(paint(true), paint(false)), 0);
     }
 }
 

@@ -35,28 +35,83 @@ const Ref<Material>& RenderSwatch::getNewMaterial(int& materialIndex, Color colo
     return materials[materialIndex++];
 }
 
-bool RenderSwatch::FilterBody(BrushContext& brushLineContext) {
+RenderSwatch::Pass RenderSwatch::passForCanvas(BrushContext& context) {
     const CanvasController& canvas = *CanvasController::singleton();
-    const Brush& brush = *brushLineContext.brush();
-    const float z = canvas.transform()->position().z + BrushOffset;
+    return {context, *context.brush(), canvas.brushLayerId, canvas.drawCamera(),
+            canvas.transform()->position().z + BrushOffset};
+}
 
-    const Pass marks{brushLineContext, brush, canvas.brushLayerId, canvas.drawCamera(), z};
+bool RenderSwatch::FilterBody(BrushContext& brushLineContext) {
+    Pass pass = passForCanvas(brushLineContext);
+    const BrushContext::Points& marks = brushLineContext.getDrawPoints();
     int materialIndex = 0;
-    for (const Point* point : brushLineContext.getDrawPoints())
-        drawPoint(*point, brush.oneDrawMode ? getNewMaterial(materialIndex, point->color) : vMaterialIns, marks);
-    if (!brush.straightLine) return true;
+    for (const Point* point : marks)
+        drawPoint(*point, pass.brush.oneDrawMode ? getNewMaterial(materialIndex, point->color) : vMaterialIns, pass);
+    if (!pass.brush.straightLine) {
+        noteTip(brushLineContext, !marks.empty());
+        return true;
+    }
 
-    const Pass preview{brushLineContext, brush, canvas.tempRenderLayerId, canvas.screenCameraController->_camera(), z};
+    pass.layer = CanvasController::singleton()->tempRenderLayerId;
+    pass.camera = ScreenCameraController::singleton()->_camera();
     for (const Point* point : brushLineContext.getTempDrawPoints())
-        drawPoint(*point, vTempMaterialIns ? vTempMaterialIns : vMaterialIns, preview);
+        drawPoint(*point, vTempMaterialIns ? vTempMaterialIns : vMaterialIns, pass);
     return true;
+}
+
+void RenderSwatch::noteTip(BrushContext& context, bool hasNewMarks) {
+    const std::deque<Point*>& window = context.basePoints;
+    if (window.empty()) return;
+    // Under a pen at rest it stays as it is, or a scattering brush would flicker.
+    if (std::exchange(tipEnd, window.back()->id) == window.back()->id && !hasNewMarks) return;
+
+    // Filters that scale by speed leave the newest point to the next pass. It would show as a knob.
+    float largestScale = window.front()->scale;
+    for (size_t i = 1; i + 1 < window.size(); ++i) largestScale = std::max(largestScale, window[i]->scale);
+    tip.clear();
+    for (const Point* point : context.getTempDrawPoints())
+        tip.emplace_back(*point).scale = std::min(point->scale, largestScale);
+    tipHasChanged = true;
+}
+
+Rect RenderSwatch::tipArea(const Pass& pass) const {
+    const Bounds mesh = pass.brush.mesh->bounds();
+    const float reach = (max(-mesh.min().xy(), mesh.max().xy()) * pass.brush.meshSize()).length();
+    Vector2 low = tip.front().position, high = low;
+    for (const Point& point : tip) {
+        // The spline may overshoot a pressure of 1.
+        const Vector2 extent = Vector2::one * (reach * std::abs(point.scale) * std::max(1.f, point.pressure) + 2);
+        low = min(low, point.position - extent);
+        high = max(high, point.position + extent);
+    }
+    return Rect::between(pass.camera->worldToScreenPoint(Vector3(low)).xy(),
+                         pass.camera->worldToScreenPoint(Vector3(high)).xy());
+}
+
+void RenderSwatch::showTip(BrushContext& context) {
+    if (!std::exchange(tipHasChanged, false)) return;
+    underTip.putBack();
+    if (tip.empty()) return;
+    const Pass pass = passForCanvas(context);
+    Graphics::drawQueuedNow(*pass.camera);
+    underTip.keep(pass.camera->targetTexture(), tipArea(pass));
+    const std::optional<Vector2> lastFinalPoint = lastPoint;
+    for (const Point& point : tip) drawPoint(point, vMaterialIns, pass);
+    lastPoint = lastFinalPoint;
+    Graphics::drawQueuedNow(*pass.camera);
+}
+
+void RenderSwatch::hideTip() {
+    underTip.putBack();
+    tipEnd.reset();
+    tipHasChanged = false;
 }
 
 void RenderSwatch::drawPoint(const Point& point, const Ref<Material>& mat, const Pass& pass) {
     static const PropertyId dirId = "_Dir", pointId = "_Point", pressureId = "_Pressure";
     const Vector2 meshSize = pass.brush.meshSize();
     mat->setColor(point.color);
-    if (dir && lastPoint) mat->setVector(dirId, {Vector3(*lastPoint - point.position), 0});
+    if (dir) mat->setVector(dirId, {Vector3(lastPoint.value_or(point.position) - point.position), 0});
     if (pressure) mat->setFloat(pressureId, point.pressure);
     if (size2uv) mat->setMainTextureScale(Vector2::one * pass.brush.size * 10);
     lastPoint = point.position;

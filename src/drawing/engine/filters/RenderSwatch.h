@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "drawing/engine/FillRegion.h"
+#include "drawing/engine/Point.h"
 #include "drawing/engine/filters/Filter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/TexturePatch.h"
 
 namespace mavu::Lumbrix::Tools::Filters {
 
@@ -45,6 +47,11 @@ public:
     const Ref<Material>& getNewMaterial(int& materialIndex, Color color);
     bool FilterBody(BrushContext& brushLineContext) override;
 
+    /// The tip is the open end of the stroke, whose marks the next input may still change. It is painted like the rest,
+    /// after a frame's last pass, and what it covered is put back before any further mark lands.
+    void showTip(BrushContext& context);
+    void hideTip();
+
     static void describe(Class<RenderSwatch>& c);
 
 private:
@@ -57,12 +64,21 @@ private:
         float z;
     };
 
+    static Pass passForCanvas(BrushContext& context);
+    void noteTip(BrushContext& context, bool hasNewMarks);
+    /// In texels of the paper.
+    Rect tipArea(const Pass& pass) const;
     void drawPoint(const Point& point, const Ref<Material>& mat, const Pass& pass);
     void drawMesh(const Point& point, Vector2 meshSize, const Ref<Material>& mat, const Pass& pass) const;
     /// Gives a fill material its "_Region". False when the mark would add nothing to the stroke.
     bool setRegion(Material& mat, const Point& point, const BrushContext& context);
 
     std::optional<Vector2> lastPoint;
+    std::vector<Point> tip;
+    /// The id of the newest input point that `tip` was made from.
+    std::optional<int> tipEnd;
+    bool tipHasChanged = false;
+    TexturePatch underTip;
     /// Of the stroke under way.
     struct Fill {
         int strokeId;

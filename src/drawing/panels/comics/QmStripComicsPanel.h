@@ -122,9 +122,12 @@ private:
     void saveEdit();
 
     static void describeTransform(Class<QmStripComicsPanel>& c);
-    /// Whether that toggle among the tool's buttons is on.
-    bool option(const std::string& name) const;
-    bool cutMode() const { return option("_A_framesMatch") && !isImage(); }
+    template <Ref<Toggle> QmStripComicsPanel::*option>
+    void remember(Ref<Toggle> t) {
+        this->*option = t;
+    }
+    static bool isOn(const Ref<Toggle>& option);
+    bool cutMode() const { return isOn(_framesMatch) && !isImage(); }
     /// Notes that the panel which that is part of has changed.
     void addSelectOf(const Ref<Transform>& part);
     /// Ends the gesture and the cut that are under way.
@@ -144,6 +147,8 @@ private:
     /// The alignment's column and row.
     Ref<StateButtonHandler> alignmentA, alignmentB;
 
+    /// The tool's options: cutting, snapping, and the axes along which a pinch scales a picture.
+    Ref<Toggle> _framesMatch, _alignAuto, _scaleX, _scaleY;
     /// The next fill-up gives the picture half its pixel size instead.
     bool reset = false;
     /// Without snapping.

@@ -28,9 +28,7 @@ bool pullsCorner() { return Input::deskGesture() && !Input::deskGesture()->fromW
 
 }  // namespace
 
-bool QmStripComicsPanel::option(const std::string& name) const {
-    return find<Toggle>("view_transform/transform/buttons/" + name)->isOn();
-}
+bool QmStripComicsPanel::isOn(const Ref<Toggle>& option) { return option && option->isOn(); }
 
 void QmStripComicsPanel::setTransformPanelVisible(bool v) {
     showBars(!v);
@@ -92,7 +90,7 @@ std::vector<QmStripComicsPanel::Frame> QmStripComicsPanel::endTransform() {
 
 void QmStripComicsPanel::on_yesTransform() {
     const std::vector<Frame> changed = endTransform();
-    if (option("_A_framesMatch"))
+    if (isOn(_framesMatch))
         comics()->saveAllFromFrameRect();
     else
         comics()->saveFromFrameRect(changed);
@@ -101,7 +99,7 @@ void QmStripComicsPanel::on_yesTransform() {
 
 void QmStripComicsPanel::on_closeTransform() {
     for (auto& frame : endTransform()) comics()->resetToFrameRect(frame);
-    if (option("_A_framesMatch")) comics()->resetAllToFrameRect();
+    if (isOn(_framesMatch)) comics()->resetAllToFrameRect();
     comics()->updateContentHeight();
 }
 
@@ -136,7 +134,7 @@ void QmStripComicsPanel::onOneTouchMove(Ref<UIMultiTouchInput> input) {
 
 void QmStripComicsPanel::movePanel(Vector2 by) {
     targetAlignPosition += by;
-    target->setAnchoredPosition(snapped(targetAlignPosition, option("_A_alignAuto") ? comics()->alignSize : 0));
+    target->setAnchoredPosition(snapped(targetAlignPosition, isOn(_alignAuto) ? comics()->alignSize : 0));
     const Frame lowest = comics()->updateContentHeight();
     if (lowest && lowest->frameRect == target) comics()->scrollToBottom();
 }
@@ -176,7 +174,7 @@ void QmStripComicsPanel::onTwoTouchMove(Ref<UIMultiTouchInput> input) {
 
 void QmStripComicsPanel::resizePanel(Vector2 by) {
     const float step = comics()->alignSize;
-    const bool snaps = option("_A_alignAuto");
+    const bool snaps = isOn(_alignAuto);
     targetAlignSize = (snaps ? targetAlignSize : target->sizeDelta()) + by;
     target->setSizeDelta(max(snapped(targetAlignSize, snaps ? 2 * step : 0), Vector2(step, step)));
     target->send("updateRect");
@@ -186,7 +184,7 @@ void QmStripComicsPanel::resizePanel(Vector2 by) {
 void QmStripComicsPanel::transformImage(UIMultiTouchInput& input) {
     // A size of zero could never be pinched open again.
     const float factor = std::max(0.1f, 1 + input.towPointersDistance1DDelta() * imageSizeScale);
-    const Vector2 scale(option("_B_scaleX") ? factor : 1, option("_B_scaleY") ? factor : 1);
+    const Vector2 scale(isOn(_scaleX) ? factor : 1, isOn(_scaleY) ? factor : 1);
     target->setSizeDelta(target->sizeDelta() * scale);
     target->setLocalRotation(input.towPointersRotationDelta() * target->localRotation());
 }
@@ -252,6 +250,12 @@ void QmStripComicsPanel::describeTransform(Class<QmStripComicsPanel>& c) {
     c.handler("on_frameTransform_updateUI", &Panel::on_frameTransform);
     c.handler("on_imageTransform", &Panel::on_imageTransform);
     c.handler("on_imageTransform_updateUI", &Panel::on_imageTransform);
+    c.handler("on_A_framesMatch_updateUI", &Panel::remember<&Panel::_framesMatch>);
+    c.handler("on_A_alignAuto_updateUI", &Panel::remember<&Panel::_alignAuto>);
+    c.handler("on_B_scaleX_updateUI", &Panel::remember<&Panel::_scaleX>);
+    c.handler("on_B_scaleY_updateUI", &Panel::remember<&Panel::_scaleY>);
+    for (const char* option : {"on_A_framesMatch", "on_A_alignAuto", "on_B_scaleX", "on_B_scaleY"})
+        c.handler(option, &Panel::ignore);
     c.handler("on_B_fillUp", &Panel::on_B_fillUp);
     c.handler("on_yesTransform", &Panel::on_yesTransform);
     c.handler("on_closeTransform", &Panel::on_closeTransform);

@@ -83,7 +83,7 @@ Routine StripComicsController::loadFrames() {
     if (failedIf(!frames.empty(), "frames.Count > 0  in ", this)) frames.clear();
     destroyLeftovers();
     const float scrollPosition = clamp(_config->scrollPosition, 0, 1);
-    while (Files::exists(_config->getFramePath(frameCount(), JsonFileType))) {
+    for (const int count = FrameFiles::count(*_config, {JsonFileType, ImageFileType}); frameCount() < count;) {
         addToPage(readFrame(frameCount()));
         co_await nextFrame();
     }
@@ -92,8 +92,14 @@ Routine StripComicsController::loadFrames() {
 }
 
 Frame StripComicsController::readFrame(int index) const {
+    const std::string path = _config->getFramePath(index, JsonFileType);
+    if (!Files::exists(path)) {
+        const Frame standIn = newFrame();
+        FrameFiles::replaceLost(path, recordFile(index, standIn->json()).bytes);
+        return standIn;
+    }
     // A file that merely cannot be read now ends the opening, since an edit of a stand-in would replace it.
-    const std::string path = _config->getFramePath(index, JsonFileType), json = Files::readText(path);
+    const std::string json = Files::readText(path);
     try {
         const auto record = fromJson<ComicPanelRecord>(json);
         if (record.valid()) return std::make_shared<FrameData>(index, record);
@@ -107,17 +113,10 @@ Frame StripComicsController::readFrame(int index) const {
 int StripComicsController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
 
 void StripComicsController::setCurFrameIndex(int value) {
-    const std::string path = _config ? _config->folderPath() : "";
-    if (!FAILED_IF(value >= frameCount(), value, frameCount(), path) && !FAILED_IF(value < 0, value))
-        _config->frameIndex = value;
+    if (canBeCurrent(value)) _config->frameIndex = value;
 }
 
-Frame StripComicsController::getFrame(int index) const {
-    if (failedIf(index < 0 || index >= frameCount(), "index >= frames.Count  index=", index,
-                 "  frames.Count=", frameCount(), "  in ", this))
-        return nullptr;
-    return frames[index];
-}
+Frame StripComicsController::getFrame(int index) const { return hasFrame(index) ? frames[index] : nullptr; }
 
 Ref<Texture> StripComicsController::getFrameTexture(int index) const {
     const Frame frame = getFrame(index);
@@ -191,8 +190,7 @@ void StripComicsController::store(const FrameOrder& order, std::vector<FrameFile
         if (const int place = order.placeOf(frame->index()); place >= 0 && frame->edited())
             files.push_back(recordFile(place, frame->json()));
     CanvasConfig record = *_config;
-    const int place = order.placeOf(record.frameIndex);
-    record.frameIndex = place >= 0 ? place : std::max(0, std::min(record.frameIndex, int(order.sources().size()) - 1));
+    record.frameIndex = order.follow(record.frameIndex);
     record.scrollPosition = scroll()->verticalNormalizedPosition();
     FrameFiles::change(record, order, {JsonFileType, ImageFileType}, files);
     *_config = std::move(record);
