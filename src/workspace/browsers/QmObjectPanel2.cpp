@@ -39,7 +39,7 @@ void showLoadable(const Ref<Button>& button, bool loadable, bool isNew) {
 }  // namespace
 
 const QmObjectData::AssetInfos& QmObjectPanel2::entries() const {
-    return QmObjectData::singleton()->getAssetInfos(objectType);
+    return QmObjectData::singleton()->getAssetInfos(shownType);
 }
 
 void QmObjectPanel2::onCreateActorComplete() { *QmObject::vCount = 0; }
@@ -54,7 +54,8 @@ void QmObjectPanel2::onViewLoadComplete() {
 
 Routine QmObjectPanel2::onPanelVisible(bool v) {
     if (v) {
-        const std::string kind = QmApp::AssetBundleInfo{.types = "object_" + objectType}.typeName();
+        shownType = objectType;
+        const std::string kind = QmApp::AssetBundleInfo{.types = "object_" + shownType}.typeName();
         for (const char* header : {"view/header", "viewMax/bg/header"}) setLabel(find(header), kind);
         if (QmApp::singleton()->vABMAssetBundleInfos.empty()) co_await autoLoadE();
     }
@@ -122,7 +123,7 @@ void QmObjectPanel2::handler(const AssetInfo& info) {
     const Ref<Transform> made = QmApp::singleton()->createObject("", info);
     if (!made) return;
     QmMainPanel::singleton()->updateFloatButtons();
-    if (const auto camera = QmCamera::singleton(); objectType != "sky" && camera->curCameraDataIndex == 0)
+    if (const auto camera = QmCamera::singleton(); shownType != "sky" && camera->curCameraDataIndex == 0)
         camera->lookAt.lookAt(made->position());
 }
 
@@ -157,7 +158,7 @@ void QmObjectPanel2::createButtonMax(const AssetInfo& info, int index) {
 
 void QmObjectPanel2::createObjectAssetBundleButtons() {
     for (const QmApp::Offer& package : QmApp::singleton()->assetBundleInfos)
-        if (package->type() == objectType) createObjectAssetBundleButton(package);
+        if (package->type() == shownType) createObjectAssetBundleButton(package);
 }
 
 void QmObjectPanel2::createObjectAssetBundleButton(const QmApp::Offer& package) {

@@ -60,6 +60,8 @@ private:
     std::vector<Ref<Transform>> packageButtons() const;
     void setAutoLoad(const std::string& moId, bool on);
     Routine loadObjectAssetBundleE(QmApp::Offer package, Ref<Button> button);
+
+    std::string shownType;  ///< The list may still be scrolling while it fades out for another kind.
 };
 
 }  // namespace mavu

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/events/EventSystem.h"
+#include "ui/stock/MessageBox.h"
 #include "workspace/files/RenamePanel.h"
 
 namespace mavu {
@@ -17,6 +18,7 @@ bool keysAreBusy() {
     for (int channel : {0, 1})
         if (UIManager::fader()->getFading(channel) != UIPanel::FadeState::None) return true;
     if (auto rename = RenamePanel::singletonPanel(); rename && rename->visible()) return true;
+    if (UIManager::messageBox()->visible()) return true;
     auto focus = UIManager::singleton()->eventSystem->selected();
     return (focus && focus->get<InputField>()) || Input::anyKey() || Input::anyKeyDown();
 }
