@@ -23,15 +23,20 @@ void TexturePatch::keep(const Ref<RenderTexture>& texture, Rect area) {
                 .intersection({{0, 0}, texture->size()});
     if (area_.empty()) return;
     texture_ = texture;
-    // As large as the texture, so that the pool has one ready whatever the area.
-    kept_ = RenderTexture::getTemporary(texture->width(), texture->height());
+    // As large as the texture, so that it serves for any area that comes next.
+    if (kept_ && kept_->size() != texture->size()) RenderTexture::releaseTemporary(std::exchange(kept_, nullptr));
+    if (!kept_) kept_ = RenderTexture::getTemporary(texture->width(), texture->height());
     copy(*texture_, *kept_, area_);
 }
 
 void TexturePatch::putBack() {
     if (texture_ && kept_) copy(*kept_, *texture_, area_);
-    if (kept_) RenderTexture::releaseTemporary(kept_);
-    texture_ = kept_ = nullptr;
+    texture_ = nullptr;
+}
+
+void TexturePatch::finish() {
+    putBack();
+    RenderTexture::releaseTemporary(std::exchange(kept_, nullptr));
 }
 
 }  // namespace mavu

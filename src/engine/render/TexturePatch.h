@@ -11,6 +11,8 @@ public:
     void keep(const Ref<RenderTexture>& texture, Rect area);
     /// Does nothing when nothing is kept.
     void putBack();
+    /// The same, and frees its own texture.
+    void finish();
 
 private:
     Ref<RenderTexture> texture_, kept_;

@@ -108,6 +108,8 @@ TEST_F(StripComicsTest, ADamagedFileCostsOnlyItsPanelAndIsLeftAlone) {
     Files::remove(config->getFramePath(4, ".json"));
     Files::writeText(config->getFramePath(7, ".json"), R"({"text":"beyond the gap"})");
     auto files = panelFiles(config);
+    config->scale = 0;
+    config->save();
 
     showBrowser();
     openInBrowser("comic");
@@ -117,6 +119,8 @@ TEST_F(StripComicsTest, ADamagedFileCostsOnlyItsPanelAndIsLeftAlone) {
         click(toggle);
     browser()->closeFile();
     EXPECT_EQ(panelFiles(config), files);
+    EXPECT_EQ(takeErrors("config.scale <= 0"), 1);
+    EXPECT_EQ(comics()->transform()->localScale().x, 0.1f);
     EXPECT_EQ(takeErrors("damaged panel"), 2);
     EXPECT_EQ(takeErrors("f0.png"), 1);
 }

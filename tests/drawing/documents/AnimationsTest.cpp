@@ -5,6 +5,7 @@
 #include "drawing/panels/QmAnimation3dPaintPanel.h"
 #include "engine/io/Gif.h"
 #include "engine/io/Localization.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmCameraArchive.h"
 #include "ui/stock/MessageBox.h"
@@ -182,6 +183,7 @@ TEST_F(AnimationsTest, AGifHasAPictureOfEachPairOverWhite) {
     for (auto& frame : decodeGif(Files::readBytes(result->mediaPath)))
         colours += colourOf(frame.picture.at(5, 5)) + " ";
     EXPECT_EQ(colours, "r b rgb ");
+    EXPECT_FALSE(run(panel->exportMp4()).get<QmExportPanel::ExportDate>());
 }
 
 TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLoad) {
@@ -192,6 +194,21 @@ TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLo
     EXPECT_EQ(toast(), Localization::translate("请先保存动作到当前帧!"));
     EXPECT_TRUE(QmArchive::enables->empty());
     EXPECT_TRUE(QmCameraArchive::date2CameraEnable());
+}
+
+TEST_F(AnimationsTest, TheHandlersThatAScreenMayBindSetTheirFlagsAndSaveBeforeSelecting) {
+    open();
+    const Document config = threeScenes();
+    load(config);
+    const auto editor = QmAnimation3dPaintPanel::singleton();
+    const auto second = editor->find<Toggle>("view/frames/scroll/content/f1");
+    for (const char* handler : {"on_readCameraEnable", "on_readSkyEnable", "on_readSelectEnable"})
+        editor->send(handler, second);
+    EXPECT_EQ(editor->readEnables, std::vector({false, true, true, true, false, false}));
+
+    editor->onFrameSelect2(second);
+    EXPECT_EQ(config->frameIndex, 1);
+    EXPECT_TRUE(Files::readText(config->getFramePath(0, ".json")).starts_with(QmArchive::curVersion));
 }
 
 TEST_F(AnimationsTest, TwoQuickStepsDoNotSaveOneFramesSceneIntoTheNext) {

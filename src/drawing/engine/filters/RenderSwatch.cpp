@@ -102,7 +102,7 @@ void RenderSwatch::showTip(BrushContext& context) {
 }
 
 void RenderSwatch::hideTip() {
-    underTip.putBack();
+    underTip.finish();
     tipEnd.reset();
     tipHasChanged = false;
 }
