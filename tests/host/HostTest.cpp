@@ -56,7 +56,9 @@ protected:
         return std::exchange(view->told, {});
     }
     std::vector<std::string> archive(const char* handle, const std::string& path, const char* model = "m") {
-        return say("archive", Data::map({{"handle", handle}, {"path", path}, {"name", "../\"新\""}, {"tag", "t"}, {"figuroId", model}}));
+        return say(
+            "archive",
+            Data::map({{"handle", handle}, {"path", path}, {"name", "../\"新\""}, {"tag", "t"}, {"figuroId", model}}));
     }
 
     static void write(const std::string& path, const std::string& text) {
@@ -84,7 +86,8 @@ protected:
 };
 
 TEST_F(DesktopHost, AnArchiveIsHeldBackUntilItsOwnModelHasOpened) {
-    EXPECT_THAT(say("preloadCompleted"), ElementsAre(StartsWith("setVexaLanguage"), HasSubstr(R"("figuroId":"ch_001")")));
+    EXPECT_THAT(say("preloadCompleted"),
+                ElementsAre(StartsWith("setVexaLanguage"), HasSubstr(R"("figuroId":"ch_001")")));
     say("openCompleted", Data::map({{"error", ""}}));
     say("hidden");
 
@@ -220,8 +223,9 @@ TEST_F(DesktopHost, EveryHelpPageHasItsWordsInEveryLanguage) {
 }
 
 TEST(HostSettings, OnlyTheTwoChineseScriptsAreNotEnglish) {
-    const std::pair<const char*, const char*> cases[]{
-        {"zh", "Chinese"}, {"zh_CN", "Chinese"}, {"zh_TW", "TChinese"}, {"zh_HK", "TChinese"}, {"en_HK", "English"}, {"", "English"}};
+    const std::pair<const char*, const char*> cases[]{{"zh", "Chinese"},     {"zh_CN", "Chinese"},
+                                                      {"zh_TW", "TChinese"}, {"zh_HK", "TChinese"},
+                                                      {"en_HK", "English"},  {"", "English"}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(HostSettings::languageOf(locale), language) << locale;
 }
 

@@ -12,6 +12,7 @@ void measurePose(Arguments);
 void measureGif(Arguments);
 void measureMarks(Arguments);
 void measureAnimation(Arguments);
+void measureSoak(Arguments);
 
 const std::vector<Group>& groups() {
     // clang-format off
@@ -25,6 +26,7 @@ const std::vector<Group>& groups() {
         {"gif", measureGif},
         {"marks", measureMarks},
         {"animation", measureAnimation},
+        {"soak", measureSoak},
     };
     // clang-format on
     return all;

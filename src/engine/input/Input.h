@@ -57,8 +57,8 @@ public:
     static bool keyUp(KeyCode key);
     static bool shift() { return key(KeyCode::LeftShift) || key(KeyCode::RightShift); }
     static bool control() { return key(KeyCode::LeftControl) || key(KeyCode::RightControl); }
-    /// While they are reserved, keys other than Shift and Control arrive only as strokes: so a screen that covers others
-    /// silences their shortcuts.
+    /// While they are reserved, keys other than Shift and Control arrive only as strokes: so a screen that covers
+    /// others silences their shortcuts.
     static void reserveKeys(bool reserved);
     /// These two count mouse buttons as keys.
     static bool anyKey();
