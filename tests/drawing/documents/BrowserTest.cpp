@@ -71,6 +71,19 @@ TEST_F(BrowserTest, ACopyIsNumberedAndIsWholeOrNotThere) {
     EXPECT_EQ(Files::readBytes(root + "/mavu_y/f1.bmp"), filled(green));
 }
 
+TEST_F(BrowserTest, OnlyTheFolderNameOfACopyIsNumbered) {
+    // The marker of a copy in a folder above the documents is no part of any name.
+    Paths::setData(Paths::data() + "/old_copy_7");
+    store("x", {red}, [](CanvasConfig& c) { c.name = "海边"; });
+    showBrowser();
+    click("mavu_x");
+    click("_copy");
+    wait(0.5f);
+    EXPECT_EQ(folders(), "mavu_x mavu_x_copy_0");
+    click("mavu_x_copy_0");
+    EXPECT_EQ(selection(), "海边_副本_0");
+}
+
 TEST_F(BrowserTest, ADamagedDocumentCostsOnlyItself) {
     const Document damaged = store("damaged", {red});
     Files::writeText(damaged->configPath(), "{\"name\":");
