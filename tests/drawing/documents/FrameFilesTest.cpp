@@ -109,6 +109,12 @@ TEST_F(FrameFilesTest, ANewFrameDoesNotReplaceAFileBeyondAGap) {
     EXPECT_EQ(files()["f2.bmp.stray"], "C");
 }
 
+TEST_F(FrameFilesTest, ADeleteRenumbersOnlyTheFramesOfTheDocument) {
+    lay({{"f0.bmp", "A"}, {"f1.bmp", "B"}, {"f3.bmp", "D"}});
+    FrameFiles::change(record, FrameOrder(2).erase(0), {".bmp"});
+    EXPECT_EQ(files(), (Folder{{"config.json", toJson(record)}, {"f0.bmp", "B"}, {"f3.bmp", "D"}}));
+}
+
 TEST_F(FrameFilesTest, AJournalCannotLeadOutOfTheFolder) {
     lay({{"moves.txt", "f0.bmp\t../escaped\n"}, {"f0.temp", "A"}});
     EXPECT_THROW(FrameFiles::recover(record), IoError);
