@@ -1,5 +1,6 @@
 // The pictures that pass between the view and the host.
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -24,9 +25,9 @@ bool isCanvasSide(int pixels) { return pixels > 0 && pixels <= 16384; }
 void frameCanvas(Vector2 canvas) {
     const auto rig = QmCamera::singleton();
     const auto [width, height] = rig->getSafeFrameWH();
-    Log::info(canvas.x, "x", canvas.y, ",", width, ",", height);
+    Log::info(formatText("{0}x{1},{2},{3}", canvas.x, canvas.y, width, height));
     const QmZk2m::R ratio = QmZk2m::GetR(canvas.x, canvas.y);
-    Log::info("R[", ratio.x, ",", ratio.y, "]");
+    Log::info(formatText("R[{0},{1}]", ratio.x, ratio.y));
     rig->safeFrameResolutions[0] = {ratio.x, ratio.y};
     rig->safeFramePixelResolutions[0] = canvas;
     rig->setSafeFrame(0, -1);
@@ -43,7 +44,7 @@ void showPainting(Transform& plane, Material& material, const std::string& url, 
     plane.setActive(true);
 }
 
-void logTriple(std::string_view name, Vector3 v) { Log::info(name, ": ", v.x, ",", v.y, ",", v.z); }
+void logTriple(std::string_view pattern, Vector3 v) { Log::info(formatText(pattern, v.x, v.y, v.z)); }
 
 /// "file:///home/a.png" keeps its leading "/"; "file:///C:/a.png" does not.
 std::string withoutScheme(const std::string& url) {
@@ -68,7 +69,7 @@ QmZk2m::R QmZk2m::GetR(float w, float h) {
 Routine QmZk2m::paintingImages(std::string method_json) {
     Log::info("paintingImages");
     auto [urls, size] = fromJson<PaintingImagesJ>(method_json);
-    Log::info("paintingImages: urls count[", urls.size(), "]");
+    Log::info(formatText("paintingImages: urls count[{0}]", urls.size()));
     if (failedIf(size.size() < 2 || !isCanvasSide(size[0]) || !isCanvasSide(size[1]), "paintingImages: bad size ",
                  toJson(size)))
         co_return;
@@ -79,9 +80,9 @@ Routine QmZk2m::paintingImages(std::string method_json) {
     const auto rig = QmCamera::singleton();
     const float height = 2 * frontDistance * std::tan(rig->mainCamera()->fieldOfView() * Deg2Rad / 2);
     const float aspect = canvas.x / canvas.y;
-    Log::info("HFOV[", height, "]");
-    Log::info("ASP[", aspect, "]");
-    Log::info("HFOV x ASP[", height * aspect, "]");
+    Log::info(formatText("HFOV[{0}]", height));
+    Log::info(formatText("ASP[{0}]", aspect));
+    Log::info(formatText("HFOV x ASP[{0}]", height * aspect));
 
     if (urls.empty()) {
         const std::string path = referPath();
@@ -93,8 +94,8 @@ Routine QmZk2m::paintingImages(std::string method_json) {
     const Vector2 frontSize(height * aspect, height);
     if (const auto front = rig->vpFrontendLayerT(); !urls[0].empty()) {
         showPainting(*front, *rig->vpFrontendLayerMat(), urls[0], frontSize, frontDistance);
-        logTriple("scal", front->localScale());
-        logTriple("pos", front->localPosition());
+        logTriple("scal: {0},{1},{2}", front->localScale());
+        logTriple("pos: {0},{1},{2}", front->localPosition());
     }
     if (!urls[1].empty())
         showPainting(*rig->vpBackendLayerT(), *rig->vpBackendLayerMat(), urls[1],

@@ -103,7 +103,26 @@ void QmArchivePanel2::onPanelVisible(bool v) {
 Ref<TypeList> QmArchivePanel2::typeList() const { return find<TypeList>("view/scroll/content"); }
 
 std::vector<Ref<TypeList_Title>> QmArchivePanel2::groups() const {
-    return NodusEx::getComponentsInOneLevelChildren<TypeList_Title>(typeList());
+    auto groups = NodusEx::getComponentsInOneLevelChildren<TypeList_Title>(typeList());
+    std::erase_if(groups, [](auto& group) { return !group->activeSelf(); });
+    return groups;
+}
+
+void QmArchivePanel2::tidyGroups() {
+    for (auto& group : groups()) {
+        const auto rows = group->list()->childList();
+        if (std::ranges::any_of(rows, [](auto& row) { return row->activeSelf(); })) continue;
+        for (const Ref<Transform>& part : {group->transform(), Ref<Transform>(group->list())}) {
+            part->setActive(false);
+            NodusEx::destroyGO(part);
+        }
+    }
+    for (auto& group : groups()) {
+        if (!contains(group->title, tempTag)) continue;
+        group->transform()->setSiblingIndex(-1);
+        group->list()->setSiblingIndex(-1);
+    }
+    updateEmptyHint();
 }
 
 Routine QmArchivePanel2::initContentE() {
@@ -124,12 +143,7 @@ void QmArchivePanel2::initDirectory(const std::string& path) {
     std::ranges::sort(archives, std::greater());
     // A damaged record costs only its own row.
     for (const auto& archive : archives) guarded([&] { listArchive(archive.second); });
-
-    for (auto& group : groups()) {
-        if (!contains(group->title, tempTag)) continue;
-        group->transform()->setSiblingIndex(-1);
-        group->list()->setSiblingIndex(-1);
-    }
+    tidyGroups();
 }
 
 void QmArchivePanel2::listArchive(const std::string& fullPath) {
@@ -273,6 +287,7 @@ Routine QmArchivePanel2::on_editTag() {
         if (store(row->name(), &ArchiveNames::tag, tag, "retag"))
             row->transform()->setParent(groupOf(tag)->list(), Keep::Local);
     clearSelection();
+    tidyGroups();
 }
 
 Routine QmArchivePanel2::on_delete() {
@@ -286,9 +301,11 @@ Routine QmArchivePanel2::on_delete() {
 
     for (auto& row : rows) {
         deleteArchive(std::string(row->name()));
+        row->setActive(false);
         NodusEx::destroyGO(row);
     }
     clearSelection();
+    tidyGroups();
 }
 
 Routine QmArchivePanel2::on_refresh() {

@@ -120,6 +120,8 @@ private:
     std::vector<Ref<TypeList_Title>> groups() const;
     /// Made if need be.
     Ref<TypeList_Title> groupOf(const std::string& tag);
+    /// Drops the groups that have lost their last archive, and keeps the automatic saves last.
+    void tidyGroups();
     Routine initContentE();
     void listArchive(const std::string& fullPath);
     void clearSelection();

@@ -32,10 +32,8 @@ constexpr float flashTime = 1.5f, flashFadeTime = 0.5f;
 
 std::string typeName(MediaType type) { return std::string(enumName(type)); }
 
-void expectPicture(std::string_view field, const std::string& path) {
-    failedIf(Path::extension(path) == ".bmp", "exportDate.", field, ".IndexOf(imageFileType) >= 0  exportDate.", field,
-             "=", path);
-}
+/// Raw frame files are no pictures. Only the last extension counts: a folder may be named anything.
+bool isFrameFile(const std::string& path) { return Path::extension(path) == ".bmp"; }
 
 Routine captureWatermark(std::optional<Screenshot>& shot, int width, int height) {
     const auto watermark = QmWaterMark::singleton();
@@ -129,8 +127,10 @@ Routine QmExportPanel::export_(MediaType type) {
     const auto result = (co_await work).get<ExportDate>();
     if (work && work.failed()) co_return UIManager::message()->show("导出失败");
     if (!result) co_return;
-    expectPicture("mediaPath", result->mediaPath);
-    expectPicture("iconPath", result->iconPath);
+    failedIf(isFrameFile(result->mediaPath),
+             "exportDate.mediaPath.IndexOf(imageFileType) >= 0  exportDate.mediaPath=", result->mediaPath);
+    failedIf(isFrameFile(result->iconPath),
+             "exportDate.iconPath.IndexOf(imageFileType) >= 0  exportDate.iconPath=", result->iconPath);
     if (!result->screenshotPath.empty()) co_await flashFile(result->screenshotPath);
 
     if (type == MediaType::Jpg || type == MediaType::Png) type = MediaType::Image;
