@@ -46,9 +46,9 @@ public:
     }
 
 private:
-    /// An accessor with one row, an array of numbers, for each item.
+    /// An accessor with one row, an array of numbers, for each item. Vertex and index tables name their GL target.
     template <class List, class Row>
-    int addTable(const List& list, Row rowOf, bool withRange = false) {
+    int addTable(const List& list, Row rowOf, bool withRange = false, int target = 0) {
         using Numbers = decltype(rowOf(list[0]));
         using Number = typename Numbers::value_type;
         constexpr size_t width = std::tuple_size_v<Numbers>;
@@ -64,6 +64,7 @@ private:
         view.buffer = 0;
         view.byteOffset = data.size();
         view.byteLength = list.size() * sizeof(Numbers);
+        view.target = target;
 
         if (withRange) {
             table.minValues.assign(width, HUGE_VAL);
@@ -97,7 +98,8 @@ private:
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         const auto channel = [&](std::string name, const auto& list, auto rowOf) {
-            if (!list.empty()) primitive.attributes[name] = addTable(list, rowOf, name == "POSITION");
+            if (!list.empty())
+                primitive.attributes[name] = addTable(list, rowOf, name == "POSITION", TINYGLTF_TARGET_ARRAY_BUFFER);
         };
         channel("POSITION", surface.vertices, [](Vector3 v) { return mirrored(v); });
         channel("NORMAL", surface.normals, [](Vector3 v) { return mirrored(v); });
@@ -111,7 +113,9 @@ private:
         for (const Model::Patch& patch : surface.patches) {
             std::vector<int> corners = patch.indices;
             for (size_t i = 0; i + 2 < corners.size(); i += 3) std::swap(corners[i + 1], corners[i + 2]);
-            primitive.indices = addTable(corners, [](int corner) { return std::array{uint32_t(corner)}; });
+            primitive.indices = addTable(
+                corners, [](int corner) { return std::array{uint32_t(corner)}; }, false,
+                TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
             mesh.primitives.push_back(primitive);
         }
     }
