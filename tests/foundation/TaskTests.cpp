@@ -1,6 +1,7 @@
 #include <latch>
 
 #include "engine/io/Files.h"
+#include "engine/io/ThreadPool.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/tasks/Task.h"
 
@@ -24,6 +25,16 @@ TEST_F(Tasks, EndWithTheirResultOrTheirError) {
     EXPECT_EQ(bad.exceptionText(), "broken");
     EXPECT_THAT([&] { good.start(); },
                 ThrowsMessage<InvalidOperation>(StrEq("Invalid state transition; Successful=Running")));
+}
+
+TEST_F(Tasks, OneThatNoWorkerTakesEndsFaulted) {
+    ThreadPool refusing(0);
+    Task<int> task([] { return 7; });
+    task.startOn(refusing);
+    EXPECT_TRUE(task.isFaulted());
+    EXPECT_EQ(task.exceptionText(), "ThreadPool.post == false");
+    EXPECT_EQ(takeErrors("ThreadPool.post == false"), 1);
+    EXPECT_EQ(task.result(), 0);
 }
 
 TEST_F(Tasks, TwoShareTheWorkersAndTheRestAreFinishedBeforeTheEnd) {

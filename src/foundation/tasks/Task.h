@@ -38,6 +38,8 @@ public:
     Task& start();
     /// In order, on the two threads that all tasks share. What is queued is finished before the application ends.
     Task& startInShareThread();
+    /// On a pool of one's own. A pool that takes no work leaves the task faulted, with a logged error.
+    Task& startOn(ThreadPool& pool);
 
     bool wait() const { return !isCompleted(); }
     bool isCompleted() const { return isSuccessful() || isFaulted(); }
@@ -52,7 +54,6 @@ private:
     struct Work;
 
     State state() const;
-    Task& startOn(ThreadPool& pool);
 
     std::shared_ptr<Work> _work;
 };
