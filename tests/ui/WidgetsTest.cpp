@@ -12,6 +12,7 @@
 #include "ui/widgets/drag/PageIndex.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "ui/widgets/shapes/Trapezoidal.h"
+#include "ui/widgets/values/CoolDown.h"
 #include "ui/widgets/values/ValueBar3d.h"
 
 namespace mavu {
@@ -267,6 +268,13 @@ TEST_F(ToolkitWidgets, ASlantedBarCutsItsTextureOff) {
     Ref<Mesh> mesh = bar->get<MeshFilter>()->sharedMesh();
     EXPECT_EQ(mesh->vertices()[3], Vector3(1.5f, -0.5f, 0));
     EXPECT_EQ(mesh->uv()[3], Vector2(0.25f, 0));
+}
+
+TEST_F(ToolkitWidgets, ACoolDownWithoutItsCoverOnlyComplains) {
+    Ref<CoolDown> coolDown = SceneObject::create()->add<CoolDown>();
+    coolDown->play(1);
+    step(2);
+    EXPECT_EQ(takeErrors("cdImage == null"), 2);
 }
 
 }  // namespace

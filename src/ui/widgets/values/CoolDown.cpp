@@ -11,6 +11,7 @@ void CoolDown::onCreate() {
 }
 
 Routine CoolDown::onPlay(float time) {
+    if (FAILED_IF(cdImage == null)) co_return;
     for (float remaining = time; remaining > 0;) {
         cdImage->setFillAmount(remaining / time);
         remaining -= Time::delta();
