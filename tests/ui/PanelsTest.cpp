@@ -1,6 +1,7 @@
 #include "engine/core/SceneData.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Text.h"
 #include "foundation/Register.h"
 #include "foundation/helpers/TextEx.h"
 #include "support/EngineTest.h"
@@ -16,6 +17,7 @@
 #include "ui/stock/Message.h"
 #include "ui/stock/MessageBox.h"
 #include "ui/stock/MiniLoading.h"
+#include "ui/stock/ProgressPanel.h"
 
 namespace mavu {
 namespace {
@@ -29,6 +31,8 @@ struct Recorder : Component {
     void began() { trace += "began "; }
     void ended() { trace += "ended "; }
     void toggled() { trace += "toggled "; }
+    void onNext() { trace += "onNext "; }
+    void onBack() { trace += "onBack "; }
     void paged(ScrollRectPageHandler::PageHandle to) {
         trace += to == ScrollRectPageHandler::PageHandle::Back ? "back " : "next ";
     }
@@ -43,6 +47,8 @@ struct Recorder : Component {
         c.handler("on_size_updateUI", &Recorder::refresh);
         c.handler("on_pages", &Recorder::paged);
         c.handler("on_lock", &Recorder::toggled);
+        c.handler("on_next", &Recorder::onNext);
+        c.handler("on_back", &Recorder::onBack);
     }
 };
 
@@ -155,6 +161,44 @@ TEST_F(Panels, TheBoxKeepsUnknownLabelsAndDoesNotReturnToItself) {
     user.click(at("_no"));
     wait(1);
     EXPECT_FALSE(box->visible());
+}
+
+TEST_F(Panels, AProgressThatEndsShortGoesBackAndAWholeOneOffersTheNextStep) {
+    const Ref<ProgressPanel> progress =
+        SceneData::parse(
+            "{include: scenes/ui/progressPanel, name: progress_3, start: Hide, UIPanel: {channel: 3}, Recorder: }",
+            {.parent = ui})
+            ->get<ProgressPanel>();
+    step();
+    const auto values = [](std::vector<float> all) -> Routine {
+        for (float v : all) co_yield v;
+    };
+    const struct {
+        std::vector<float> values;
+        bool autoNext;
+        std::string_view told, shown;
+    } cases[]{
+        {{0.3f, 0.6f}, true, "onBack", "60%"},
+        {{}, true, "onBack", "0%"},
+        {{0.5f, 1}, true, "onNext", "100%"},
+        {{1}, false, "", "100%"},
+    };
+    for (const auto& c : cases) {
+        progress->play(values(c.values), "{0}", c.autoNext);
+        wait(1.5f);
+        const std::string trace = took("progress_3");
+        EXPECT_EQ(trace.find("onBack") != std::string::npos, c.told == "onBack") << trace;
+        EXPECT_EQ(trace.find("onNext") != std::string::npos, c.told == "onNext") << trace;
+        EXPECT_EQ(progress->text->text(), c.shown);
+        EXPECT_EQ(progress->_next->activeSelf(), !c.autoNext);
+        progress->Out();
+        wait(1);
+    }
+
+    // Without its buttons it complains instead of failing.
+    progress->_next = nullptr;
+    progress->showNextButton();
+    EXPECT_EQ(takeErrors("button == null"), 1);
 }
 
 TEST_F(Panels, LoadingScopesCombineAndEndWithTheirRoutine) {

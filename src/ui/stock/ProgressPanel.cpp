@@ -39,6 +39,10 @@ void ProgressPanel::setProgressBar(float value) {
     if (iBar) iBar->setValue(value);
 }
 
+void ProgressPanel::switchOn(const Ref<Transform>& button) {
+    if (!FAILED_IF(button == null)) button->setActive(true);
+}
+
 void ProgressPanel::setInfo(const std::string& info) {
     if (infoText) infoText->setText(info);
 }

@@ -24,9 +24,9 @@ public:
     void setProgressText(const std::string& percentage);
     void setProgressBar(float value);
     void setInfo(const std::string& info);
-    void showQuitButton() { _quit->setActive(true); }
-    void showNextButton() { _next->setActive(true); }
-    void showBackButton() { _back->setActive(true); }
+    void showQuitButton() { switchOn(_quit); }
+    void showNextButton() { switchOn(_next); }
+    void showBackButton() { switchOn(_back); }
     void fadeInNextPanel() { send("on_next", {}, Receiver::Required); }
     void fadeInBackPanel() { send("on_back", {}, Receiver::Required); }
     /// Fades in and shows the floats that `enumerator` yields, one a frame. Ending below 1 goes back.
@@ -40,6 +40,7 @@ public:
     static void describe(Class<ProgressPanel>& c);
 
 private:
+    void switchOn(const Ref<Transform>& button);
     Routine playE(Routine enumerator, std::string format, bool autoFadeInNextPanel);
 };
 
