@@ -48,6 +48,8 @@ public:
     /// Switches the renderers, graphics and colliders below the object, or the object itself when there are none.
     /// On the UI layer it is `UIEx::uiVisible`.
     static void visible(Node self, bool v);
+    /// Switches the part at `path` below the object on or off, and logs when there is none.
+    static void setActive(Node self, std::string_view path, bool on);
     static void collidersEnable(Node self, bool v);
     /// With all descendants.
     static void setLayer(Node self, int layer);

@@ -19,6 +19,12 @@ size_t enableAll(NodusEx::Node root, bool enabled) {
 
 }  // namespace
 
+void NodusEx::setActive(Node self, std::string_view path, bool on) {
+    if (FAILED_IF(self == null, path)) return;
+    const Ref<Transform> part = self->find(path);
+    if (!failedIf(!part, "part == null  path=", path)) part->setActive(on);
+}
+
 void NodusEx::visible(Node self, bool v) {
     if (FAILED_IF(self == null)) return;
     if (self->layer() == Layer::UI) return UIEx::uiVisible(self, v);

@@ -234,6 +234,11 @@ TEST_F(Nodus, HidingPicksTheGentlestMeans) {
     EXPECT_FALSE(bare->active());
     EXPECT_TRUE(solid->active() && !collider->enabled());
     EXPECT_TRUE(panel->active() && !panel->shown);
+
+    NodusEx::setActive(solid, "part", false);
+    NodusEx::setActive(solid, "missing", true);
+    EXPECT_FALSE(collider->active());
+    EXPECT_EQ(takeErrors("part == null  path=missing"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/io/Localization.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "ui/panels/UIManager.h"
 #include "ui/stock/FadeAlpha.h"
@@ -35,7 +36,7 @@ Routine Message::showE(std::string msg, float showTime) {
     // Switching the text off and on has the plate laid out round it before anything is seen.
     for (bool on : {false, true}) {
         co_await nextFrame();
-        find("text")->setActive(on);
+        NodusEx::setActive(this, "text", on);
     }
     co_await fadeAlphaE(group, 1, fadeTime);
     co_await seconds(showTime);

@@ -59,9 +59,9 @@ void MessageBox::answer(bool value) {
 
 Routine MessageBox::onPanelVisible(bool v) {
     if (v) {
-        find("view/text")->setActive(false);
+        NodusEx::setActive(this, "view/text", false);
         co_await nextFrame();
-        find("view/text")->setActive(true);
+        NodusEx::setActive(this, "view/text", true);
     } else if (!opening.running()) {
         TextEx::autoSetText(this, "view/buttons/_yes/text", "yes");
         TextEx::autoSetText(this, "view/buttons/_no/text", "no");

@@ -5,6 +5,7 @@
 #include "engine/io/Localization.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/layout/ContentSizeFitter.h"
+#include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "ui/panels/UIManager.h"
 #include "ui/stock/FadeAlpha.h"
@@ -71,7 +72,7 @@ bool MiniLoading::allLockScreen() const { return std::ranges::any_of(usings, &Us
 
 void MiniLoading::setText(const std::string& text) {
     TextEx::autoSetText(this, "textBG/text", text);
-    find("textBG")->setActive(!text.empty());
+    NodusEx::setActive(this, "textBG", !text.empty());
 }
 
 void MiniLoading::test() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/NodusEx.h"
 #include "foundation/TSingleton.h"
 
 namespace mavu {
@@ -36,7 +37,7 @@ public:
     std::string allText() const;
     bool allLockScreen() const;
     void setText(const std::string& text);
-    void setLockScreen(bool locked) { find("lockScreen")->setActive(locked); }
+    void setLockScreen(bool locked) { NodusEx::setActive(this, "lockScreen", locked); }
     /// Counts to 100 % with the screen locked.
     void test();
 

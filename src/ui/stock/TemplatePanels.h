@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/NodusEx.h"
 #include "ui/panels/TBasePanelSingleton.h"
 
 namespace mavu {
@@ -10,7 +11,7 @@ class MainPanel : public TBasePanelSingleton<MainPanel> {
 public:
     bool autoPauseInAppPause = true;
 
-    void setPauseButtonEnable(bool on) { find("view/_pause")->setActive(on); }
+    void setPauseButtonEnable(bool on) { NodusEx::setActive(this, "view/_pause", on); }
     Routine on_pause();
     static void describe(Class<MainPanel>& c);
 
@@ -49,7 +50,7 @@ public:
     static void describe(Class<AppPauseBackground>& c);
 
 protected:
-    void onCreate() override { find("bg")->setActive(false); }
+    void onCreate() override { NodusEx::setActive(this, "bg", false); }
     void onAppBackground(bool inBackground) override;
 
 private:
