@@ -201,6 +201,24 @@ TEST_F(Panels, AProgressThatEndsShortGoesBackAndAWholeOneOffersTheNextStep) {
     EXPECT_EQ(takeErrors("button == null"), 1);
 }
 
+TEST_F(Panels, ABinderWithoutItsControlOnlyComplains) {
+    SceneData::parse(R"(
+name: bare
+children:
+  - {RectTransform: , ButtonHandler: }
+  - {RectTransform: , StateButtonHandler: }
+  - {RectTransform: , ToggleHandler: }
+  - {RectTransform: , SliderHandler: }
+  - {RectTransform: , InputFieldHandler: }
+  - {RectTransform: , InputFieldBeginEndHandler: }
+  - {RectTransform: , Toggle2Transform: })",
+                     {.parent = ui->find("a/view")});
+    step();
+    EXPECT_EQ(takeErrors("control == null  binder="), 6);
+    EXPECT_EQ(takeErrors("toggle == null"), 1);
+    EXPECT_EQ(takeErrors("states.Count <= 0"), 1);
+}
+
 TEST_F(Panels, LoadingScopesCombineAndEndWithTheirRoutine) {
     MiniLoading::Using a("A", false);
     a.setProgress(0.5f);

@@ -6,9 +6,10 @@ namespace mavu {
 
 void ButtonHandler::onCreate() {
     nameByDefault(onClickFunction);
-    get<Button>()->onClick.add(this, [this] {
-        if (listening()) tell(onClickFunction, subject());
-    });
+    if (auto button = control<Button>())
+        button->onClick.add(this, [this] {
+            if (listening()) tell(onClickFunction, subject());
+        });
 }
 
 void ButtonHandler::describe(Class<ButtonHandler>& c) {
@@ -23,9 +24,10 @@ void StateButtonHandler::onCreate() {
             if (auto graphic = child->get<Graphic>(); graphic && child->activeSelf()) states.push_back(graphic);
     failedIf(states.empty(), "states.Count <= 0");
     setStateIgnoreMessage(_state);
-    get<Button>()->onClick.add(this, [this] {
-        if (listening()) setState(_state + 1);
-    });
+    if (auto button = control<Button>())
+        button->onClick.add(this, [this] {
+            if (listening()) setState(_state + 1);
+        });
 }
 
 void StateButtonHandler::setState(int value) {

@@ -16,6 +16,13 @@ protected:
     /// Gives an empty `function` the prefix, the object's name without "(Clone)", and the suffix.
     void nameByDefault(std::string& function, std::string_view suffix = "", std::string_view prefix = "on") const;
     void findHandler();
+    /// The control beside it, which the layout must give; logs when there is none.
+    template <class T>
+    Ref<T> control() const {
+        Ref<T> found = get<T>();
+        failedIf(!found, "control == null  binder=", this);
+        return found;
+    }
     void tell(const std::string& function, const Value& argument, Receiver receiver = Receiver::Required) const;
 };
 

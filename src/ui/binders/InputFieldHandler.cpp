@@ -7,7 +7,8 @@ namespace mavu {
 void InputFieldHandler::onCreate() {
     nameByDefault(onEndEditFunction, "End");
     nameByDefault(onValueChangeFunction, "Change");
-    auto field = get<InputField>();
+    auto field = control<InputField>();
+    if (!field) return;
     field->onEndEdit.add(this, [this, field](auto&) { report(field, onEndEditFunction); });
     field->onValueChanged.add(this, [this, field](auto&) { report(field, onValueChangeFunction); });
 }
@@ -29,9 +30,10 @@ void InputFieldHandler::describe(Class<InputFieldHandler>& c) {
 
 void InputFieldBeginEndHandler::onCreate() {
     findHandler();
-    get<InputField>()->onEndEdit.add(this, [this](auto&) {
-        if (enabled()) tell("onInputFieldEnd", this);
-    });
+    if (auto field = control<InputField>())
+        field->onEndEdit.add(this, [this](auto&) {
+            if (enabled()) tell("onInputFieldEnd", this);
+        });
 }
 
 }  // namespace mavu

@@ -11,7 +11,8 @@ void SliderHandler::onCreate() {
     if (auto parent = transform()->parent(); !value && parent) value = parent->find<Text>("value");
     if (value && showByDrag) value->setActive(false);
 
-    auto slider = get<Slider>();
+    auto slider = control<Slider>();
+    if (!slider) return;
     if (!slider->handleRect()) slider->setHandleRect(find<RectTransform>("rect"));
     FAILED_IF(slider->handleRect() == null);
     slider->onGrab.add(this, [this] { setHeld(true); });

@@ -26,7 +26,9 @@ public:
 protected:
     void onCreate() override;
     Value subject() override { return get<Slider>(); }
-    void afterRefresh() override { showValue(get<Slider>()->value()); }
+    void afterRefresh() override {
+        if (auto slider = get<Slider>()) showValue(slider->value());
+    }
 
 private:
     static void silently(const Ref<Slider>& s, const std::function<void()>& change);

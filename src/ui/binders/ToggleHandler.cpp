@@ -4,7 +4,8 @@ namespace mavu {
 
 void ToggleHandler::onCreate() {
     nameByDefault(onValueChangedFunction);
-    get<Toggle>()->onValueChanged.add(this, [this](bool) { report(get<Toggle>(), onValueChangedFunction); });
+    if (auto toggle = control<Toggle>())
+        toggle->onValueChanged.add(this, [this](bool) { report(get<Toggle>(), onValueChangedFunction); });
 }
 
 void ToggleHandler::setValueOnly(const Ref<Toggle>& t, bool on) {
@@ -38,7 +39,11 @@ void ToggleSync::add(const Ref<Toggle>& from, const Ref<Toggle>& to) {
 }
 
 void Toggle2Transform::onCreate() {
-    get<Toggle>()->onValueChanged.add(this, [this](bool on) { target->setActive(on); });
+    const Ref<Toggle> toggle = get<Toggle>();
+    if (FAILED_IF(toggle == null)) return;
+    toggle->onValueChanged.add(this, [this](bool on) {
+        if (!FAILED_IF(target == null)) target->setActive(on);
+    });
 }
 
 }  // namespace mavu
