@@ -14,6 +14,7 @@
 #include "ui/panels/NavigationPanels.h"
 #include "ui/panels/Tables.h"
 #include "ui/panels/UIViewResourceLoader.h"
+#include "ui/stock/Fader_BK.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/MessageBox.h"
 #include "ui/stock/MiniLoading.h"
@@ -217,6 +218,17 @@ children:
     EXPECT_EQ(takeErrors("control == null  binder="), 6);
     EXPECT_EQ(takeErrors("toggle == null"), 1);
     EXPECT_EQ(takeErrors("states.Count <= 0"), 1);
+}
+
+TEST_F(Panels, AFaderWithoutACanvasGroupStillShowsAndHides) {
+    const Ref<Fader_BK> fader = SceneData::parse("{RectTransform: , Fader_BK: }", {.parent = ui})->get<Fader_BK>();
+    fader->fadout();
+    wait(1);
+    EXPECT_FALSE(fader->activeSelf());
+    fader->fadin();
+    wait(1);
+    EXPECT_TRUE(fader->activeSelf());
+    EXPECT_EQ(takeErrors("group == null"), 2);
 }
 
 TEST_F(Panels, LoadingScopesCombineAndEndWithTheirRoutine) {

@@ -19,8 +19,10 @@ void FaderBase_BK::describe(Class<FaderBase_BK>& c) {
 
 Routine Fader_BK::fadeE(bool in) {
     if (in) setActive(true);
+    const Ref<CanvasGroup> group = get<CanvasGroup>();
+    FAILED_IF(group == null);
     for (float alpha : TimeEquation(fadeEquation).playRealtime(fadeTime, !in)) {
-        get<CanvasGroup>()->setAlpha(alpha);
+        if (group) group->setAlpha(alpha);
         co_await nextFrame();
     }
     if (!in) setActive(false);
