@@ -40,6 +40,8 @@ public:
     explicit Sitter(const std::string& packagePath) {
         SceneData::parse(studio);
         const Ref<Package> package = Package::loadFromFile(packagePath);
+        // The figure's behaviour belongs to the application, which this tool does without.
+        package->warnsOfMissingClasses = false;
         const auto figure = NodusEx::instantiate(package->load<SceneObject>(Path::stem(packagePath) + "_rig"));
         for (const auto& renderer : figure->getAllInChildren<Renderer>())
             if (renderer->tag() != "NoMat") parts.emplace_back(renderer, renderer->sharedMaterials());

@@ -143,7 +143,8 @@ Ref<Entity> Package::makeAsset(size_t index) {
             Data tree = SceneData::expand(asset.data);
             std::set<std::string> dropped;
             dropUnknownComponents(tree, dropped);
-            for (const std::string& unknown : dropped) Log::warning("unknown component ", unknown, " in ", asset.path);
+            if (warnsOfMissingClasses)
+                for (const std::string& unknown : dropped) Log::warning("unknown component ", unknown, " in ", asset.path);
             return SceneData::build(tree, {.asTemplate = true, .resolve = std::bind_front(&Package::resolve, this)});
         }
         case AssetKind::Material: {

@@ -46,6 +46,10 @@ public:
     /// Destroys the package. What was loaded from it is destroyed too, or lives on; clones of its templates always do.
     void unload(bool destroyLoaded);
 
+    /// A component of a class that this program lacks is left out of the templates with a warning, since a package may
+    /// be newer than the program. A tool that links only the engine, and wants only the shapes, expects that.
+    bool warnsOfMissingClasses = true;
+
 private:
     Ref<Entity> load(std::string_view pathOrName, const std::type_info& type);
     Ref<Entity> loadAt(size_t index);
