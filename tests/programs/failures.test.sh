@@ -10,6 +10,9 @@ expect_exit 1 "no display" "$bin/mavu"
 one_line
 expect_exit 1 "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$bin/mavu"
 one_line
+# It says so before it installs or builds anything.
+expect_exit 1 "xvfb-run" "$(dirname "$0")/../../run.sh"
+one_line
 
 printf 'name: a\nchildren:\n  - name: b\n    NoSuchClass:\n' >"$scratch/broken.yaml"
 expect_exit 1 "broken.yaml:4" drive "scene $scratch/broken.yaml" step

@@ -124,8 +124,8 @@ TEST_F(CanvasDrawing, BadInputStillDrawsSomething) {
     std::u32string flood;
     for (char32_t i = 0; i < 100'000; ++i) flood += 0x4E00 + i % 8000;
     auto text = add("{RectTransform: {anchor: stretch}, Text: }")->get<Text>();
-    for (const std::string& bad :
-         {"\xFF\xFE"s, "<size=99999999>x"s, "</size><size=>"s, "\U0010FFFD"s, encodeUtf8(flood)}) {
+    for (const std::string& bad : {"\xFF\xFE"s, "<size=99999999>x"s, "</size><size=>"s, "a<size=40"s,
+                                   "<b><i><size=30>b"s, "\U0010FFFD"s, encodeUtf8(flood)}) {
         text->setText(bad);
         step();
         EXPECT_GT(ink(), 20) << bad.substr(0, 20);
