@@ -144,7 +144,8 @@ Ref<Entity> Package::makeAsset(size_t index) {
             std::set<std::string> dropped;
             dropUnknownComponents(tree, dropped);
             if (warnsOfMissingClasses)
-                for (const std::string& unknown : dropped) Log::warning("unknown component ", unknown, " in ", asset.path);
+                for (const std::string& unknown : dropped)
+                    Log::warning("unknown component ", unknown, " in ", asset.path);
             return SceneData::build(tree, {.asTemplate = true, .resolve = std::bind_front(&Package::resolve, this)});
         }
         case AssetKind::Material: {

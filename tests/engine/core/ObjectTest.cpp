@@ -97,10 +97,16 @@ TEST_F(Objects, MessagesPickTheOverloadAndTheMostDerivedHandler) {
 
 TEST_F(Objects, AnObjectMayBeDestroyedInsideItsOwnMessage) {
     auto a = SceneData::parse("{name: a, Tracer: , Tracer#2: , children: [{name: b, Tracer: }]}");
+    const Ref<Tracer> second = a->getAll<Tracer>().at(1), inner = a->find<Tracer>("b");
     a->broadcast("vanish");
     EXPECT_TRUE(a.destroyed());
     step();
     EXPECT_TRUE(SceneObject::roots().empty());
+    // Their memory is gone now; the handles still know it.
+    EXPECT_TRUE(second.destroyed() && inner.destroyed());
+    EXPECT_THROW(second->plain(), DeadReference);
+    EXPECT_THROW(inner->object()->name(), DeadReference);
+    EXPECT_THROW(a->find("b"), DeadReference);
 }
 
 TEST_F(Objects, CloningRepointsReferencesInsideTheTreeOnly) {

@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "engine/io/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
@@ -41,23 +42,35 @@ TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     noise.flipRows();
     EXPECT_EQ(source->bitmap(), noise);
 
+    // A raw save, loaded into another texture and drawn: straight alpha, so even colour under alpha 0 stays.
+    const std::string raw = folder() + "/layer.raw";
+    Files::writeBytes(raw, source->rawData());
+    const auto loaded = make<Texture2D>(37, 21);
+    loaded->loadRawData(Files::readBytes(raw));
+    loaded->apply();
+    Graphics::blit(loaded, target);
+    EXPECT_EQ(target->read(), noise);
+
     EXPECT_THROW(source->loadRawData(Bytes(5)), std::exception);
     EXPECT_FALSE(source->loadImage(asBytes("no picture")));
     EXPECT_EQ(source->bitmap(), noise);
 }
 
 TEST_F(Pictures, AlphaBlitIsATrueOverWithAndWithoutTargetReads) {
-    for (bool forbidden : {false, true}) {
-        Rendering::forbidTargetReads(forbidden);
-        const auto target = make<RenderTexture>(4, 4);
-        const auto over = Material::create("blit");
-        Graphics::blit(plain({255, 0, 0, 128}), target, over);
-        EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {255, 0, 0, 128}));
+    // Half of blue over half of red: s = d = 0.5, a = 0.75, red = 0.25 / 0.75, blue = 0.5 / 0.75.
+    const std::pair<Color32, float> halves[] = {{{0, 0, 255, 128}, 1}, {{0, 0, 255, 255}, 0.5f}};
+    for (bool forbidden : {false, true})
+        for (auto [blue, alpha] : halves) {
+            Rendering::forbidTargetReads(forbidden);
+            const auto target = make<RenderTexture>(4, 4);
+            const auto over = Material::create("blit");
+            Graphics::blit(plain({255, 0, 0, 128}), target, over);
+            EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {255, 0, 0, 128}));
 
-        over->setFloat("_alpha", 0.5f);  // s = 0.5, a = 0.75, red = 0.25 / 0.75
-        Graphics::blit(plain({0, 0, 255, 255}), target, over);
-        EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {85, 0, 170, 192}));
-    }
+            over->setFloat("_alpha", alpha);
+            Graphics::blit(plain(blue), target, over);
+            EXPECT_TRUE(isNear(texel(target->read(), 1, 1), {85, 0, 170, 192})) << forbidden << " " << alpha;
+        }
 }
 
 TEST_F(Pictures, ScalingLeavesNoDarkFringeAndAveragesWhatItShrinks) {
