@@ -56,6 +56,24 @@ TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     EXPECT_EQ(source->bitmap(), noise);
 }
 
+TEST_F(Pictures, ThePoolGivesBackWhatWasLeftInItAndKeepsOnlySoMuch) {
+    const auto used = RenderTexture::getTemporary(8, 8);
+    EXPECT_EQ(used->read(), Bitmap(8, 8));
+    Graphics::blit(plain({1, 2, 3, 4}), used);
+    RenderTexture::releaseTemporary(used);
+    EXPECT_NE(RenderTexture::getTemporary(8, 4), used);
+    const auto again = RenderTexture::getTemporary(8, 8);
+    EXPECT_EQ(again, used);
+    EXPECT_EQ(texel(again->read(), 3, 3), Color32(1, 2, 3, 4));
+
+    std::vector<Ref<RenderTexture>> large;
+    for (int i = 0; i < 3; ++i) large.push_back(RenderTexture::getTemporary(2048, 1024));
+    for (const auto& texture : large) RenderTexture::releaseTemporary(texture);
+    step();
+    EXPECT_FALSE(large.front()) << "what has rested longest goes first";
+    EXPECT_TRUE(large[1] && large.back() && again);
+}
+
 TEST_F(Pictures, AlphaBlitIsATrueOverWithAndWithoutTargetReads) {
     // Half of blue over half of red: s = d = 0.5, a = 0.75, red = 0.25 / 0.75, blue = 0.5 / 0.75.
     const std::pair<Color32, float> halves[] = {{{0, 0, 255, 128}, 1}, {{0, 0, 255, 255}, 0.5f}};
