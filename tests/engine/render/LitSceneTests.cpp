@@ -64,6 +64,25 @@ TEST_F(LitScene, EveryKindOfLightShadesAndCastsShadows) {
     }
 }
 
+TEST_F(LitScene, ASoftShadowHasAWiderEdgeThanAHardOne) {
+    Screen::resize(512, 512);
+    light->setType(LightType::Directional);
+    const auto edge = [&](LightShadows shadows) {
+        light->setShadows(shadows);
+        const Bitmap picture = screen();
+        std::vector<int> reds;
+        for (float x = 0; x <= 1.2f; x += 0.005f) {
+            const Vector3 seen = camera->worldToScreenPoint({x, 0, 0});
+            reds.push_back(texel(picture, int(seen.x), int(seen.y)).r);
+        }
+        const int dark = reds.front(), open = reds.back(), margin = (open - dark) / 10;
+        EXPECT_GT(open - dark, 30);
+        return std::ranges::count_if(reds, [&](int red) { return red > dark + margin && red < open - margin; });
+    };
+    const auto hard = edge(LightShadows::Hard), soft = edge(LightShadows::Soft);
+    EXPECT_GT(soft, hard * 2) << hard;
+}
+
 TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {
     light->setShadows(LightShadows::Soft);
     const Bitmap first = screen();
