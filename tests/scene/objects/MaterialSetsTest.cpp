@@ -20,7 +20,12 @@ protected:
         clay->setName("clay");
         clay->setColor("_Color", {0.5f, 0.5f, 0.5f, 1});
         const auto catalogue = QmMaterialData::singleton();
-        catalogue->materialInfos = {{._name = "heading", .title = true}, {._name = "toon"}, {.material = clay}};
+        chalk->setName("chalk");
+        chalk->setColor("_Color", red);
+        catalogue->materialInfos = {{._name = "heading", .title = true},
+                                    {._name = "toon"},
+                                    {.material = clay},
+                                    {.material = chalk, .resetColors = {{"_Color", blue}}}};
         catalogue->shaderColorKeywords = {"_Color", "_ShadowColor"};
 
         root()->setActive(true);
@@ -39,8 +44,8 @@ protected:
         block->setMaterialColor(colors);
     }
 
-    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, yellow{1, 1, 0, 1};
-    Ref<Material> clay = Material::create("lit");
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, yellow{1, 1, 0, 1};
+    Ref<Material> clay = Material::create("lit"), chalk = Material::create("lit");
     Ref<Block> block;
 };
 
@@ -102,7 +107,7 @@ TEST_F(MaterialSets, KeyColoursBelongToOneSetOfOneItem) {
 }
 
 TEST_F(MaterialSets, AResetBringsBackTheSetsOwnColours) {
-    for (const auto& [set, original] : {std::pair{"toon", red}, {"clay", clay->getColor("_Color")}}) {
+    for (const auto& [set, original] : {std::pair{"toon", red}, {"clay", clay->getColor("_Color")}, {"chalk", blue}}) {
         block->setMaterialInfo(set);
         paint(yellow);
         block->resetMaterialColor(block->getCurMaterialColor());
