@@ -12,6 +12,7 @@
 #include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/LensProjection.h"
 #include "engine/render/effects/ReflectionProbe.h"
+#include "engine/render/pipeline/MeshCache.h"
 
 namespace mavu {
 namespace {
@@ -247,6 +248,33 @@ TEST_F(LitScene, LensesPutAThingWhereTheirFormulaSays) {
         EXPECT_CLOSE(lens->direction((expected + Vector2::one) / 2, 1).value(), direction, 0.01f);
         EXPECT_GT(pixel((expected + Vector2::one) * 64).r, 240) << enumName(kind);
         EXPECT_LT(pixel((expected + Vector2::one) * 64 - Vector2(8, 0)).r, 200) << enumName(kind);
+    }
+}
+
+TEST_F(LitScene, InkLooksThroughTheSliverThatClosesASeam) {
+    // Two halves of a square facing the eye meet along x = 1: the left one with one long edge, the right one with two
+    // short ones, and a triangle of three points on that line, with normals of its own, closes the seam as a thinned
+    // mesh leaves it. Flat, the seam shows no line; folded towards the eye, it is inked as a crease.
+    for (const float fold : {0.f, 45.f}) {
+        const auto place = [&](float x, float y) {
+            const float beyond = std::max(x - 1, 0.f);
+            return Vector3(std::min(x, 1.f), y, 0) + Quaternion::euler(0, fold, 0) * Vector3(beyond, 0, 0);
+        };
+        const std::vector<Vector3> places{place(0, 0), place(1, 0), place(2, 0), place(0, 2), place(1, 2),
+                                          place(2, 2), place(1, 1), place(1, 0), place(1, 1), place(1, 2)};
+        const Ref<Mesh> square = make<Mesh>(), strips = make<Mesh>();
+        square->setVertices(places);
+        std::vector<Vector3> normals(places.size(), Vector3::back);
+        std::fill(normals.begin() + 7, normals.end(), Vector3::up);
+        square->setNormals(normals);
+        square->setTriangles({0, 4, 1, 0, 3, 4, 1, 6, 2, 2, 6, 5, 6, 4, 5, 7, 9, 8});
+        traceContours(*square, {3, 1, -5, 1}, *strips);
+
+        // The rim has six edges, the fold two more.
+        int onSeam = 0;
+        for (const Vector3& end : strips->vertices()) onSeam += end.x == 1 && end.y > 0 && end.y < 2;
+        EXPECT_EQ(strips->vertices().size(), (fold ? 8u : 6u) * 4) << fold;
+        EXPECT_EQ(onSeam, fold ? 4 : 0) << fold;
     }
 }
 

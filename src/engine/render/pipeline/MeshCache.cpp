@@ -57,6 +57,30 @@ std::vector<Mesh::Cache::Edge> findEdges(const Mesh& mesh) {
     return edges;
 }
 
+/// Thinning a mesh leaves slivers: triangles that close a seam where one long edge meets two shorter ones. They have
+/// no area to show, and face anywhere.
+std::vector<int> findSlivers(const Mesh& mesh, const std::vector<Mesh::Cache::Edge>& edges) {
+    const auto& vertices = mesh.vertices();
+    const auto& indices = mesh.triangles();
+    const auto lengthOf = [&](int e) { return (vertices[edges[e].to] - vertices[edges[e].from]).sqrLength(); };
+    std::vector<std::array<int, 3>> edgesOf(indices.size() / 3, {-1, -1, -1});
+    for (int e = 0; e < int(edges.size()); ++e)
+        for (int face : edges[e].faces) {
+            if (face < 0) continue;
+            const auto slot = std::ranges::find(edgesOf[face], -1);
+            if (slot != edgesOf[face].end()) *slot = e;
+        }
+    std::vector<int> slivers(edgesOf.size(), -1);
+    for (int face = 0; face < int(slivers.size()); ++face) {
+        if (std::ranges::count(edgesOf[face], -1)) continue;
+        const int longest = std::ranges::max(edgesOf[face], {}, lengthOf);
+        const Vector3 a = vertices[indices[face * 3]], b = vertices[indices[face * 3 + 1]],
+                      c = vertices[indices[face * 3 + 2]];
+        if (cross(b - a, c - a).length() < 2e-3f * lengthOf(longest)) slivers[face] = longest;
+    }
+    return slivers;
+}
+
 /// Only what moves as one piece is thinned out: long triangles across a joint would cut the corner when it bends.
 std::vector<int> simplified(const Mesh& mesh) {
     const auto& vertices = mesh.vertices();
@@ -143,8 +167,16 @@ void Mesh::Cache::draw(const Mesh& mesh, int subMesh) {
 }
 
 const std::vector<Mesh::Cache::Edge>& Mesh::Cache::edges(const Mesh& mesh) {
-    if (std::exchange(edgesVersion_, mesh.indexVersion()) != mesh.indexVersion()) edges_ = findEdges(mesh);
+    if (std::exchange(edgesVersion_, mesh.indexVersion()) != mesh.indexVersion()) {
+        edges_ = findEdges(mesh);
+        slivers_ = findSlivers(mesh, edges_);
+    }
     return edges_;
+}
+
+const std::vector<int>& Mesh::Cache::slivers(const Mesh& mesh) {
+    edges(mesh);
+    return slivers_;
 }
 
 const Mesh& Mesh::Cache::coarse(const Mesh& mesh) {
@@ -174,35 +206,57 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
 
     const auto& vertices = mesh.vertices();
     const auto& indices = mesh.triangles();
+    const auto& edges = mesh.cache().edges(mesh);
     const auto corner = [&](int face, int k) { return vertices[indices[face * 3 + k]]; };
     const auto normalOf = [&](int face) {
         return cross(corner(face, 1) - corner(face, 0), corner(face, 2) - corner(face, 0));
     };
+
+    // Ink looks through a sliver, from one of its short edges to the face beyond its long one.
+    const std::vector<int>& slivers = mesh.cache().slivers(mesh);
     std::vector<char> faces(indices.size() / 3);
     for (int face = 0; face < int(faces.size()); ++face)
         faces[face] = dot(normalOf(face), eye.xyz() - corner(face, 0) * eye.w) > 0;
-
-    // The bottom of a fold is hidden by its sides.
-    const auto isFold = [&](const Mesh::Cache::Edge& edge) {
-        const Vector3 beyond = (corner(edge.faces[1], 0) + corner(edge.faces[1], 1) + corner(edge.faces[1], 2)) / 3;
-        return dot(normalOf(edge.faces[0]), beyond - vertices[edge.from]) > 0;
+    const auto across = [&](int e, int face) {
+        return edges[e].faces[0] == face ? edges[e].faces[1] : edges[e].faces[0];
     };
 
+    // The bottom of a fold is hidden by its sides.
+    const auto isFold = [&](int face, int other, Vector3 on) {
+        return dot(normalOf(face), (corner(other, 0) + corner(other, 1) + corner(other, 2)) / 3 - on) > 0;
+    };
     // A sliver of a triangle can face away in the middle of a smooth surface; the normals there know better.
-    const auto facesEye = [&](int vertex) {
-        return mesh.normals().size() == vertices.size() &&
-               dot(mesh.normals()[vertex].normalized(), (eye.xyz() - vertices[vertex] * eye.w).normalized()) > 0.6f;
+    const auto facesEye = [&](int face, Vector3 place) {
+        if (mesh.normals().size() != vertices.size()) return false;
+        for (int k = 0; k < 3; ++k)
+            if (corner(face, k) == place)
+                return dot(mesh.normals()[indices[face * 3 + k]].normalized(),
+                           (eye.xyz() - place * eye.w).normalized()) > 0.6f;
+        return false;
+    };
+    const auto inked = [&](int face, int other, bool crease, Vector3 from, Vector3 to) {
+        if (other < 0) return true;
+        if (faces[face] == faces[other]) return faces[face] && crease;
+        return crease || !(isFold(face, other, from) || (facesEye(face, from) && facesEye(face, to)));
     };
 
     std::vector<Vector3> ends, otherEnds;
     std::vector<Vector2> sides;
     std::vector<int> triangles;
-    for (const auto& edge : mesh.cache().edges(mesh)) {
-        const bool front = faces[edge.faces[0]];
-        if (edge.faces[1] >= 0 && front == faces[edge.faces[1]] && !(front && edge.crease)) continue;
-        if (edge.faces[1] >= 0 && !edge.crease && (isFold(edge) || (facesEye(edge.from) && facesEye(edge.to))))
-            continue;
+    for (int e = 0; e < int(edges.size()); ++e) {
+        const Mesh::Cache::Edge& edge = edges[e];
         const Vector3 from = vertices[edge.from], to = vertices[edge.to];
+        int face = edge.faces[0], other = edge.faces[1];
+        bool crease = edge.crease;
+        if (other >= 0 && slivers[face] >= 0) std::swap(face, other);
+        if (other >= 0 && slivers[other] >= 0) {
+            if (slivers[face] >= 0 || slivers[other] == e) continue;
+            const int beyond = across(slivers[other], other);
+            if (beyond < 0 || slivers[beyond] >= 0) continue;
+            other = beyond;
+            crease = dot(normalOf(face).normalized(), normalOf(other).normalized()) < 0.85f;
+        }
+        if (!inked(face, other, crease, from, to)) continue;
         const int k = int(ends.size());
         ends.insert(ends.end(), {from, from, to, to});
         otherEnds.insert(otherEnds.end(), {to, to, from, from});

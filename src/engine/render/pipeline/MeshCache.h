@@ -18,6 +18,8 @@ struct Mesh::Cache {
     /// Uploads what has changed and draws one sub-mesh, or all for -1.
     void draw(const Mesh& mesh, int subMesh);
     const std::vector<Edge>& edges(const Mesh& mesh);
+    /// For each triangle: -1, or for a sliver (its corners all but on one line) its longest edge.
+    const std::vector<int>& slivers(const Mesh& mesh);
     /// The same form in far fewer triangles, for shadows; the mesh itself if it has few.
     const Mesh& coarse(const Mesh& mesh);
 
@@ -31,6 +33,7 @@ private:
     uint64_t version_ = 0, surfaceVersion_ = 0, indexVersion_ = 0, edgesVersion_ = 0;
     size_t vertexCount_ = 0;
     std::vector<Edge> edges_;
+    std::vector<int> slivers_;
     std::unique_ptr<Mesh> coarse_;
     std::vector<int> coarseSources_;  ///< for each of its vertices, which of the mesh's it is
     uint64_t coarseVersion_ = 0, coarseIndexVersion_ = 0;
