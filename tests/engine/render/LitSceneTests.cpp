@@ -251,7 +251,7 @@ TEST_F(LitScene, LensesPutAThingWhereTheirFormulaSays) {
     }
 }
 
-TEST_F(LitScene, InkLooksThroughTheSliverThatClosesASeam) {
+TEST_F(LitScene, InkLooksThroughTheSliversAndFoldsThatThinningLeaves) {
     // Two halves of a square facing the eye meet along x = 1: the left one with one long edge, the right one with two
     // short ones, and a triangle of three points on that line, with normals of its own, closes the seam as a thinned
     // mesh leaves it. Flat, the seam shows no line; folded towards the eye, it is inked as a crease.
@@ -276,6 +276,17 @@ TEST_F(LitScene, InkLooksThroughTheSliverThatClosesASeam) {
         EXPECT_EQ(strips->vertices().size(), (fold ? 8u : 6u) * 4) << fold;
         EXPECT_EQ(onSeam, fold ? 4 : 0) << fold;
     }
+
+    // A triangle that thinning folded back flat over its neighbour leaves its free sides, but not the fold.
+    const Ref<Mesh> folded = make<Mesh>(), strips = make<Mesh>();
+    folded->setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}, {0.5f, 0.5f, 0.0001f}});
+    folded->setNormals(
+        {Vector3::back, Vector3::back, Vector3::back, Vector3::forward, Vector3::forward, Vector3::forward});
+    folded->setTriangles({0, 2, 1, 3, 5, 4});
+    traceContours(*folded, {0, 0, -5, 1}, *strips);
+    EXPECT_EQ(strips->vertices().size(), 4u * 4);
+    for (size_t i = 0; i < strips->vertices().size(); i += 4)
+        EXPECT_FALSE(strips->vertices()[i].y == 0 && strips->vertices()[i + 2].y == 0);
 }
 
 TEST_F(LitScene, TheHighlightLiesAroundAcceptedRenderersAndNotInCaptures) {

@@ -234,8 +234,14 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
                            (eye.xyz() - place * eye.w).normalized()) > 0.6f;
         return false;
     };
+    // Thinning can also fold a triangle back flat onto its neighbours, which cover it; no line shows there. Even a
+    // blade is never so sharp.
+    const auto foldedFlat = [&](int face, int other) {
+        return dot(normalOf(face).normalized(), normalOf(other).normalized()) < -0.999f;
+    };
     const auto inked = [&](int face, int other, bool crease, Vector3 from, Vector3 to) {
         if (other < 0) return true;
+        if (foldedFlat(face, other)) return false;
         if (faces[face] == faces[other]) return faces[face] && crease;
         return crease || !(isFold(face, other, from) || (facesEye(face, from) && facesEye(face, to)));
     };
