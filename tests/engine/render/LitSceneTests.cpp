@@ -84,6 +84,17 @@ TEST_F(LitScene, ASoftShadowHasAWiderEdgeThanAHardOne) {
     EXPECT_GT(soft, hard * 2) << hard;
 }
 
+TEST_F(LitScene, AShadowCastAtASlantReachesTheFloorWhereTheLightLaysItDown) {
+    light->setType(LightType::Directional);
+    light->transform()->setLocalEulerAngles({45, 45, 0});
+    const Vector3 tip(0.92f, 0, 0.92f), beside(0.92f, 0, -0.92f);
+    light->setShadows(LightShadows::None);
+    const int open = redAt(tip), aside = redAt(beside);
+    light->setShadows(LightShadows::Hard);
+    EXPECT_LT(redAt(tip), open - 15);
+    EXPECT_EQ(redAt(beside), aside);
+}
+
 TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {
     light->setShadows(LightShadows::Soft);
     const Bitmap first = screen();

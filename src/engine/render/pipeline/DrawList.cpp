@@ -142,13 +142,22 @@ void DrawList::draw(Painter& painter, const View& view, const RendererPart& part
 
 void DrawList::drawFloor(Painter& painter, const RendererPart& part) {
     // Most of a floor shows nothing, and its pixels are the dearest of the picture.
-    const Rect shaded = lighting_.shadedFloor();
-    if (shaded.empty()) return;
-    const Matrix4 toWorld = Matrix4::trs({shaded.center().x, part.bounds.center.y, shaded.center().y},
-                                         Quaternion::euler(90, 0, 0), Vector3(shaded.size(), 1));
+    const std::vector<Vector2>& outline = lighting_.shadedFloor();
+    if (outline.empty()) return;
+    static Global<Ref<Mesh>> shaded;
+    if (!*shaded) *shaded = make<Mesh>();
+    std::vector<Vector3> corners;
+    std::vector<int> triangles;
+    for (const Vector2 corner : outline) corners.emplace_back(corner.x, part.bounds.center.y, corner.y);
+    for (int i = 2; i < int(outline.size()); ++i) triangles.insert(triangles.end(), {0, i - 1, i});
+    (*shaded)->clear();
+    (*shaded)->setVertices(std::move(corners));
+    (*shaded)->setNormals(std::vector(outline.size(), Vector3::up));
+    (*shaded)->setTriangles(std::move(triangles));
+
     glEnable(GL_POLYGON_OFFSET_FILL);  // a real floor at the same height wins
     glPolygonOffset(1, 4);
-    painter.draw({{Primitives::shared("quad").get(), toWorld}, part.material->state()});
+    painter.draw({{shaded->get(), Matrix4()}, part.material->state()});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -32,13 +32,57 @@ Matrix4 worldToCookie(const Light& light) {
 
 Rect footprint(const Bounds& box) { return {box.min().x, box.min().z, box.size().x, box.size().z}; }
 
-/// Where a box's shadow can fall on a floor, for light that falls downwards.
-Rect shadowOf(Bounds box, Vector3 direction, float floorHeight) {
+void addCorners(std::vector<Vector2>& points, Rect area) {
+    if (!area.empty())
+        points.insert(points.end(),
+                      {area.min(), {area.max().x, area.min().y}, area.max(), {area.min().x, area.max().y}});
+}
+
+/// Where a box's shadow can fall on a floor, for light that falls downwards: the corners as the light lays them down.
+void addShadowOf(std::vector<Vector2>& points, Bounds box, Vector3 direction, float floorHeight) {
     const Vector3 slant = direction / -direction.y;
-    const Matrix4 flatten{{{1, 0, 0, 0}, {slant.x, 0, slant.z, 0}, {0, 0, 1, 0}, {}}};
     box.center.y -= floorHeight;
     box.extents += Vector3::one * 0.05f;
-    return footprint(box.transformed(flatten));
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p =
+            box.center + Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * box.extents;
+        points.push_back(Vector2(p.x, p.z) + Vector2(slant.x, slant.z) * p.y);
+    }
+}
+
+/// Counter-clockwise, without points on its edges.
+std::vector<Vector2> convexHull(std::vector<Vector2> points) {
+    std::ranges::sort(points, [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return {};
+    std::vector<Vector2> hull(2 * points.size());
+    size_t k = 0;
+    const auto add = [&](Vector2 p, size_t lowest) {
+        while (k >= lowest && cross(hull[k - 1] - hull[k - 2], p - hull[k - 2]) <= 0) --k;
+        hull[k++] = p;
+    };
+    for (const Vector2 p : points) add(p, 2);
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) add(points[i], lower);
+    hull.resize(k - 1);
+    return hull.size() < 3 ? std::vector<Vector2>() : hull;
+}
+
+/// The part of a convex outline that lies within an area.
+std::vector<Vector2> clipped(std::vector<Vector2> outline, Rect area) {
+    const Vector2 low = area.min(), high = area.max();
+    const std::function<float(Vector2)> insides[]{
+        [&](Vector2 p) { return p.x - low.x; }, [&](Vector2 p) { return high.x - p.x; },
+        [&](Vector2 p) { return p.y - low.y; }, [&](Vector2 p) { return high.y - p.y; }};
+    for (const auto& inside : insides) {
+        std::vector<Vector2> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            const float da = inside(a), db = inside(b);
+            if (da >= 0) kept.push_back(a);
+            if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+        }
+        outline = std::move(kept);
+    }
+    return outline.size() < 3 ? std::vector<Vector2>() : outline;
 }
 
 }  // namespace
@@ -78,16 +122,17 @@ void Lighting::prepareFloor(const Bounds& floor, const Casters& casters) {
     contactShadow->update(floor.center.y, casters);
     contact_ = &*contactShadow;
 
-    Rect shaded = contact_->area;
+    // A shadow cast at a slant covers a slanting band, of which a rectangle round it would be mostly empty.
+    std::vector<Vector2> points;
+    addCorners(points, contact_->area);
     for (const auto& [light, shadow] : lights_) {
         const Vector3 direction = light->transform()->forward();
         if (shadow && light->type() != LightType::Directional)
-            shaded = footprint(floor);
+            addCorners(points, footprint(floor));
         else if (shadow && direction.y < -0.01f)
-            for (const auto& caster : casters.members)
-                shaded = united(shaded, shadowOf(caster.bounds, direction, floor.center.y));
+            for (const auto& caster : casters.members) addShadowOf(points, caster.bounds, direction, floor.center.y);
     }
-    shadedFloor_ = shaded.intersection(footprint(floor));
+    shadedFloor_ = clipped(convexHull(std::move(points)), footprint(floor));
 }
 
 std::string Lighting::defines(const Shader& shader, bool withShadows) const {

@@ -18,8 +18,8 @@ public:
     void prepareFloor(const Bounds& floor, const Casters& casters);
     void setSurroundings(Ref<Texture> cubeViews) { surroundings_ = cubeViews; }
 
-    /// The part of the floor, in world x and z, on which any shadow can lie.
-    Rect shadedFloor() const { return shadedFloor_; }
+    /// The part of the floor on which any shadow can lie: a convex outline in world x and z, empty if there is none.
+    const std::vector<Vector2>& shadedFloor() const { return shadedFloor_; }
 
     int lightCount() const { return int(lights_.size()); }
     std::string defines(const Shader& shader, bool withShadows) const;
@@ -33,7 +33,7 @@ private:
 
     std::vector<Source> lights_;
     const ContactShadow* contact_ = nullptr;
-    Rect shadedFloor_;
+    std::vector<Vector2> shadedFloor_;
     Ref<Texture> surroundings_;
 };
 
