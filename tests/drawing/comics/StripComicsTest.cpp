@@ -125,6 +125,32 @@ TEST_F(StripComicsTest, ADamagedFileCostsOnlyItsPanelAndIsLeftAlone) {
     EXPECT_EQ(takeErrors("f0.png"), 1);
 }
 
+TEST_F(StripComicsTest, NoChangeOverwritesTheFilesBeyondAGap) {
+    const Document config = storeABC();
+    Files::remove(config->getFramePath(2, ".json"));
+    Files::remove(config->getFramePath(2, ".png"));
+    std::vector<std::string> beyond;
+    for (int index : {3, 4}) {
+        for (const char* fileType : {".json", ".png"}) {
+            beyond.push_back(concat(index, fileType));
+            Files::writeText(config->getFramePath(index, fileType), beyond.back());
+        }
+    }
+    load(config);
+    ASSERT_EQ(summary(), "A1 B ");
+    comics()->createFrame();
+    comics()->copyFrame(0);
+    comics()->deleteFrame(1);
+    comics()->copyFrame(0);
+    comics()->swichFrame(0, 3);
+    comics()->insertFrame(3, 1);
+    EXPECT_EQ(summary(), "A1 A1  A1 ");
+    comics()->close();
+    for (const std::string& path : Folders::files(config->folderPath())) std::erase(beyond, Files::readText(path));
+    EXPECT_EQ(beyond, std::vector<std::string>());
+    takeErrors();
+}
+
 TEST_F(StripComicsTest, AVeryLongPageIsExportedWholeAtAPixelToAUnit) {
     const std::string red = R"("size":{"x":100,"y":200},"frameColor":{"r":1,"g":0,"b":0,"a":1}})";
     storeComic({R"({"position":{"x":-200,"y":-4096},)" + red, R"({"position":{"x":200,"y":-19895},)" + red});

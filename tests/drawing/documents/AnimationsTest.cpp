@@ -3,6 +3,7 @@
 #include "drawing/documents/NthFault.h"
 #include "drawing/panels/QmAnimation2dPaintPanel.h"
 #include "drawing/panels/QmAnimation3dPaintPanel.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Gif.h"
 #include "engine/io/Localization.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -188,12 +189,38 @@ TEST_F(AnimationsTest, AGifHasAPictureOfEachPairOverWhite) {
 
 TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLoad) {
     open();
-    load(threeScenes());
-    QmAnimation3dPaintPanel::singleton()->load(2, {false, false, false, false, true, false});
+    const Document config = threeScenes();
+    load(config);
+    const auto editor = QmAnimation3dPaintPanel::singleton();
+    editor->load(2, {false, false, false, false, true, false});
     step(2);
     EXPECT_EQ(toast(), Localization::translate("请先保存动作到当前帧!"));
     EXPECT_TRUE(QmArchive::enables->empty());
     EXPECT_TRUE(QmCameraArchive::date2CameraEnable());
+
+    // Whatever an earlier restore left switched off, a frame keeps all of the scene.
+    *QmArchive::enables = {false, false, false, false, true, false};
+    editor->on_save();
+    const std::string scene = Files::readText(config->getFramePath(0, ".json"));
+    for (std::string_view group : {QmArchive::CameraType, QmArchive::ActorsType, QmArchive::LightsType})
+        EXPECT_TRUE(contains(scene, concat("\"", group, "\""))) << group;
+}
+
+TEST_F(AnimationsTest, AFolderWithoutAnyFrameOpensWithAFreshFirstOne) {
+    open();
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        const Document config = animation(kind, {}, 5);
+        load(config);
+        step(4);
+        EXPECT_EQ(panel->framesController->frameCount(), panel->mainFrameOffset());
+        EXPECT_EQ(config->frameIndex, 0);
+        EXPECT_EQ(panel->select->parent()->childCount(), 1);
+        panel->closeFile();
+        const bool drawn = kind == Kind::Animation2dPaint;
+        for (const char* file : {"f0.bmp", drawn ? "f1.bmp" : "f0.json"})
+            EXPECT_TRUE(Files::exists(config->folderPath() + "/" + file)) << file;
+        EXPECT_EQ(takeErrors("curFrameIndex"), 1);
+    }
 }
 
 TEST_F(AnimationsTest, TheHandlersThatAScreenMayBindSetTheirFlagsAndSaveBeforeSelecting) {

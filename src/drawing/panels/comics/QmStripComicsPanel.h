@@ -19,6 +19,13 @@ public:
 
     /// The 3D view as it was when the editor came up.
     Ref<Texture2D> refer;
+    /// By row (upper, middle, lower) and column (left, centre, right).
+    static constexpr TextAnchor textAnchor3x3[3][3] = {
+        {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight},
+        {TextAnchor::MiddleLeft, TextAnchor::MiddleCenter, TextAnchor::MiddleRight},
+        {TextAnchor::LowerLeft, TextAnchor::LowerCenter, TextAnchor::LowerRight},
+    };
+
     /// The toggle of the colour that the picker edits.
     Ref<Toggle> whatColor;
     /// What the transform tool moves: a panel or its picture.

@@ -99,7 +99,9 @@ void QmStripComicsPanel::on_alignmentB_updateUI(Ref<StateButtonHandler> b) {
 
 void QmStripComicsPanel::onAlignment() {
     if (!alignmentA || !alignmentB) return;
-    curFrame()->alignment = TextAnchor(3 * alignmentB->state() + alignmentA->state());
+    const int row = alignmentB->state(), column = alignmentA->state();
+    if (FAILED_IF(row < 0 || row > 2 || column < 0 || column > 2, row, column)) return;
+    curFrame()->alignment = textAnchor3x3[row][column];
     redrawAndSave();
 }
 
