@@ -3,6 +3,8 @@
 #include "drawing/document/CanvasConfig.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "foundation/textures/AutoDelectObject.h"
 #include "foundation/textures/Screenshot.h"
 #include "foundation/textures/TextureEx.h"
 #include "scene/archive/QmArchive.h"
@@ -38,30 +40,24 @@ void Animation3dController::setCurFrameIndex(int value) {
     if (canBeCurrent(value)) _config->frameIndex = value;
 }
 
-Ref<Texture2D> Animation3dController::getFrame(int index) const { return hasFrame(index) ? frames[index] : nullptr; }
-
-Ref<Texture2D> Animation3dController::newTexture2D(int index) const {
-    const auto frame =
-        make<Texture2D>(_config->width(), _config->height(), CanvasConfig::FrameTextureFormat, CanvasConfig::Mipmap);
-    frame->setName(concat(CanvasConfig::FrameName, index));
-    frame->setFilterMode(CanvasConfig::TextureFilter);
-    frame->setWrapMode(CanvasConfig::TextureWrap);
-    return frame;
+Ref<RenderTexture> Animation3dController::getFrame(int index) const {
+    return hasFrame(index) ? frames[index] : nullptr;
 }
 
-Ref<Texture2D> Animation3dController::loadFrame(int index) const {
+Ref<RenderTexture> Animation3dController::newTexture2D(int index) const { return _config->newFrameTexture(index); }
+
+Ref<RenderTexture> Animation3dController::loadFrame(int index) const {
     // A picture that cannot be read stays empty. Saving the frame takes it again.
-    const Ref<Texture2D> frame = newTexture2D(index);
+    const Ref<RenderTexture> frame = newTexture2D(index);
     guarded(
         [&] {
             const std::string path = _config->getFramePath(frame);
-            if (!Files::exists(path)) return FrameFiles::replaceLost(path, frame->bitmap().pixels);
-            const uint64_t length = Files::size(path), expected = frame->rawData().size();
+            if (!Files::exists(path))
+                return FrameFiles::replaceLost(path, Bitmap(frame->width(), frame->height()).pixels);
+            const uint64_t length = Files::size(path), expected = uint64_t(frame->width()) * frame->height() * 4;
             if (!FAILED_IF(length != expected, length, expected, path)) TextureEx::load(frame, path);
         },
         this);
-    // Uploads it now. Else all frames would be uploaded at once when the strip is first drawn.
-    frame->bind();
     return frame;
 }
 
@@ -89,7 +85,9 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
             continue;
         }
         frames[i] = newTexture2D(i);
-        frames[i]->loadRawData(contents.front().bytes);
+        const auto picture = make<Texture2D>(Bitmap(_config->width(), _config->height(), contents.front().bytes));
+        const AutoDelectObject scope(picture);
+        Graphics::blit(picture, frames[i]);
     }
 }
 
@@ -103,8 +101,8 @@ int Animation3dController::createFrame() {
 
 int Animation3dController::copyFrame(int fromIndex) {
     const int n = frameCount();
-    const Ref<Texture2D> from = frames.at(fromIndex);
-    std::vector<FrameFiles::Content> contents{{n, imageType, from->bitmap().pixels}};
+    const Ref<RenderTexture> from = frames.at(fromIndex);
+    std::vector<FrameFiles::Content> contents{{n, imageType, from->read().pixels}};
     for (const char* fileType : {JsonFileType, backgroundType})
         if (const std::string path = _config->getFramePath(fromIndex, fileType); Files::exists(path))
             contents.push_back({n, fileType, Files::readBytes(path)});
@@ -124,7 +122,7 @@ void Animation3dController::save(int index) {
     startRoutine(screenshotE(frames[index]));
 }
 
-Routine Animation3dController::screenshotE(Ref<Texture2D> texture) {
+Routine Animation3dController::screenshotE(Ref<RenderTexture> texture) {
     awaitingPicture.push_back(texture);
     const ScopeExit done([&] {
         awaitingPicture.erase(std::ranges::find(awaitingPicture, texture));
@@ -139,12 +137,12 @@ Routine Animation3dController::screenshotE(Ref<Texture2D> texture) {
 
     // The frame may have been moved meanwhile, which its name tells, or deleted.
     if (std::ranges::count(frames, texture) == 0) co_return;
-    TextureEx::getTexture2D(shot.renderTexture, texture);
+    Graphics::blit(shot.renderTexture, texture);
     saveFrame(texture);
 }
 
-void Animation3dController::saveFrame(const Ref<Texture2D>& texture) const {
-    Files::writeBytes(_config->getFramePath(texture), texture->rawData());
+void Animation3dController::saveFrame(const Ref<RenderTexture>& texture) const {
+    Files::writeBytes(_config->getFramePath(texture), texture->read().pixels);
 }
 
 std::string Animation3dController::load(int index) {

@@ -3,7 +3,7 @@
 #include "drawing/document/FrameFiles.h"
 #include "drawing/panels/IFramesController.h"
 #include "engine/core/Component.h"
-#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 namespace mavu::Lumbrix::Controllers {
 
@@ -12,7 +12,8 @@ class Animation3dController : public Component, public IFramesController {
 public:
     static constexpr const char* JsonFileType = ".json";
 
-    std::vector<Ref<Texture2D>> frames;
+    /// Held once, by GL, and not also in memory as a picture would be.
+    std::vector<Ref<RenderTexture>> frames;
 
     std::shared_ptr<CanvasConfig> config() const override { return _config; }
     bool open(std::shared_ptr<CanvasConfig> c) override;
@@ -30,8 +31,8 @@ public:
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
 
     /// None, and logged, for a bad index.
-    Ref<Texture2D> getFrame(int index) const;
-    Ref<Texture2D> curFrame() const { return getFrame(curFrameIndex()); }
+    Ref<RenderTexture> getFrame(int index) const;
+    Ref<RenderTexture> curFrame() const { return getFrame(curFrameIndex()); }
 
     /// Writes all of the scene into the frame. Its picture follows a little later.
     void save(int index);
@@ -43,15 +44,16 @@ public:
     static void describe(Class<Animation3dController>& c);
 
 private:
-    Ref<Texture2D> newTexture2D(int index) const;
-    Ref<Texture2D> loadFrame(int index) const;
-    void saveFrame(const Ref<Texture2D>& texture) const;
-    Routine screenshotE(Ref<Texture2D> texture);
+    /// A frame's texture, transparent at first.
+    Ref<RenderTexture> newTexture2D(int index) const;
+    Ref<RenderTexture> loadFrame(int index) const;
+    void saveFrame(const Ref<RenderTexture>& texture) const;
+    Routine screenshotE(Ref<RenderTexture> texture);
     /// Changes the files as one step, and only then the frames. A new frame's picture is the first of `contents`.
     void rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents = {});
 
     std::shared_ptr<CanvasConfig> _config;
-    std::vector<Ref<Texture2D>> awaitingPicture;
+    std::vector<Ref<RenderTexture>> awaitingPicture;
 };
 
 }  // namespace mavu::Lumbrix::Controllers

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "drawing/panels/QmTBaseMultiFramePanel.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -13,11 +15,18 @@ constexpr int gifQuality = 100, loopForEver = 0;
 /// The palette is chosen from about this many pixels, however long the animation is.
 constexpr size_t paletteSamples = 4 << 20;
 
+/// Work on the palette goes on within one frame for about this long.
+constexpr double sampleSeconds = 0.012;
+
+double clockSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Every `stride`th pixel. The offset within a stride wanders, so that no column of the picture is passed over.
-Bitmap sampleOf(const Ref<Texture2D>& picture, size_t stride) {
-    if (stride <= 1) return picture->bitmap();
+Bitmap sampleOf(Bitmap picture, size_t stride) {
+    if (stride <= 1) return picture;
     constexpr int rowLength = 64;
-    const std::span<const uint8_t> pixels = picture->rawData();
+    const std::span<const uint8_t> pixels = picture.pixels;
     const size_t count = pixels.size() / 4;
     Bitmap sample(rowLength, int(count / stride / rowLength) + 1);
     for (size_t i = 0; i < sample.pixels.size() / 4; ++i)
@@ -90,20 +99,32 @@ Routine FrameDocumentPanel::exportImage(MediaType type) {
 }
 
 Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, std::vector<Ref<Texture2D>> frameTextures) {
+    const int count = int(frameTextures.size());
+    return exportGif(std::move(config), count,
+                     [pictures = std::move(frameTextures)](int index) { return pictures.at(index)->bitmap(); });
+}
+
+Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, int count,
+                                      std::function<Bitmap(int index)> picture) {
     const std::string filePath = QmExportPanel::getExportPath(config->name, ".gif");
     Log::info("filePath = ", filePath);
     GifEncoder encoder(loopForEver, gifQuality);
     encoder.setDelay(gifDelay(*config));
     {
-        const size_t stride = frameTextures.size() * config->width() * config->height() / paletteSamples + 1;
+        const size_t stride = size_t(count) * config->width() * config->height() / paletteSamples + 1;
         std::vector<Bitmap> samples;
-        for (auto& texture : frameTextures) samples.push_back(sampleOf(texture, stride));
+        for (double since = clockSeconds(); int(samples.size()) < count;) {
+            samples.push_back(sampleOf(picture(int(samples.size())), stride));
+            if (clockSeconds() - since < sampleSeconds) continue;
+            co_await nextFrame();
+            since = clockSeconds();
+        }
         co_await nextFrame();
         encoder.buildPalette(samples);
     }
-    for (auto& texture : frameTextures) {
+    for (int index = 0; index < count; ++index) {
         co_await nextFrame();
-        encoder.addFrame(texture->bitmap());
+        encoder.addFrame(picture(index));
     }
     co_await nextFrame();
     encoder.finish(filePath);

@@ -253,14 +253,29 @@ void QmAnimation2dPaintPanel::blitPair(const RenderTarget& rt, int fgIndex) cons
     for (const int index : {fgIndex + 1, fgIndex}) rt.blit(framesController->getFrameTexture(index), 1);
 }
 
+Bitmap QmAnimation2dPaintPanel::composePair(const RenderTarget& rt, int fgIndex) const {
+    rt.clear(Color::white);
+    blitPair(rt, fgIndex);
+    return rt.renderTexture->read();
+}
+
 Routine QmAnimation2dPaintPanel::exportFrameTextures(Pictures* pictures) {
     const RenderTarget rt(config()->width(), config()->height(), Color::white, CanvasConfig::FrameRTFormat);
     for (int index = 0; index < framesController->frameCount(); index += pairLength) {
-        rt.clear(Color::white);
-        blitPair(rt, index);
-        pictures->push_back(rt.getTexture2D());
+        pictures->push_back(make<Texture2D>(composePair(rt, index)));
         co_await nextFrame();
     }
+}
+
+Routine QmAnimation2dPaintPanel::exportGif() {
+    // A picture of each pair at once would take as much memory again as the frames themselves.
+    const MiniLoading::Using loading("正在导出Gif...", true);
+    const RenderTarget rt(config()->width(), config()->height(), Color::white, CanvasConfig::FrameRTFormat);
+    const Routine write =
+        FrameDocumentPanel::exportGif(config(), framesController->frameCount() / pairLength,
+                                      [this, &rt](int pair) { return composePair(rt, pair * pairLength); });
+    co_await write;
+    raiseIfFailed(write);
 }
 
 Routine QmAnimation2dPaintPanel::exportWith(Writer writer, std::string loadingText) {

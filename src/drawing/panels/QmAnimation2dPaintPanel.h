@@ -45,7 +45,7 @@ public:
     std::vector<MediaType> exportTypes() const override { return {MediaType::Image, MediaType::Gif, MediaType::Mp4}; }
     using FrameDocumentPanel::exportGif;
     using FrameDocumentPanel::exportMp4;
-    Routine exportGif() override { return exportWith(&FrameDocumentPanel::exportGif, "正在导出Gif..."); }
+    Routine exportGif() override;
     Routine exportMp4() override { return exportWith(&FrameDocumentPanel::exportMp4, "正在导出Mp4..."); }
     void onEnd(const std::string& videoPath);
 
@@ -84,6 +84,8 @@ private:
     void showCount(const Ref<Slider>& s, int count) const;
 
     void blitPair(const RenderTarget& rt, int fgIndex) const;
+    /// The pair over white.
+    Bitmap composePair(const RenderTarget& rt, int fgIndex) const;
     /// Appends a picture of every pair over white. The caller destroys them, also when it is cut short.
     Routine exportFrameTextures(Pictures* pictures);
     Routine exportWith(Writer writer, std::string loadingText);

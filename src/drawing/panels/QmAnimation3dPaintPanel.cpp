@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/layout/LayoutGroupBase.h"
 #include "foundation/NodusEx.h"
+#include "foundation/textures/AutoDelectObject.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/bridge/QmApp.h"
 #include "scene/camera/QmCameraArchive.h"
@@ -215,8 +216,12 @@ Routine QmAnimation3dPaintPanel::newIcon() { co_yield atOnce(composeIcon(Color::
 
 Routine QmAnimation3dPaintPanel::exportImage(MediaType type) {
     co_await pictureTaken();
+    const Ref<RenderTexture> frame = animation3dController->curFrame();
+    if (!frame) co_return;
     const std::string path = QmExportPanel::getScreenshotPath(config()->name, extensionOf(type));
-    savePicture(animation3dController->curFrame(), path, type);
+    const auto picture = make<Texture2D>(frame->read());
+    const AutoDelectObject scope(picture);
+    savePicture(picture, path, type);
     co_await nextFrame();
     co_yield atOnce(ExportDate{path, config()->iconPath(), path});
 }
@@ -224,7 +229,9 @@ Routine QmAnimation3dPaintPanel::exportImage(MediaType type) {
 Routine QmAnimation3dPaintPanel::exportGif() {
     const MiniLoading::Using loading("正在导出Gif...", true);
     co_await pictureTaken();
-    const Routine write = FrameDocumentPanel::exportGif(config(), animation3dController->frames);
+    const Routine write = FrameDocumentPanel::exportGif(
+        config(), animation3dController->frameCount(),
+        [frames = animation3dController->frames](int index) { return frames.at(index)->read(); });
     co_await write;
     raiseIfFailed(write);
 }

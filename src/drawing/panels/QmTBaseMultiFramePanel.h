@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "drawing/document/CanvasConfig.h"
 #include "drawing/panels/IFramesController.h"
 #include "drawing/panels/QmPaintOpenHandle.h"
+#include "engine/io/Bitmap.h"
 #include "ui/panels/TBasePanelSingleton.h"
 #include "workspace/files/QmExportPanel.h"
 
@@ -109,6 +112,9 @@ public:
     Routine exportAs(MediaType type);
     /// The writers of the animated kinds. The textures stay the caller's.
     static Routine exportGif(std::shared_ptr<CanvasConfig> config, std::vector<Ref<Texture2D>> frameTextures);
+    /// The same for pictures that are made as the writer needs them, each of them twice, so that no more than one is
+    /// held at a time.
+    static Routine exportGif(std::shared_ptr<CanvasConfig> config, int count, std::function<Bitmap(int index)> picture);
     static Routine exportMp4(std::shared_ptr<CanvasConfig> config, std::vector<Ref<Texture2D>> frameTextures);
     void initExportPanel();
     Routine on_export();
