@@ -177,13 +177,18 @@ TEST_F(AnimationsTest, NoCommandOverwritesTheFilesBeyondAGap) {
 }
 
 TEST_F(AnimationsTest, AGifHasAPictureOfEachPairOverWhite) {
-    load(animation(Kind::Animation2dPaint, {red, green, none, blue, none, none}, 2));
+    const Document config = animation(Kind::Animation2dPaint, {red, green, none, blue, none, none}, 2);
+    // The first foreground covers only the lower half, and its background shows above it.
+    Bytes lowerHalf = filled(red);
+    std::fill(lowerHalf.begin() + lowerHalf.size() / 2, lowerHalf.end(), 0);
+    Files::writeBytes(config->getFramePath(0, ".bmp"), lowerHalf);
+    load(config);
     const auto result = run(panel->exportGif()).get<QmExportPanel::ExportDate>();
     ASSERT_TRUE(result);
     std::string colours;
     for (auto& frame : decodeGif(Files::readBytes(result->mediaPath)))
-        colours += colourOf(frame.picture.at(5, 5)) + " ";
-    EXPECT_EQ(colours, "r b rgb ");
+        colours += colourOf(frame.picture.at(5, 5)) + colourOf(frame.picture.at(5, 12)) + " ";
+    EXPECT_EQ(colours, "rg bb rgbrgb ");
     EXPECT_FALSE(run(panel->exportMp4()).get<QmExportPanel::ExportDate>());
 }
 
