@@ -65,6 +65,7 @@ void measureKind(const std::string& kind) {
         click(target, thenWait);
         report(concat("animation.", kind, "_", what, "_longest_ms"), 1e3 * longest);
         report(concat("animation.", kind, "_", what, "_s"), total);
+        report(concat("animation.", kind, "_", what, "_peak_mib"), peakMiB);
     };
 
     for (int i = 0; i < 8 * 60; ++i) Engine::step();

@@ -2,6 +2,7 @@
 
 #include "drawing/document/CanvasConfig.h"
 #include "engine/io/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "foundation/textures/AutoDelectObject.h"
@@ -66,6 +67,8 @@ Routine Animation3dController::loadFrames() {
         for (auto& frame : std::exchange(frames, {})) frame->destroy();
     for (const int count = FrameFiles::count(*_config, fileTypes()); frameCount() < count;) {
         frames.push_back(loadFrame(frameCount()));
+        // Reading it took and freed memory as large as the frame itself.
+        Memory::giveBackFreed();
         co_await nextFrame();
     }
 }

@@ -5,6 +5,7 @@
 #include "drawing/engine/QmPaintUndoManager.h"
 #include "drawing/engine/ScreenCameraController.h"
 #include "engine/io/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Graphics.h"
 #include "foundation/textures/TextureEx.h"
 
@@ -70,6 +71,8 @@ Routine MultiFrameController::loadFrames() {
     const bool inPairs = _config->type == CanvasConfig::Type::Animation2dPaint;
     for (const int count = FrameFiles::count(*_config, {imageType}, inPairs ? 2 : 1); frameCount() < count;) {
         frames.push_back(loadFrame(frameCount(), _config->getFramePath(frameCount(), imageType)));
+        // Reading it took and freed memory as large as the frame itself.
+        Memory::giveBackFreed();
         co_await nextFrame();
     }
     _config->frameAlphas.resize(frames.size(), 1);
