@@ -1,9 +1,9 @@
 #include <map>
 
 #include "drawing/documents/DocumentTest.h"
-#include "drawing/documents/NthFault.h"
 #include "drawing/panels/comics/QmStripComicsPanel.h"
 #include "engine/io/Paths.h"
+#include "support/NthFault.h"
 
 namespace mavu {
 namespace {

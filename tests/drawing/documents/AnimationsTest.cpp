@@ -1,6 +1,5 @@
 #include "drawing/document/FrameWrites.h"
 #include "drawing/documents/DocumentTest.h"
-#include "drawing/documents/NthFault.h"
 #include "drawing/panels/QmAnimation2dPaintPanel.h"
 #include "drawing/panels/QmAnimation3dPaintPanel.h"
 #include "engine/core/Strings.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmCameraArchive.h"
+#include "support/NthFault.h"
 #include "ui/stock/MessageBox.h"
 
 namespace mavu {

@@ -1,5 +1,4 @@
 #include "drawing/documents/DocumentTest.h"
-#include "drawing/documents/NthFault.h"
 #include "drawing/engine/CanvasController.h"
 #include "drawing/panels/QmPaintPanel2.h"
 #include "drawing/panels/QmReferListPanel.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
 #include "foundation/helpers/TextEx.h"
+#include "support/NthFault.h"
 
 namespace mavu {
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "drawing/document/CanvasConfig.h"
-#include "drawing/documents/NthFault.h"
 #include "engine/io/Paths.h"
 #include "support/EngineTest.h"
+#include "support/NthFault.h"
 
 namespace mavu {
 namespace {

@@ -1,10 +1,10 @@
 #include "drawing/document/FrameWrites.h"
 #include "drawing/documents/DocumentTest.h"
-#include "drawing/documents/NthFault.h"
 #include "drawing/engine/QmPaintUndoManager.h"
 #include "engine/io/Gif.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
+#include "support/NthFault.h"
 #include "ui/stock/MessageBox.h"
 
 namespace mavu {

@@ -6,14 +6,14 @@
 
 namespace mavu {
 
-/// Fails the nth operation on the files of documents. After a `Death` nothing reaches the disk any more.
+/// Fails the nth operation on the files whose paths hold `pathPart`. After a `Death` nothing reaches them any more.
 class NthFault {
 public:
     enum Kind { Once, Death };
 
-    NthFault(Kind kind, int n)
-        : n(n), fault([this, kind, n](FileOperation, const std::string& path) {
-              if (path.find("/paint/") == path.npos) return false;
+    NthFault(Kind kind, int n, std::string pathPart = "/paint/")
+        : n(n), fault([this, kind, n, part = std::move(pathPart)](FileOperation, const std::string& path) {
+              if (path.find(part) == path.npos) return false;
               const int index = count++;
               return kind == Once ? index == n : index >= n;
           }) {}
