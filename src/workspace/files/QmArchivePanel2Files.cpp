@@ -171,13 +171,15 @@ Routine QmArchivePanel2::on_save() {
     const auto app = QmApp::singleton();
     ArchiveInfo info = infoOfOpenModel(concat("未命名_", newIndex()), app->actorName);
     info.figuroFileName = app->figuroFileName;
+    info.setDependencies(QmArchive::dependencies());
     const std::string fName = newFileName(), fullPath = rootPath() + "/" + fName;
     // Closing the sheet must not leave the archive without its thumbnail.
     const Value written = co_await app->startRoutine(writeArchive(fName, info));
     const auto thumbnail = written.valueOr(Ref<Texture2D>());
     if (!thumbnail) co_return UIManager::message()->show("存档保存失败");
 
-    saveAInfo = getArchiveInfo(fullPath);
+    // What was written: reading it back could fail, and the archive is whole.
+    saveAInfo = info;
     saveAInfoPath = infoPath(fullPath);
     Log::info("save path=", saveAInfoPath, "\najson=", toJson(saveAInfo));
     saveArchiveToggle = addSavedRow(fullPath, saveAInfo, thumbnail);

@@ -9,6 +9,7 @@
 #include "scene/camera/QmCamera.h"
 #include "scene/objects/QmBaseObject.h"
 #include "scene/objects/QmObjectData.h"
+#include "support/NthFault.h"
 #include "support/TestPackage.h"
 #include "workspace/files/QmArchivePanel2.h"
 
@@ -96,6 +97,45 @@ TEST_F(ArchiveFiles, AFullDiskLeavesNoHalfArchiveAndTheNextSaveWorks) {
         EXPECT_TRUE(files().empty());
     }
     EXPECT_NE(pressSave(), "");
+}
+
+TEST_F(ArchiveFiles, WhicheverFileOperationFailsASaveIsWholeOrGoneAndOnlyAWholeOneIsReported) {
+    for (const bool automatic : {false, true}) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(automatic ? "automatic" : "saved", ", failing operation ", n));
+            const size_t before = files().size();
+            std::string told;
+            {
+                const NthFault fault(NthFault::Once, n, "/archive/");
+                if (automatic)
+                    autoSave();
+                else
+                    told = pressSave();
+                struck = fault.struck();
+            }
+            const bool saved = files().size() == before + 3;
+            ASSERT_TRUE(saved || files().size() == before);
+            EXPECT_EQ(told != "", saved && !automatic);
+            if (!saved) EXPECT_GT(takeErrors(), 0);
+            if (!saved && !automatic) EXPECT_EQ(toast(), "The archive could not be saved");
+            takeErrors();
+            settle();
+            for (auto& scene : files("*.json")) {
+                EXPECT_TRUE(Files::exists(Panel::thumbnailPath(scene)));
+                EXPECT_EQ(Panel::getArchiveInfo(scene).figuroId, "ch_001");
+            }
+            ASSERT_EQ(takeErrors(), 0);
+        }
+    }
+    const size_t saves = files("*.json").size();
+    restart();
+    open();
+    panel = Panel::singleton();
+    panel->startIn();
+    settle();
+    for (auto& scene : files("*.json")) EXPECT_NE(rowOf(scene), nullptr) << scene;
+    EXPECT_EQ(files("*.json").size(), saves);
 }
 
 TEST_F(ArchiveFiles, AutomaticSavesPileUpInTheFolderWhateverTheModelsId) {
