@@ -1,7 +1,9 @@
 #include "PaperTest.h"
 #include "drawing/engine/filters/PropertyBinders.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "support/NthFault.h"
 
 namespace mavu {
 namespace {
@@ -30,6 +32,43 @@ TEST_F(BrushSettingsTest, SettingsSlotsAndColourOutlastARestart) {
     brushs->reset();
     EXPECT_EQ(brushs->curBrush()->size, 0.25f);
     EXPECT_TRUE(canvas->oneDrawMode());
+}
+
+TEST_F(BrushSettingsTest, WhicheverFileOperationFailsOnTheWayOutEachSettingComesBackOldOrNew) {
+    take("marker");
+    // The brush's own file, the slots and the colour among the preferences, each between two values.
+    const struct {
+        const char* name;
+        std::function<void(bool)> set;
+        std::function<bool(bool)> is;
+    } settings[] = {
+        {"size", [&](bool b) { brushs->curBrush()->size = b ? 0.75f : 0.5f; },
+         [&](bool b) { return brushs->curBrush()->size == (b ? 0.75f : 0.5f); }},
+        {"slot", [&](bool b) { brushs->addShortcutInfo(4, b ? 9 : 3); },
+         [&](bool b) { return brushs->getBrushIndex(4) == (b ? 9 : 3); }},
+        {"colour", [&](bool b) { brushs->color = b ? Color::blue : Color::green; },
+         [&](bool b) { return brushs->color == (b ? Color::blue : Color::green); }},
+    };
+    for (auto& s : settings) s.set(false);
+    restart();
+    setUpScene();
+    bool struck = true;
+    for (int n = 0; struck; ++n) {
+        const bool now = n % 2 == 0;
+        for (auto& s : settings) s.set(now);
+        {
+            const NthFault fault(NthFault::Once, n, Paths::data());
+            restart();
+            struck = fault.struck();
+        }
+        EXPECT_EQ(takeErrors() > 0, struck);
+        setUpScene();
+        ASSERT_EQ(takeErrors(), 0);
+        for (auto& s : settings) {
+            EXPECT_TRUE(s.is(now) || (struck && s.is(!now))) << s.name << ", failing operation " << n;
+            s.set(now);
+        }
+    }
 }
 
 TEST_F(BrushSettingsTest, ABadSettingsFileCostsOnlyWhatIsBadInIt) {

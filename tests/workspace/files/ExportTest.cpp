@@ -3,6 +3,7 @@
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
 #include "engine/widgets/controls/Button.h"
+#include "support/NthFault.h"
 #include "workspace/files/QmExportPanel.h"
 #include "workspace/files/QmWaterMark.h"
 
@@ -46,6 +47,30 @@ TEST_F(Export, OnlyAPngIsTransparentAndTheWatermarkFollowsItsSwitch) {
             EXPECT_EQ(picture.at(picture.width / 2, picture.height * 3 / 5)[3], 255);
             EXPECT_EQ(whitePixels(picture) > 20, watermark);
         }
+}
+
+TEST_F(Export, WhicheverFileOperationFailsOnlyAWholePictureIsReported) {
+    for (const bool watermark : {true, false})
+        for (const char* button : {"_exportPng", "_exportJpg"}) {
+            QmWaterMark::singleton()->set(watermark, "阿明", "Study");
+            bool struck = true;
+            for (int n = 0; struck; ++n) {
+                SCOPED_TRACE(concat(button, watermark ? " with the watermark" : "", ", failing operation ", n));
+                std::string told;
+                {
+                    const NthFault fault(NthFault::Once, n, folder());
+                    told = press(button);
+                    struck = fault.struck();
+                }
+                EXPECT_EQ(toast(), told.empty() ? "The export failed." : "Exported!\nYou will find it in the album.");
+                if (!told.empty()) EXPECT_EQ(decodeImage(Files::readBytes(told)).width, 1280);
+                // A flash that cannot be shown is no failure of the export.
+                EXPECT_TRUE(takeErrors() > 0 || !told.empty());
+                settle();
+            }
+        }
+    for (auto& kept : Folders::files(QmApp::persistentDataPath() + "/screenshot"))
+        EXPECT_EQ(decodeImage(Files::readBytes(kept)).height, 720) << kept;
 }
 
 TEST_F(Export, AHandlerWithoutAResultEndsQuietlyAndIsForgottenOnClosing) {
