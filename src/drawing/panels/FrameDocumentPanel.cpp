@@ -41,9 +41,13 @@ Routine FrameDocumentPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpe
         co_await load;
         if (load.failed()) co_return;
         const int curFrameIndex = framesController->curFrameIndex();
-        failedIf(curFrameIndex >= framesController->frameCount(),
-                 "framesController.curFrameIndex >= framesController.frameCount  curFrameIndex=", curFrameIndex,
-                 "  framesController.frameCount=", framesController->frameCount());
+        // What a document is left with when the program ends before its first frame reaches the disk.
+        if (framesController->frameCount() == 0)
+            Log::warning("The document ", framesController->config()->fileName, " has no frame yet");
+        else
+            failedIf(curFrameIndex >= framesController->frameCount(),
+                     "framesController.curFrameIndex >= framesController.frameCount  curFrameIndex=", curFrameIndex,
+                     "  framesController.frameCount=", framesController->frameCount());
         FAILED_IF(curFrameIndex < 0, curFrameIndex);
     }
     if (framesController->frameCount() == 0) framesController->createFrame();

@@ -4,8 +4,10 @@
 #include "engine/io/Gif.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
+#include "engine/widgets/controls/Button.h"
 #include "support/NthFault.h"
 #include "ui/stock/MessageBox.h"
+#include "workspace/files/QmExportPanel.h"
 
 namespace mavu {
 namespace {
@@ -47,8 +49,8 @@ protected:
         return text;
     }
 
-    static Document threeLayers() {
-        return store("layers", {red, green, blue}, [](CanvasConfig& c) {
+    static Document threeLayers(const std::string& name = "layers") {
+        return store(name, {red, green, blue}, [](CanvasConfig& c) {
             c.frameAlphas = {0.75f, 0.5f, 0.25f};
             c.frameEnables = {true, true, false};
             c.frameIndex = 1;
@@ -104,6 +106,95 @@ TEST_F(LayersTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpALayer) {
     }
 }
 
+TEST_F(LayersTest, WhicheverFileOperationFailsAStrokeOrASettingReopensAsItWasShown) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"stroke",
+         [&] {
+             user.drag({560, 250}, {160, 10});
+         }},
+        {"hiding", [&] { click("_frameEnable"); }},
+        {"opacity",
+         [&] {
+             user.drag(at("_frameAlphaSlider"), {-60, 0});
+         }},
+    };
+    // Each on a document of its own, which the browser lists when it is shown again.
+    int documents = 0;
+    threeLayers("0");
+    showBrowser();
+    const auto picture = [] { return editor()->multiFrameController()->frames[1]->read().pixels; };
+    for (const auto& c : cases) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(c.name, ", failing operation ", n));
+            const std::string name = concat(documents++);
+            openInBrowser(name);
+            const std::string before = stack();
+            const Bytes unchanged = picture();
+            {
+                const NthFault fault(NthFault::Once, n);
+                c.change();
+                FrameWrites::finish();
+                struck = fault.struck();
+            }
+            const std::string shown = stack();
+            const Bytes painted = picture();
+            ASSERT_EQ(painted != unchanged, c.name == std::string_view("stroke"));
+            ASSERT_EQ(shown != before, c.name != std::string_view("stroke"));
+            threeLayers(concat(documents));
+            click(backToBrowser);
+            takeErrors();
+            openInBrowser(name);
+            ASSERT_EQ(stack(), shown);
+            ASSERT_TRUE(picture() == painted);
+            click(backToBrowser);
+            ASSERT_EQ(takeErrors(), 0);
+        }
+    }
+}
+
+TEST_F(LayersTest, WhicheverFileOperationFailsAnExportIsReportedOnlyWhenWholeAndTheLayersStay) {
+    const Document config = threeLayers();
+    load(config);
+    const std::string layers = stack();
+    const auto panel = QmExportPanel::singleton();
+    // The pictures of the painting, and a GIF as an animation makes it.
+    const std::vector<Ref<Texture2D>> pictures{make<Texture2D>(32, 16), make<Texture2D>(32, 16)};
+    for (const auto& [button, frames] : {std::pair{"_exportJpg", 0}, {"_exportPng", 0}, {"_exportGif", 2}}) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(button, ", failing operation ", n));
+            editor()->initExportPanel();
+            if (frames)
+                panel->exportHandle = [&](QmExportPanel::MediaType) {
+                    return FrameDocumentPanel::exportGif(config, pictures);
+                };
+            std::vector<Data> told;
+            {
+                const NthFault fault(NthFault::Once, n, folder());
+                run(panel->on_export(panel->find<Button>(concat("view/bg/buttonsA/", button))));
+                struck = fault.struck();
+                told = take("saveToAlbum");
+            }
+            ASSERT_LE(told.size(), 1u);
+            EXPECT_EQ(toast(), told.empty() ? "The export failed." : "Exported!\nYou will find it in the album.");
+            if (!told.empty()) {
+                const Bytes file = Files::readBytes(told[0]["url"].asText());
+                EXPECT_EQ(frames ? int(decodeGif(file).size()) : decodeImage(file).width, frames ? frames : 32);
+            }
+            takeErrors();
+            settle();
+        }
+    }
+    editor()->closeFile();
+    load(config);
+    EXPECT_EQ(stack(), layers);
+    EXPECT_EQ(takeErrors(), 0);
+}
+
 TEST_F(LayersTest, UndoAfterAMergeOrADeleteChangesNoOtherLayer) {
     const Document config = threeLayers();
     load(config);
@@ -131,7 +222,7 @@ TEST_F(LayersTest, OpeningMendsTheRecordAndOverwritesNoFrame) {
     } cases[] = {
         {{red, green}, 7, {0.5f, 0.5f, 0.5f}, {false}, "r0.5- g0.5 ", 1, 1},
         {{red, green}, -3, {}, {true, false, false}, "r1 g1- ", 0, 1},
-        {{}, 0, {}, {}, "_1 ", 0, 1},
+        {{}, 0, {}, {}, "_1 ", 0, 0},
     };
     for (const auto& c : cases) {
         const Document config = store("odd", c.frames, [&](CanvasConfig& record) {
