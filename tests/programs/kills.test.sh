@@ -45,10 +45,28 @@ settle
 stroke 300,320 340,320 380,320 420,320
 wait 1
 echo step 8
+click _copy
+wait 1
+echo step 9
+click _swich_back
+wait 1
+echo step 10
+click _merge
+settle
+click buttons/_yes
+settle
+echo step 11
+stroke 300,360 340,360 380,360 420,360
+wait 1
+echo step 12
+click backs/_back[1]
+until expect-active text:Untitled_0
+echo step 13
 END
-# The layer that each painting step leaves, and the row of its stroke.
-layers=([5]=0 [6]=1 [7]=1 [8]=2)
-rows=([5]=200 [6]=240 [7]=280 [8]=320)
+last=13
+# How many layers each step leaves, and the row of each stroke.
+layers=([4]=1 [5]=1 [6]=2 [7]=2 [8]=3 [9]=4 [10]=4 [11]=3 [12]=3 [13]=3)
+rows=([5]=200 [6]=240 [7]=280 [8]=320 [12]=360)
 
 # What went wrong stays in the build folder.
 lost() {
@@ -108,9 +126,18 @@ click text:Untitled_0
 click _load
 until expect-active content/f0
 settle"
+        # The layers of the step before the last, of the last or of the one under way.
+        fewest=9 most=1
+        for ((step = done - 1; step <= done + 1; ++step)); do
+            count=${layers[step < 4 ? 4 : step > last ? last : step]}
+            ((count < fewest)) && fewest=$count
+            ((count > most)) && most=$count
+        done
+        check+="
+expect-active content/f$((fewest - 1))
+expect-absent content/f$most"
         for ((step = 5; step < done; ++step)); do
-            check+="
-expect-active content/f${layers[step]}
+            [[ -z ${rows[step]:-} ]] || check+="
 pixel 360,${rows[step]}"
         done
     elif ((done > 4)); then

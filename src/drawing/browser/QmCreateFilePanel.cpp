@@ -87,8 +87,11 @@ Routine QmCreateFilePanel::initContentE() {
 
     Log::info("CanvasConfig.basePath=", CanvasConfig::rootPath());
     std::vector<std::pair<FileTime, std::string>> folders;
-    for (std::string& folder : Folders::folders(CanvasConfig::rootPath()))
+    for (std::string& folder : Folders::folders(CanvasConfig::rootPath())) {
+        // What is left when the program ended as it made the folder of a new document.
+        if (Folders::files(folder).empty() && Folders::folders(folder).empty()) continue;
         folders.emplace_back(Folders::accessTime(folder), std::move(folder));
+    }
     std::ranges::sort(folders, std::greater());
     for (const auto& [time, folder] : folders) {
         createItem(folder);

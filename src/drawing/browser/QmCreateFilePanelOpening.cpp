@@ -98,10 +98,15 @@ Routine QmCreateFilePanel::on_new(Ref<Button> b) {
                  "no size of paper  name=", b->name()))
         co_return;
     config->initFileName();
-    if (guarded([&] { config->save(); }, this))
+    if (guarded([&] { config->save(); }, this)) {
         co_await open(config, QmPaintOpenHandle::New);
-    else
-        UIManager::message()->show("无法打开文件!");
+        co_return;
+    }
+    // The browser would find a folder without its record.
+    guarded([&] {
+        if (const std::string folder = config->folderPath(); Folders::files(folder).empty()) Folders::remove(folder);
+    });
+    UIManager::message()->show("无法打开文件!");
 }
 
 Routine QmCreateFilePanel::on_load() {

@@ -71,6 +71,74 @@ TEST_F(BrowserTest, ACopyIsNumberedAndIsWholeOrNotThere) {
     EXPECT_EQ(Files::readBytes(root + "/mavu_y/f1.bmp"), filled(green));
 }
 
+TEST_F(BrowserTest, WhicheverFileOperationFailsANewOrRenamedDocumentIsListedAsItReopens) {
+    store("x", {red, green});
+    showBrowser();
+    const auto listed = [] {
+        std::vector<std::string> rows;
+        for (auto& row : browser()->find("view/scroll/content")->getAllInChildren<QmCreateFilePanel::MultipleSelect>())
+            rows.push_back(concat(row->config->fileName, " ", row->config->name, " ", row->config->tag));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"rename",
+         [&] {
+             click("mavu_x");
+             click("_rename");
+             click("newName/input");
+             user.typeText("y");
+             user.tapKey(KeyCode::Return);
+             settle();
+         }},
+        {"group",
+         [&] {
+             click("mavu_x");
+             click("_editTag");
+             click("_newName");
+             click("newName/input");
+             user.typeText("z");
+             user.tapKey(KeyCode::Return);
+             settle();
+         }},
+        {"new",
+         [&] {
+             click("_createMultiFramePaint");
+             click("_1280x720");
+             wait(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(c.name, ", failing operation ", n));
+            const std::vector<std::string> before = listed();
+            {
+                const NthFault fault(NthFault::Once, n);
+                c.change();
+                struck = fault.struck();
+            }
+            if (editor()->visible()) click(backToBrowser);
+            wait(0.5f);
+            const std::vector<std::string> shown = listed();
+            takeErrors();
+            ASSERT_TRUE(shown != before || struck);
+            browser()->onPanelVisible(false);
+            browser()->onPanelVisible(true);
+            wait(0.5f);
+            // A new document that could not be opened just now is there, whole, when the browser lists it again.
+            const std::vector<std::string> reopened = listed();
+            ASSERT_TRUE(std::includes(reopened.begin(), reopened.end(), shown.begin(), shown.end()));
+            ASSERT_LE(reopened.size(), shown.size() + (c.name == std::string_view("new")));
+            ASSERT_EQ(Files::readBytes(CanvasConfig::rootPath() + "/mavu_x/f1.bmp"), filled(green));
+            ASSERT_EQ(takeErrors(), 0);
+        }
+    }
+}
+
 TEST_F(BrowserTest, OnlyTheFolderNameOfACopyIsNumbered) {
     // The marker of a copy in a folder above the documents is no part of any name.
     Paths::setData(Paths::data() + "/old_copy_7");
