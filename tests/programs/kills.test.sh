@@ -115,8 +115,10 @@ until expect-sent openCompleted {"error":""}
 END
     fi
 
-    # The document opens with every layer and stroke of the steps before the last one.
+    # The saves are listed, and the document opens with every layer and stroke of the steps before the last one.
     check="open
+click top/_archive
+settle
 click top/_createOldPainter
 wait 1
 settle"
