@@ -224,7 +224,8 @@ TEST_F(AnimationsTest, AFolderWithoutAnyFrameOpensWithAFreshFirstOne) {
         const bool drawn = kind == Kind::Animation2dPaint;
         for (const char* file : {"f0.bmp", drawn ? "f1.bmp" : "f0.json"})
             EXPECT_TRUE(Files::exists(config->folderPath() + "/" + file)) << file;
-        EXPECT_EQ(takeErrors("curFrameIndex"), 1);
+        // A current frame in the middle of a pair is a fault of the record, but no frame yet is what a kill leaves.
+        EXPECT_EQ(takeErrors("curFrameIndex"), drawn ? 1 : 0);
     }
 }
 
