@@ -127,17 +127,21 @@ public:
         : driver_(driver), opener_(std::move(opener)), skipped_(std::move(skipped)) {}
 
     void run(const SceneObject& root) {
-        std::vector<std::string> paths;
-        for (const auto& control : root.getAllInChildren<Selectable>())
-            if (control->usable() && isControl(*control)) paths.push_back("/" + control->object()->path());
+        // A path and which of the objects of that path, since siblings may share a name.
+        std::vector<std::pair<std::string, size_t>> paths;
+        for (const auto& control : root.getAllInChildren<Selectable>()) {
+            if (!control->usable() || !isControl(*control)) continue;
+            const std::string path = "/" + control->object()->path();
+            paths.emplace_back(path, std::ranges::count(paths, path, &std::pair<std::string, size_t>::first));
+        }
         // Ways back last, so that what the screen shows stays until then.
-        std::ranges::stable_partition(paths, [](const std::string& path) {
-            return !isWayBack(std::string_view(path).substr(path.rfind('/') + 1));
+        std::ranges::stable_partition(paths, [](const auto& entry) {
+            return !isWayBack(std::string_view(entry.first).substr(entry.first.rfind('/') + 1));
         });
         const std::set<std::string> screens = openScreens();
         const std::string rootPath = root.path();
-        for (const std::string& path : paths) {
-            visit(path);
+        for (const auto& [path, index] : paths) {
+            visit(path, index);
             if (openScreens() != screens && !opener_.empty()) {
                 fmt::print("  in again by {}\n", opener_);
                 driver_.user.click(pointOf(driver_, opener_));
@@ -167,15 +171,18 @@ private:
 
     void fault(const std::string& path, const std::string& problem) { faults_.push_back(path + ": " + problem); }
 
-    void visit(const std::string& path) {
+    void visit(const std::string& path, size_t index) {
         const auto found = Locate::all(path);
-        const auto control = found.size() == 1 ? found.front()->get<Selectable>() : nullptr;
+        const auto control = index < found.size() ? found[index]->get<Selectable>() : nullptr;
         if (!control || !control->usable()) {
             ++gone_;  // a press before took it away or switched it off, as a list's rows or a finished step
             return;
         }
-        const auto object = found.front();
-        if (std::ranges::any_of(skipped_, [&](const std::string& name) { return path.ends_with("/" + name); })) {
+        const auto object = found[index];
+        const auto isSkipped = [&](const std::string& name) {
+            return path.ends_with("/" + name) || contains(path, "/" + name + "/");
+        };
+        if (std::ranges::any_of(skipped_, isSkipped)) {
             ++alone_;
             return;
         }
@@ -221,6 +228,11 @@ private:
         const bool chosen = wasOn && group && !group->allowSwitchOff;
         if (changes.empty() && !chosen) fault(path, "a press changes nothing");
         if (driver_.errorCount() != errorsBefore) fault(path, "a press logs an error: " + driver_.lastError());
+        if (!object) {
+            // It went with what it closed.
+            fmt::print("pressed {} ({}): {}\n", path, join(changes, ", "), difference(openScreens(), screens));
+            return goBack(screens, controls, object, centre);
+        }
         if (const auto field = object->get<InputField>(); field && field->focused()) {
             driver_.user.tapKey(KeyCode::Escape);
             rest(0.3f);
@@ -230,8 +242,9 @@ private:
         if (openScreens() != screens || !isShown(*object)) {
             fmt::print("pressed {} ({}): {}\n", path, join(changes, ", "), difference(openScreens(), screens));
             goBack(screens, controls, object, centre);
-            if (!isShown(*object) && openScreens() == screens) fault(path, "cannot be reached after a press");
-        } else if (toggle && toggle->isOn() != wasOn) {
+            // A list that is filled again has new rows.
+            if (object && !isShown(*object) && openScreens() == screens) fault(path, "cannot be reached after a press");
+        } else if (object && toggle && toggle->isOn() != wasOn) {
             const auto back = wasOnInGroup ? wasOnInGroup->object() : object;
             fmt::print("pressed {} ({}), then {}\n", path, join(changes, ", "), back->name());
             if (Locate::scrollIntoView(*back)) driver_.step(2);
@@ -260,25 +273,27 @@ private:
     /// the control can be pressed again.
     void goBack(const std::set<std::string>& screens, const std::set<std::string>& controls,
                 const Ref<SceneObject>& pressed, Vector2 centre) {
-        bool escaped = false;
-        for (int attempt = 0; attempt < 4 && (openScreens() != screens || !isShown(*pressed)); ++attempt) {
+        int fallbacks = 0;
+        const std::string name = pressed ? pressed->name() : "";
+        const auto isBack = [&] { return openScreens() == screens && (!pressed || isShown(*pressed)); };
+        for (int attempt = 0; attempt < 4 && !isBack(); ++attempt) {
             // What closed the screen itself is for the sweep's opener to undo.
             const auto now = openScreens();
             const bool closed = std::ranges::any_of(screens, [&](const auto& screen) { return !now.contains(screen); });
             if (closed && !opener_.empty()) return;
-            Ref<SceneObject> way = findWayBack(controls, pressed->name());
-            if (!way && pressed->get<Toggle>() && isReachable(*pressed)) way = pressed;
-            // Escape leaves a screen of the host, a choice closes a menu, and a tap picks what a picker is for.
-            if (!way && std::exchange(escaped, true)) way = findChoice(controls);
-            if (!way && attempt > 1) {
+            Ref<SceneObject> way = findWayBack(controls, name);
+            if (!way && pressed && pressed->get<Toggle>() && isReachable(*pressed)) way = pressed;
+            // Else Escape leaves a screen of the host, a tap picks what a picker is for or lands on the dimmed rest
+            // of the screen, and a choice closes a menu.
+            if (!way && fallbacks++ == 0) {
+                fmt::print("  back by Escape\n");
+                driver_.user.tapKey(KeyCode::Escape);
+            } else if (!way && (fallbacks == 2 || !(way = findChoice(controls)))) {
                 fmt::print("  back by a tap where it was\n");
                 driver_.user.click(centre);
             } else {
-                fmt::print("  back by {}\n", way ? way->path() : "Escape");
-                if (way)
-                    driver_.user.click(centreOf(*way));
-                else
-                    driver_.user.tapKey(KeyCode::Escape);
+                fmt::print("  back by {}\n", way->path());
+                driver_.user.click(centreOf(*way));
             }
             rest(1);
         }
