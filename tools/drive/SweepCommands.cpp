@@ -25,7 +25,8 @@ namespace mavu {
 namespace {
 
 /// The names of the controls that lead back from a page, a sheet or a question, most likely first.
-constexpr std::string_view waysBack[] = {"_back", "_cancel", "_no", "_close", "_resume", "_quit", "_done", "_ok", "_yes"};
+constexpr std::string_view waysBack[] = {"_back", "_cancel", "_no", "_close", "_resume",
+                                         "_quit", "_done",   "_ok", "_yes"};
 
 /// The kinds of control that a press acts on. A bare `Selectable` is a handle to drag.
 bool isControl(const Selectable& control) {
@@ -308,8 +309,7 @@ private:
         for (const auto& control : SceneObject::findAll<Selectable>()) {
             const auto object = control->object();
             const bool leadsBack = isWayBack(object->name()) || object->name() == pressed;
-            if (leadsBack && !before.contains(object->path()) && isReachable(*object))
-                ways.push_back(object);
+            if (leadsBack && !before.contains(object->path()) && isReachable(*object)) ways.push_back(object);
         }
         // The latest is drawn on top. A plain way back comes before a question's answers, and a stand-in last.
         std::ranges::reverse(ways);
