@@ -1,6 +1,7 @@
 #!/bin/bash
 # Puts a picture of every screen side by side: scripts/contact-sheets.sh [BUILD_FOLDER] [OUT_FOLDER]
-# writes screens-wide.png and screens-tall.png in English and screens-wide-chinese.png. Needs ImageMagick's montage.
+# writes screens-wide.png and screens-tall.png in English, screens-wide-chinese.png, and screens-tall-traditional.png.
+# Needs ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,3 +27,4 @@ sheet() {
 sheet screens-wide 1280x720 English 640x360 6x Untitled_0
 sheet screens-tall 720x1280 English 270x480 9x Untitled_0
 sheet screens-wide-chinese 1280x720 Chinese 640x360 6x 未命名_0
+sheet screens-tall-traditional 720x1280 TChinese 270x480 9x 未命名_0
