@@ -6,6 +6,7 @@
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/Screen.h"
 #include "samples/Register.h"
+#include "ui/panels/UIManager.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,7 @@ Driver::Driver(Application::Options options, const std::string& folder)
     addValueCommands(*this);
     addPictureCommands(*this);
     addFileCommands(*this);
+    addSweepCommands(*this);
 }
 
 bool Driver::run(std::istream& script, const std::string& scriptName) {
@@ -112,6 +114,13 @@ void Driver::stepUntil(const std::function<bool()>& done, float seconds, std::st
         if (frames-- == 0) failCommand(concat("waited ", seconds, " s in vain for ", waitingFor));
 }
 
+void Driver::settle() {
+    // One thing often sets off the next a frame or two later.
+    int calmFrames = 0;
+    const auto settled = [] { return !InputFeed::waiting() && !UIManager::busy(); };
+    stepUntil([&] { return (calmFrames = settled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
+}
+
 void Driver::hear(const Log::Entry& entry) {
     const std::lock_guard lock(logMutex_);
     logged_.push_back(entry.text);
@@ -126,6 +135,16 @@ bool Driver::takeLogged(std::string_view piece) {
     if (found == logged_.end()) return false;
     logged_.erase(logged_.begin(), found + 1);
     return true;
+}
+
+size_t Driver::errorCount() {
+    const std::lock_guard lock(logMutex_);
+    return errors_.size();
+}
+
+std::string Driver::lastError() {
+    const std::lock_guard lock(logMutex_);
+    return errors_.empty() ? "" : errors_.back();
 }
 
 std::string Driver::substitute(std::string line) const {

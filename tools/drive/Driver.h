@@ -36,6 +36,8 @@ public:
     void quit();
 
     void step(int frames = 1);
+    /// Until no fade, toast or loading scope is left.
+    void settle();
     /// Fails the command when `done` has not come true within that many seconds of the application's time.
     void stepUntil(const std::function<bool()>& done, float seconds, std::string_view waitingFor);
 
@@ -45,6 +47,9 @@ public:
     void announceError(std::string piece) { announced_.push_back(std::move(piece)); }
     /// Whether such an entry was logged since this was last true.
     bool takeLogged(std::string_view piece);
+    /// The errors logged so far, and the text of the latest.
+    size_t errorCount();
+    std::string lastError();
 
     std::function<void()> afterFrame;
     SimulatedUser user{[this] { step(); }};
@@ -79,5 +84,6 @@ void addHostCommands(Driver& driver);
 void addValueCommands(Driver& driver);
 void addPictureCommands(Driver& driver);
 void addFileCommands(Driver& driver);
+void addSweepCommands(Driver& driver);
 
 }  // namespace mavu

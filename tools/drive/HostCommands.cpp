@@ -12,15 +12,6 @@
 namespace mavu {
 namespace {
 
-/// Whether nothing is under way that a user would wait for.
-bool isSettled() { return !InputFeed::waiting() && !UIManager::busy(); }
-
-void settle(Driver& driver) {
-    // One thing often sets off the next a frame or two later.
-    int calmFrames = 0;
-    driver.stepUntil([&] { return (calmFrames = isSettled() ? calmFrames + 1 : 0) > 3; }, 60, "things to settle");
-}
-
 Host& host() {
     if (!Host::current()) failCommand("this scene has no host");
     return *Host::current();
@@ -28,7 +19,7 @@ Host& host() {
 
 void awaitOpening(Driver& driver) {
     driver.stepUntil([] { return host().state() != Host::State::Opening; }, 60, "the model");
-    settle(driver);
+    driver.settle();
 }
 
 void openModel(Driver& driver, const std::string& name) {
@@ -57,7 +48,7 @@ std::vector<Data>::iterator findSent(Driver& driver, Arguments& a) {
 }  // namespace
 
 void addHostCommands(Driver& driver) {
-    driver.add("settle", [&](Arguments&) { settle(driver); });
+    driver.add("settle", [&](Arguments&) { driver.settle(); });
     driver.addSetting("open [MODEL]", [&](Arguments& a) { openModel(driver, a.word("ch_001")); });
     driver.addSetting("tips on|off", [&](Arguments& a) {
         driver.quit();

@@ -132,6 +132,8 @@ void FrameDocumentPanel::updateButtonsB_UI(int frameIndex) {
     const auto slider = bar->find<Slider>("_frameSlider");
     SliderHandler::setMinMaxValueOnly(slider, 0, float(std::max(0, count / k - 1)));
     SliderHandler::setValueOnly(slider, float(position));
+    // One frame has nothing to scrub through.
+    slider->setInteractable(count / k > 1);
 }
 
 }  // namespace mavu

@@ -149,12 +149,6 @@ Ref<Toggle> QmAnimation3dPaintPanel::addFrameToggle(int& index) {
     return item;
 }
 
-void QmAnimation3dPaintPanel::updateButtonsA_UI() {
-    const int position = select->siblingIndex();
-    frameSwich()->find<Button>("_swich_back")->setInteractable(position > 0);
-    frameSwich()->find<Button>("_swich_next")->setInteractable(position < content()->childCount() - 1);
-}
-
 Routine QmAnimation3dPaintPanel::insertFrameE(int toIndex) {
     // A press meanwhile could make another frame the current one, and that would be moved instead.
     const TouchInputDisable noPress;

@@ -27,7 +27,6 @@ public:
     void onFrameSelect2(Ref<Toggle> t);
     void selectFrame(int offset) override;
     void insertFrame(int toIndex) override { startRoutine(insertFrameE(toIndex)); }
-    void updateButtonsA_UI() override;
 
     /// Restores the frame's scene. `enables` says which groups; one that it does not list is restored.
     void load(int index, const std::vector<bool>& enables = {});

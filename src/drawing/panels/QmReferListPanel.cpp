@@ -47,7 +47,13 @@ void QmReferListPanel::unselect() {
 
 void QmReferListPanel::forgetSelection() {
     select = nullptr;
+    showNext();
     send("onSetReferNull");
+}
+
+void QmReferListPanel::showNext() {
+    const auto next = subButtons ? subButtons->find<Button>("_nextRefer") : nullptr;
+    if (next) next->setInteractable(select && selectIndex() + 1 < int(refers.size()));
 }
 
 std::vector<std::string> QmReferListPanel::referPaths() const {
@@ -113,6 +119,7 @@ Routine QmReferListPanel::on_loadAlbum() {
 
 Routine QmReferListPanel::onPanelVisible(bool v) {
     if (!v) co_return;
+    showNext();
     showFrame(!refers.empty() || subButtons);
     if (content()->childCount() > firstPlace() || refers.empty()) co_return;
     const auto source = config;
@@ -185,11 +192,13 @@ int QmReferListPanel::selectIndex() const { return select->siblingIndex() - firs
 void QmReferListPanel::onReferSelect(Ref<Toggle> t) {
     if (!t->isOn()) return forgetSelection();
     select = t->transform();
+    showNext();
     send("onSetRefer", selectReferTexture());
 }
 
 void QmReferListPanel::onReferUse(Ref<Button> b) {
     select = b->transform();
+    showNext();
     send("onReferUse", selectReferTexture(), Receiver::Required);
 }
 

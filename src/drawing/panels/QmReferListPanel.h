@@ -40,6 +40,8 @@ public:
     void onReferSelect(Ref<Toggle> t);
     void onReferUse(Ref<Button> b);
     void onNextRefer();
+    /// "Next" works only while a picture with one after it is chosen.
+    void showNext();
     void onRemoveFGRefer() { onRemoveRefer(true); }
     void onRemoveBGRefer() { onRemoveRefer(false); }
     Routine on_loadAlbum();

@@ -11,6 +11,8 @@
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/ViewCapture.h"
 #include "scene/camera/QmCamera.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UIPanel.h"
 
 namespace mavu {
 
@@ -74,6 +76,9 @@ Routine QmZk2m::paintingImages(std::string method_json) {
                  toJson(size)))
         co_return;
     hasPainting = true;
+    // What works on the painting's layers can now be pressed.
+    for (auto& panel : UIManager::singleton()->getCurPanels())
+        if (panel) panel->updateUI();
     const Vector2 canvas{float(size[0]), float(size[1])};
     frameCanvas(canvas);
 

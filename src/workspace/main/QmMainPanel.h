@@ -112,6 +112,8 @@ public:
     void on_bg_updateUI(Ref<Toggle> t);
     void on_bg(Ref<Toggle> t);
     void on_2DBG();
+    /// The layers are those of a painting from the host.
+    void on_2DBG_updateUI(Ref<Button> b);
 
     // QmMainPanelScene.cpp: the other commands on the scene.
     void on_xLinesHelper_updateUI(Ref<Toggle> t);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scene/bridge/QmZk2m.h"
 #include "scene/camera/QmCamera.h"
@@ -147,6 +148,8 @@ void QmMainPanel::on_bg(Ref<Toggle> t) {
     auto camera = QmCamera::singleton();
     if (camera->bgImageMat()->mainTexture()) camera->bgImageT()->setActive(t->isOn());
 }
+
+void QmMainPanel::on_2DBG_updateUI(Ref<Button> b) { b->setInteractable(QmZk2m::singleton()->hasPainting); }
 
 void QmMainPanel::on_2DBG() {
     if (!QmZk2m::singleton()->hasPainting) return;

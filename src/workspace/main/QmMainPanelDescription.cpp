@@ -70,6 +70,7 @@ void QmMainPanel::describe(Class<QmMainPanel>& c) {
     c.handler("on_bg_updateUI", &QmMainPanel::on_bg_updateUI);
     c.handler("on_bg", &QmMainPanel::on_bg);
     c.handler("on_2DBG", &QmMainPanel::on_2DBG);
+    c.handler("on_2DBG_updateUI", &QmMainPanel::on_2DBG_updateUI);
     c.handler("on_xLinesHelper_updateUI", &QmMainPanel::on_xLinesHelper_updateUI);
     c.handler("on_yLinesHelper_updateUI", &QmMainPanel::on_yLinesHelper_updateUI);
     c.handler("on_zLinesHelper_updateUI", &QmMainPanel::on_zLinesHelper_updateUI);

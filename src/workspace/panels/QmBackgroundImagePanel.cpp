@@ -1,6 +1,7 @@
 #include "workspace/panels/QmBackgroundImagePanel.h"
 
 #include "engine/render/Material.h"
+#include "engine/widgets/controls/Button.h"
 #include "foundation/textures/TextureEx.h"
 #include "scene/bridge/QmZk2m.h"
 #include "scene/camera/QmCamera.h"
@@ -28,6 +29,13 @@ void QmBackgroundImagePanel::onViewLoadComplete() {
 
 void QmBackgroundImagePanel::onPanelVisible(bool v) {
     if (multiTouchInput) multiTouchInput->setEnabled(v);
+    if (v) showButtons();
+}
+
+void QmBackgroundImagePanel::showButtons() const {
+    const bool placed = plane()->activeSelf() && picture();
+    for (const char* name : {"view/buttons/_reset", "view/buttons/_clear"})
+        if (const auto button = find<Button>(name)) button->setInteractable(placed);
 }
 
 Vector3 QmBackgroundImagePanel::naturalScale() const {
@@ -58,9 +66,13 @@ Routine QmBackgroundImagePanel::on_load() {
     QmCamera::singleton()->bgImageMat()->setMainTexture(texture);
     plane()->setActive(true);
     plane()->setLocalScale(naturalScale());
+    showButtons();
 }
 
-void QmBackgroundImagePanel::on_clear() { QmCamera::singleton()->onActorQuit(); }
+void QmBackgroundImagePanel::on_clear() {
+    QmCamera::singleton()->onActorQuit();
+    showButtons();
+}
 
 void QmBackgroundImagePanel::on_reset() {
     plane()->setLocalPosition(localPosition);

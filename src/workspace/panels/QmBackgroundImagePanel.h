@@ -24,6 +24,9 @@ public:
     static void describe(Class<QmBackgroundImagePanel>& c);
 
 private:
+    /// Placing and removing need a picture.
+    void showButtons() const;
+
     /// The plane's scale for the picture as it is; one without a picture.
     Vector3 naturalScale() const;
     void shift(Vector2 pixels) const;

@@ -77,6 +77,11 @@ void QmTextPanel::onPanelVisible(bool v) {
     filling.stop();
     NodusEx::destroyChildrenGO(root);
     if (v) filling = startRoutine(fillHistoryE());
+    if (v) showClear();
+}
+
+void QmTextPanel::showClear() const {
+    find<Button>("view/input/_clear")->setInteractable(!objectRoot()->getAllInChildren<QmTextObject>().empty());
 }
 
 Routine QmTextPanel::fillHistoryE() {
@@ -151,6 +156,7 @@ void QmTextPanel::on_clear() {
         NodusEx::destroyGO(bubble);
     }
     QmMainPanel::singleton()->updateFloatButtons();
+    find<Button>("view/input/_clear")->setInteractable(false);
 }
 
 void QmTextPanel::on_icon(Ref<Button> button) {

@@ -57,6 +57,9 @@ protected:
     void onCreate() override;
 
 private:
+    /// Clearing needs a bubble in the scene.
+    void showClear() const;
+
     Ref<DragPositionButton> grip() const;
     void saveItem(const TextInfo& info);
     void createItem(const TextInfo& info);
