@@ -35,6 +35,8 @@ else
 fi
 bin=$scratch/hidden
 open_window mavu
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ $(xdotool search --class "^$class\$") == "$window" ]] || fail "the window's class is not \"$class\""
 await "the mannequin" logged "ready to pose"
 close_window
 ! grep -E '^(warning|error|critical):' "$scratch/log" || fail "it logged a warning or an error"
