@@ -116,8 +116,9 @@ Routine UIPanel::forceFadeIn() {
     };
     ScopeExit restore([&] { show(1, true); });
 
+    // What is going away takes no more presses: one could leave the screen for another that knows nothing of this.
     for (float alpha : TimeEquation().outCubic().playInverse(UIManager::fader()->fadeOutTime)) {
-        show(alpha, true);
+        show(alpha, false);
         co_await nextFrame();
     }
     show(0, false);

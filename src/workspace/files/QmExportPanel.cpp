@@ -163,7 +163,10 @@ Routine QmExportPanel::exportScreenshot(MediaType type) {
     co_await until([] { return !QmScreenshotCamera::singletonGO()->activeSelf(); });
     QmScreenshotCamera::Using scope;
     Screenshot shot(width, height, scope.camera());
-    co_await until([&] { return shot.done; });
+    // A camera that draws nothing, as under a painting, would keep the export and its panel waiting for ever.
+    int framesLeft = 120;
+    co_await until([&] { return shot.done || framesLeft-- == 0; });
+    if (!shot.done) throw IoError("the camera drew no picture to export");
     // Else it would go on drawing the large picture in every frame.
     scope.Dispose();
 
