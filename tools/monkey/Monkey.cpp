@@ -2,6 +2,9 @@
 
 #include "engine/core/Strings.h"
 #include "engine/input/InputFeed.h"
+#include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/io/Paths.h"
 #include "engine/math/Random.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/Screen.h"
@@ -65,6 +68,7 @@ void Monkey::run() {
             findings_.push_back(fmt::format("action {}: {}", action_, finding.what()));
             fmt::print(stderr, "mavu-monkey: seed {}, {}\n", settings_.seed, findings_.back());
             write("# " + findings_.back());
+            keepPicture();
             write("restart");
             application_.reset();
             start();
@@ -90,6 +94,15 @@ void Monkey::start() {
     application_.emplace(options);
     step();
     step();
+}
+
+void Monkey::keepPicture() {
+    if (settings_.journal.empty()) return;
+    const std::string path =
+        Path::combine(Path::folder(settings_.journal), concat(Path::stem(settings_.journal), "-", action_, ".png"));
+    Files::writeBytes(path, encodePng(Rendering::readScreen()));
+    for (const Control& control : reachableControls())
+        write(fmt::format("#   {} at {}", control.object->path(), placeOf(control.point)));
 }
 
 void Monkey::step() {

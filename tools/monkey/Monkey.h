@@ -92,6 +92,8 @@ public:
 
 private:
     void start();
+    /// The screen of a finding beside the journal, and what could be pressed there in it.
+    void keepPicture();
     void step();
     void stepUntil(const std::function<bool()>& done, float seconds, const std::string& waitingFor);
     void write(const std::string& line);

@@ -120,11 +120,14 @@ bool Monkey::leave() {
             ways = reachableControls([box = UIManager::messageBox()->transform()](const SceneObject& object) {
                 return object.transform()->isBelow(box);
             });
-        // A sheet or a popup closes by the toggle that opened it.
+        // A sheet or a popup closes by the toggle that opened it, or by a press beside it.
         if (ways.empty())
             ways = reachableControls([](const SceneObject& object) {
                 const auto toggle = object.get<Toggle>();
-                return toggle && toggle->isOn();
+                const auto rect = RectTransform::of(object);
+                const Vector2 size = rect ? rect->screenRect().size() : Vector2();
+                const float share = size.x * size.y / float(Screen::width() * Screen::height());
+                return (toggle && toggle->isOn()) || share > 0.8f;
             });
         if (attempt % 3 == 0 || ways.empty())
             key("Escape");
