@@ -81,8 +81,7 @@ bool isBackControl(const SceneObject& object) {
     static const std::set<std::string_view> names = {"_back", "_close", "_cancel", "_no", "_done", "_quit", "_resume"};
     if (names.contains(object.name()) || object.name().starts_with("_close")) return true;
     for (const auto& image : object.getAllInChildren<Image>())
-        if (image->icon() == "arrow_back" || image->icon() == "close" || image->icon() == "check" ||
-            image->icon() == "done")
+        if (std::ranges::count(std::array{"arrow_back", "close", "check", "done", "fullscreen_exit"}, image->icon()))
             return true;
     return false;
 }
