@@ -11,6 +11,8 @@
 #include "engine/render/Rendering.h"
 #include "host/Host.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UIPanelFader.h"
+#include "ui/stock/MiniLoading.h"
 
 #include <chrono>
 #include <cstdio>
@@ -127,10 +129,16 @@ void Monkey::stepUntil(const std::function<bool()>& done, float seconds, const s
 }
 
 void Monkey::settle() {
-    // One thing often sets off the next a frame or two later.
+    // One thing often sets off the next a frame or two later. A toast does not hold the user up, and a playing
+    // animation may show one again and again.
     int calm = 0;
-    const auto isCalm = [&] { return (calm = !InputFeed::waiting() && !UIManager::busy() ? calm + 1 : 0) > 3; };
-    stepUntil(isCalm, settings_.settleSeconds, "a fade, toast or loading to end");
+    const auto isBusy = [] {
+        const auto loading = MiniLoading::singleton();
+        return InputFeed::waiting() || (UIManager::fader() && UIManager::fader()->anyFading()) ||
+               (loading && loading->showing());
+    };
+    const auto isCalm = [&] { return (calm = isBusy() ? 0 : calm + 1) > 3; };
+    stepUntil(isCalm, settings_.settleSeconds, "a fade or loading to end");
     const auto host = Host::current();
     stepUntil([&] { return !host || host->state() != Host::State::Opening; }, settings_.settleSeconds, "a model");
 }
