@@ -239,11 +239,14 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
     const auto foldedFlat = [&](int face, int other) {
         return dot(normalOf(face).normalized(), normalOf(other).normalized()) < -0.999f;
     };
+    // Most edges lie between faces that look the same way and get no ink; only those that would are asked whether
+    // they are folded flat, which costs two normals.
     const auto inked = [&](int face, int other, bool crease, Vector3 from, Vector3 to) {
         if (other < 0) return true;
-        if (foldedFlat(face, other)) return false;
-        if (faces[face] == faces[other]) return faces[face] && crease;
-        return crease || !(isFold(face, other, from) || (facesEye(face, from) && facesEye(face, to)));
+        const bool drawn = faces[face] == faces[other]
+                               ? faces[face] && crease
+                               : crease || !(isFold(face, other, from) || (facesEye(face, from) && facesEye(face, to)));
+        return drawn && !foldedFlat(face, other);
     };
 
     std::vector<Vector3> ends, otherEnds;
