@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/Painter.h"
 #include "engine/render/gl/Gl.h"
 #include "scene/actor/QmActor.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -57,76 +59,42 @@ Drag dragHand(bool drawn) {
     return {frame, std::ranges::max(frames)};
 }
 
-/// The figure as it stands, drawn once by bare GL calls: lit and multisampled, without shadows or anything around it.
+/// The figure as it stands, drawn once as the program draws it: the scene's own lights on the figure's own materials,
+/// multisampled, but without shadows and without anything around it.
 class BareFigure {
 public:
-    explicit BareFigure(const QmActor& actor) {
-        const View view = Camera::main()->view();
-        std::vector<Vector3> vertices;
-        std::vector<int> indices;
-        for (const auto& renderer : actor.renderers()) {
-            if (!renderer->active()) continue;
-            const Shape shape = renderer->shape(view);
-            for (int index : shape.mesh->triangles()) indices.push_back(int(vertices.size() / 2) + index);
-            for (int i = 0; i < shape.mesh->vertexCount(); ++i)
-                vertices.insert(vertices.end(), {shape.toWorld.point(shape.mesh->vertices()[i]),
-                                                 shape.toWorld.vector(shape.mesh->normals()[i])});
-        }
-        indexCount = int(indices.size());
-
-        const GLuint program = gl::linkProgram("floor", R"(#version 300 es
-            layout(location = 0) in vec3 position;
-            layout(location = 1) in vec3 normal;
-            uniform mat4 toClip;
-            out vec3 facing;
-            void main() { facing = normal; gl_Position = toClip * vec4(position, 1.0); })",
-                                               R"(#version 300 es
-            precision highp float;
-            in vec3 facing;
-            out vec4 color;
-            void main() { color = vec4(vec3(0.3 + 0.7 * max(dot(normalize(facing), vec3(0.4, 0.7, 0.6)), 0.0)), 1.0); })");
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, GL_FALSE, view.worldToClip.data());
-        upload(vertices, indices);
-
-        glGenFramebuffers(1, &resolved);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    explicit BareFigure(const QmActor& actor) : view_(Camera::main()->view()) {
+        for (const auto& renderer : actor.renderers())
+            if (renderer->active()) renderers_.push_back(renderer);
+        glGenFramebuffers(1, &resolved_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
         gl::attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);
     }
 
     void draw() const {
-        glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
-        glViewport(0, 0, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, samples_.framebuffer);
         gl::clearColor(Color::gray);
         gl::clearDepth();
-        for (GLenum capability : {GL_BLEND, GL_STENCIL_TEST}) glDisable(capability);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE}) glEnable(capability);
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-        gl::copy(samples.framebuffer, resolved, {0, 0, width, height});
+        const Lighting lighting;  // its shadow maps are never prepared
+        Painter painter({samples_.framebuffer, {{0, 0}, {width, height}}}, view_, &lighting);
+        painter.begin();
+        for (const auto& renderer : renderers_) {
+            const Shape shape = renderer->shape(view_);
+            const auto& materials = renderer->sharedMaterials();
+            if (!shape.mesh || materials.empty()) continue;
+            for (int subMesh = 0; subMesh < shape.mesh->subMeshCount(); ++subMesh)
+                if (const auto& material = materials[std::min<size_t>(subMesh, materials.size() - 1)])
+                    painter.draw({.shape = shape, .material = material->state(), .subMesh = subMesh,
+                                  .receivesShadows = false});
+        }
+        gl::copy(samples_.framebuffer, resolved_, {0, 0, width, height});
     }
 
 private:
-    static void upload(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
-        GLuint layout, buffers[2];
-        glGenVertexArrays(1, &layout);
-        glBindVertexArray(layout);
-        glGenBuffers(2, buffers);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vector3), vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(int), indices.data(), GL_STATIC_DRAW);
-        for (size_t i : {0, 1}) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(Vector3),
-                                  reinterpret_cast<void*>(i * sizeof(Vector3)));
-        }
-    }
-
-    gl::MultisampleBuffer samples{width, height};
-    GLuint resolved = 0;
-    int indexCount = 0;
+    View view_;
+    std::vector<Ref<Renderer>> renderers_;
+    gl::MultisampleBuffer samples_{width, height};
+    GLuint resolved_ = 0;
 };
 
 }  // namespace
