@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/pipeline/Lighting.h"
 #include "engine/render/pipeline/Painter.h"
-#include "engine/render/gl/Gl.h"
 #include "scene/actor/QmActor.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "tools/bench/Bench.h"
@@ -84,8 +84,8 @@ public:
             if (!shape.mesh || materials.empty()) continue;
             for (int subMesh = 0; subMesh < shape.mesh->subMeshCount(); ++subMesh)
                 if (const auto& material = materials[std::min<size_t>(subMesh, materials.size() - 1)])
-                    painter.draw({.shape = shape, .material = material->state(), .subMesh = subMesh,
-                                  .receivesShadows = false});
+                    painter.draw(
+                        {.shape = shape, .material = material->state(), .subMesh = subMesh, .receivesShadows = false});
         }
         gl::copy(samples_.framebuffer, resolved_, {0, 0, width, height});
     }
