@@ -4,6 +4,7 @@
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/render/Rendering.h"
 #include "host/screens/Launcher.h"
 
 namespace mavu {
@@ -28,6 +29,7 @@ void Host::begin(const HostOptions& options) {
     settings_ = SettingsFile(defaults);
     if (!options.language.empty()) settings_.setForThisRun("language", options.language);
     Localization::setLanguage(settings().language);
+    Rendering::setUnderlay(underlay);
     HostChannel::provide(HostChannel::settings().bridgeClass, "zk2m", [](const std::string& json) {
         if (current()) current()->receive(json);
     });
@@ -158,6 +160,7 @@ void Host::changeSetting(const std::string& key, const Data& value) {
 }
 
 void Host::describe(Class<Host>& c) {
+    c.field("underlay", &Host::underlay);
     c.property("state", [](Host& host) { return enumName(host.state_); });
     c.property("settings", &Host::settings);
 }

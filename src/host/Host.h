@@ -18,6 +18,9 @@ public:
     static Ref<Host> start(const HostOptions& options);
     static Ref<Host> current();
 
+    /// What shows through the view where it is transparent, as a canvas of the host would under it.
+    Color underlay = Color::black;
+
     State state() const { return state_; }
     /// The one that was asked for last.
     const ModelEntry& model() const { return model_; }

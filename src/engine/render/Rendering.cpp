@@ -23,6 +23,7 @@ namespace mavu {
 namespace {
 
 Global<bool> skipsScreen;
+Global<Color> theUnderlay;  // its rgb; the default is black
 
 void drawCameras() {
     Graphics::beginFrame();
@@ -59,6 +60,10 @@ void setDrawsScreen(bool draws) { *skipsScreen = !draws; }
 void drawScreen() { ScreenPicture::upToDate(); }
 
 uint64_t screenVersion() { return ScreenPicture::version(); }
+
+void setUnderlay(Color color) { *theUnderlay = color; }
+
+Color underlay() { return theUnderlay->withAlpha(1); }
 
 void present(int width, int height) {
     RenderTexture& screen = ScreenPicture::texture();

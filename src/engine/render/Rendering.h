@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <cstdint>
 
 namespace mavu {
@@ -23,6 +25,11 @@ void drawScreen();
 
 /// Changes each time the screen was really drawn: there is no need to present the same version twice.
 uint64_t screenVersion();
+
+/// What the window shows where a camera of the screen clears to a colour that is not opaque: the surface that lies
+/// under the view where a host draws round it. Black at first.
+void setUnderlay(Color color);
+Color underlay();
 
 /// Copies the screen to the window's framebuffer of that size. The caller swaps.
 void present(int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/Backdrop.h"
 
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/effects/DaySky.h"
 #include "engine/render/pipeline/Rosters.h"
 
@@ -36,6 +37,11 @@ Backdrop::Backdrop(const View& view, bool withSkybox, Color color, bool onScreen
         Material& plain = stockMaterial("effects/backdrop");
         plain.setColor(color_);
         layers_.push_back(plain.state());
+    }
+    // A colour that lets something through lets the window's underlay through on the screen.
+    if (onScreen && layers_.empty() && color_.a < 1) {
+        color_ = (Rendering::underlay() * (1 - color_.a) + color_ * color_.a).withAlpha(1);
+        fillsColor_ = true;
     }
 }
 

@@ -7,7 +7,8 @@ namespace mavu {
 /// What lies behind the things of a picture: a colour, the skybox, the day sky.
 class Backdrop {
 public:
-    /// On the screen a colour shows whatever its alpha; elsewhere the picture is premultiplied.
+    /// On the screen a colour lies over the window's underlay (`Rendering::underlay`), unless a sky is under it, and
+    /// shows whatever its alpha then; elsewhere the picture is premultiplied.
     Backdrop(const View& view, bool withSkybox, Color color, bool onScreen);
 
     /// What the picture is cleared to before anything is drawn.

@@ -122,7 +122,7 @@ bool CameraPass::isPlainColor() const { return list_.empty() && backdrop_.isPlai
 
 void CameraPass::fill(RenderTexture& surface) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer());
-    gl::clearColor(camera_.backgroundColor(), area_);
+    gl::clearColor(backdrop_.clearColor(), area_);
 }
 
 void CameraPass::drawOver(RenderTexture& surface, bool straight) {
