@@ -65,7 +65,7 @@ Routine QmLight::putAwayE() {
         co_await nextFrame();
     }
     setVisible(false);
-    Log::warning(name(), "  color:", get<Light>()->color().hex(false), "  rotations=", transform()->localEulerAngles());
+    Log::info(name(), "  color:", get<Light>()->color().hex(false), "  rotations=", transform()->localEulerAngles());
 }
 
 void QmLight::updateFlare() {

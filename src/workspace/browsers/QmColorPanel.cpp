@@ -61,7 +61,7 @@ void QmColorPanel::readColor() {
 void QmColorPanel::showSwatch(Color c) { find<Image>("view/_colors/icon")->setColor(c); }
 
 void QmColorPanel::clear() {
-    Log::warning(name(), "  color:", colorPicker->color().hex(false));
+    Log::info(name(), "  color:", colorPicker->color().hex(false));
     getColor = nullptr;
     setColor = beginColor = endColor = nullptr;
     reset = nullptr;
