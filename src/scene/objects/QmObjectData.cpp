@@ -61,6 +61,7 @@ void QmAssetInfo::describe(Class<QmAssetInfo>& c) {
 void QmObjectData::clearObjectInfos() {
     allAssetInfos.clear();
     assetInfoDict.clear();
+    onAssetInfosChanged();
 }
 
 void QmObjectData::addAssetInfos(const std::string& type, AssetInfos infos) {
@@ -72,6 +73,7 @@ void QmObjectData::addAssetInfos(const std::string& type, AssetInfos infos) {
     }
     for (AssetInfos* list : {&assetInfoDict[type], &allAssetInfos})
         list->insert(list->end(), infos.begin(), infos.end());
+    onAssetInfosChanged();
 }
 
 const QmObjectData::AssetInfos& QmObjectData::getAssetInfos(const std::string& type) const {

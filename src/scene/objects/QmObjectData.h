@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "scene/bridge/QmApp.h"
 
 namespace mavu {
@@ -45,6 +46,8 @@ public:
     /// Both hold title rows too, and go by the order of loading.
     AssetInfos allAssetInfos;
     std::map<std::string, AssetInfos> assetInfoDict;
+    /// Entries came or went.
+    Event<> onAssetInfosChanged;
 
     void clearObjectInfos();
     /// Sorts the entries between two title rows by name.

@@ -46,6 +46,7 @@ void QmObjectPanel2::onCreateActorComplete() { *QmObject::vCount = 0; }
 
 void QmObjectPanel2::onViewLoadComplete() {
     QmBaseItemPanel2::onViewLoadComplete();
+    QmObjectData::singleton()->onAssetInfosChanged.add(this, &QmObjectPanel2::followCatalogue);
     using enum UIScreenEvent::Resolution;
     if (const auto screen = UIScreenEvent::singleton()->resolution; screen != _9x16 && screen != _19x9) return;
     const auto grid = subContent()->get<GridLayoutGroup>();
@@ -59,6 +60,7 @@ Routine QmObjectPanel2::onPanelVisible(bool v) {
         for (const char* header : {"view/header", "viewMax/bg/header"}) setLabel(find(header), kind);
         if (QmApp::singleton()->vABMAssetBundleInfos.empty()) co_await autoLoadE();
     }
+    listed = false;
     QmBaseItemPanel2::onPanelVisible(v);
     if (!v && autoLoadSetting) autoLoadSetting->setIsOn(false);
 }
@@ -84,6 +86,13 @@ void QmObjectPanel2::initItems() {
     // The sheet holds the package buttons, so it is offered also when there is nothing to list.
     setEmptyAndViewMaxDragButton(1);
     scroller->reload(vLastNormalizedPosition);
+    listed = true;
+}
+
+void QmObjectPanel2::followCatalogue() {
+    if (!listed || !visible()) return;
+    setEmptyAndViewMaxDragButton(1);
+    scroller->reload(scroller->normalizedPosition());
 }
 
 void QmObjectPanel2::itemVisibilityChanged(Ref<ListCell> cell) {

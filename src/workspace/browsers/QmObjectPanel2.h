@@ -58,10 +58,13 @@ private:
     void createObjectAssetBundleButtons();
     void createObjectAssetBundleButton(const QmApp::Offer& package);
     std::vector<Ref<Transform>> packageButtons() const;
+    /// The list keeps its rows until it reloads, and must not ask for one that has gone.
+    void followCatalogue();
     void setAutoLoad(const std::string& moId, bool on);
     Routine loadObjectAssetBundleE(QmApp::Offer package, Ref<Button> button);
 
     std::string shownType;  ///< The list may still be scrolling while it fades out for another kind.
+    bool listed = false;    ///< The list has been filled for this showing.
 };
 
 }  // namespace mavu

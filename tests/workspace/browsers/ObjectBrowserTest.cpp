@@ -7,12 +7,15 @@ namespace {
 
 class ObjectBrowser : public AppTest {
 protected:
-    /// Offers packages "p0", "p1"... of one entry each, which has no icon.
-    void openWith(int packages, const std::vector<std::string>& autoLoadIds) {
+    /// Offers packages "p0", "p1"... of `entries` entries each, which have no icon.
+    void openWith(int packages, const std::vector<std::string>& autoLoadIds, int entries = 1) {
         auto message = visit();
         for (int i = 0; i < packages; ++i) {
             const std::string id = concat("p", i);
-            const std::string url = writePackage(folder() + "/" + id, {{"x/a;In " + id + ";T.txt", "Text", ""}});
+            std::vector<TestAsset> assets;
+            for (int entry = 0; entry < entries; ++entry)
+                assets.push_back({concat("x/a", entry, ";In ", id, ";T.txt"), "Text", ""});
+            const std::string url = writePackage(folder() + "/" + id, assets);
             message.objectInfos.push_back({.url = url, .types = "object_", .name = id, .moId = id});
         }
         open(message);
@@ -43,6 +46,28 @@ TEST_F(ObjectBrowser, ASixthAutoLoadSwitchesTheOldestOff) {
     EXPECT_FALSE(Locate::one("p0/autoLoad")->get<Toggle>()->isOn());
     EXPECT_EQ(Files::readText(QmApp::autoLoadInfosPath()), R"({"actorIds":["p1","p2","p3","p4","p5"]})");
     EXPECT_FALSE(app()->getAssetBundleInfo("p5")->assetBundle);
+}
+
+TEST_F(ObjectBrowser, TheListFollowsTheCatalogueWhileItShows) {
+    openWith(2, {"p0"}, 30);
+    click("content/_object");
+    takeErrors("texture == null");
+    const auto list = QmObjectPanel2::singleton()->scroller;
+    ASSERT_EQ(list->count(), 31);
+
+    // A new offer of packages unloads the loaded ones; rows that were never in sight must not be asked for.
+    list->setNormalizedPosition(0.5f);
+    takeErrors("texture == null");
+    app()->initAssetBundleInfos(std::vector{*app()->getAssetBundleInfo("p1")});
+    list->setNormalizedPosition(1);
+    step(2);
+    EXPECT_EQ(list->count(), 0);
+
+    app()->startRoutine(app()->loadAssetBundleE("p1"));
+    stepUntil([&] { return list->count() == 31; });
+    step();
+    takeErrors("texture == null");
+    EXPECT_FALSE(list->shownCells().empty());
 }
 
 }  // namespace
