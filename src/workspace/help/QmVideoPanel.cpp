@@ -1,7 +1,6 @@
 #include "workspace/help/QmVideoPanel.h"
 
 #include "engine/core/Resources.h"
-#include "engine/io/Paths.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -13,13 +12,22 @@
 namespace mavu {
 namespace {
 
+/// The clips are filmed by the driver once it is built, so a build of only some of the programs has none. Their
+/// places then show the hint alone.
+std::optional<std::string> clipPath(const std::string& name) {
+    return Resources::locate(concat("video/", name, ".mp4"));
+}
+
 /// The display stays off until there is a picture for it.
 Routine loadClip(Ref<VideoPlayer> player, Ref<RawImage> display, std::string name) {
-    const std::string file = concat("video/", name, ".mp4");
-    player->url = Resources::locate(file).value_or(Path::combine(Paths::assets(), file));
+    player->url = clipPath(name).value_or("");
+    display->setEnabled(false);
+    if (player->url.empty()) {
+        Log::info("no such clip  name=", name);
+        co_return;
+    }
     Log::info("videoPlayer.url=", player->url);
     player->play();
-    display->setEnabled(false);
     co_await until([player] { return player->isPrepared(); });
     display->setEnabled(true);
     display->setTexture(player->texture());
@@ -32,6 +40,7 @@ Ref<VideoPlayer> QmVideoPanel::player() const { return getInChildren<VideoPlayer
 Ref<RawImage> QmVideoPanel::display() const { return player()->get<RawImage>(); }
 
 void QmVideoPanel::Play() {
+    if (player()->url.empty()) return;
     player()->play();
     display()->setTexture(player()->texture());
 }
@@ -43,6 +52,9 @@ void QmVideoPanel::Stop() { player()->stop(); }
 void QmVideoPanel::onPanelVisible(bool v) {
     showBackdrop(v);
     if (v) {
+        const bool playable = clipPath(url).has_value();
+        for (const char* button : {"view/card/header/play", "view/card/header/pause"})
+            find<Button>(button)->setInteractable(playable);
         startRoutine(loadClip(player(), display(), url));
     } else {
         stopAllRoutines();
