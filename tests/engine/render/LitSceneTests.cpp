@@ -232,6 +232,20 @@ TEST_F(LitScene, TransparentCapturesHaveStraightAlphaThroughEveryEffect) {
     EXPECT_EQ(texel(dressed, 32, 42).a, 0);
 }
 
+TEST_F(LitScene, WhereTheViewIsClearTheScreenShowsTheUnderlayWithTheShadowsOnItAndCapturesStayClear) {
+    light->setShadows(LightShadows::Hard);
+    camera->setClearFlags(ClearFlags::SolidColor);
+    camera->setBackgroundColor(Color::clear);
+    step();
+    EXPECT_TRUE(isNear(pixel({2, 2}), {0, 0, 0, 255}));
+
+    Rendering::setUnderlay(Color(0.5f, 0.5f, 0.5f));
+    step();
+    EXPECT_TRUE(isNear(pixel({2, 2}), {128, 128, 128, 255}));
+    EXPECT_LT(redAt({0, 0, 0}), 100) << "the ball's shadow";
+    EXPECT_EQ(texel(captureTransparent(64, 64), 1, 1).a, 0);
+}
+
 TEST_F(LitScene, ACaptureBeyondTheGlLimitIsTakenInTiles) {
     ball->setSharedMaterial(Material::create("unlit"));
     ball->transform()->setPosition(camera->transform()->transformPoint({500, 0, 5}));
