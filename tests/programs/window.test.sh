@@ -1,4 +1,5 @@
-# The shapes sample in a real window: it turns, takes keys, drags and the wheel, survives a resize and quits cleanly.
+# The shapes sample in a real window: it turns, takes keys, drags and the wheel, survives a resize, quits cleanly
+# and is never smaller than the least size.
 source "$(dirname "$0")/support.sh"
 sky=8A9099
 
@@ -24,4 +25,12 @@ await "the picture to fill the larger window" pixel_is 1099 0 $sky
 pixel_is 550 700 $sky && fail "the ground is gone"
 pixel_is 1099 899 000000 && fail "the new corner is not drawn"
 
+close_window
+kill "$server"
+wait "$server" 2>/dev/null || true
+
+# A window asked for below the least that the screens fit in opens at that least.
+open_window mavu-samples shapes --size 400x300
+await "the sky in the top right corner of the least window" pixel_is 539 0 $sky
+[[ $(xdotool getwindowgeometry "$window") == *"Geometry: 540x540"* ]] || fail "the window is not 540 x 540"
 close_window

@@ -80,6 +80,16 @@ bool isFoldedAway(const SceneObject& control, Vector2 point) {
     return false;
 }
 
+/// Whether what shows of the rectangle, after the lists and folds above it have cut it, stays inside the window.
+/// A pixel over is allowed, for the rounding of a stretched bar's edge.
+bool liesOnScreen(const SceneObject& control, Rect rect) {
+    for (const auto& mask : control.getAllInParent<RectMask>())
+        if (mask->enabled()) rect = rect.intersection(Locate::onScreen(*mask->object()).value_or(rect));
+    const Rect window = Screen::rect();
+    return rect.x >= window.x - 1 && rect.y >= window.y - 1 && rect.xMax() <= window.xMax() + 1 &&
+           rect.yMax() <= window.yMax() + 1;
+}
+
 /// The object under the point that a press would reach, or none.
 Ref<SceneObject> hitAt(Vector2 point) {
     const auto events = EventSystem::current();
@@ -196,6 +206,7 @@ private:
             return;
         }
         if (!Screen::rect().contains(centre)) return fault(path, "off the screen, at " + describeRect(rect));
+        if (!liesOnScreen(*object, rect)) fault(path, "partly off the screen, at " + describeRect(rect));
         if (const auto hit = hitAt(centre); !reaches(hit, *object))
             return fault(path, concat("covered by ", hit ? hit->path() : "nothing that takes a press"));
 
@@ -347,6 +358,17 @@ void addSweepCommands(Driver& driver) {
             else
                 skipped.push_back(std::move(word));
         Sweep(driver, std::move(opener), std::move(skipped)).run(*root);
+    });
+    driver.add("expect-on-screen TARGET", [&](Arguments& a) {
+        std::vector<std::string> outside;
+        for (const auto& control : objectOf(a.word())->getAllInChildren<Selectable>()) {
+            const auto& object = *control->object();
+            const Rect rect = Locate::onScreen(object).value_or(Rect());
+            if (control->usable() && isControl(*control) && !isFoldedAway(object, rect.center()) &&
+                !liesOnScreen(object, rect))
+                outside.push_back(concat(object.path(), " at ", describeRect(rect)));
+        }
+        if (!outside.empty()) failCommand("off the screen:\n  " + join(outside, "\n  "));
     });
 }
 

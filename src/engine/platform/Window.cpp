@@ -14,7 +14,9 @@
 namespace mavu {
 namespace {
 
-constexpr int smallestSide = 320;
+// A narrower portrait window draws its 900 units across smaller still; at 540 the smallest text, 20 units, is 12
+// pixels high, the least that reads well. A shorter landscape one does the same with its 900 units of height.
+constexpr int smallestSide = 540;
 
 [[noreturn]] void fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 

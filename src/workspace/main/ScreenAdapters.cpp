@@ -1,5 +1,6 @@
 #include "workspace/main/ScreenAdapters.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/controls/LogViewer.h"
 
@@ -38,6 +39,15 @@ void QmUI::onUIScreenChange(Resolution r) {
         case Resolution::_9x19: units = defaultReferenceResolution_9x16; break;
         case Resolution::Unknow: return;
     }
+    units_ = units;
+    fitUnits();
+}
+
+void QmUI::fitUnits() {
+    Vector2 units = units_;
+    if (units.y > units.x)
+        units.y = std::max(units.y, units.x * float(Screen::height()) / float(std::max(Screen::width(), 1)));
+    if (units == Vector2::zero || std::exchange(fitted_, units) == units) return;
     for (auto scaler : {get<CanvasScaler>(), transform()->parent()->find<CanvasScaler>("watermark_ui/canvas")}) {
         if (!scaler) continue;
         scaler->setReferenceResolution(units);

@@ -20,9 +20,16 @@ public:
 
 protected:
     void onCreate() override;
+    void onFrame() override { fitUnits(); }
 
 private:
+    /// A window narrower than its class grows taller in units, so that a portrait screen is never less than its
+    /// units wide. Only the smaller drawing is left to a narrow window, and the window keeps from being so narrow
+    /// that text could not be read.
+    void fitUnits();
+
     int i = 0;
+    Vector2 units_, fitted_;
 };
 
 /// On the main screen: sizes its float menu for the screen's shape.
