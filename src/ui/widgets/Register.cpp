@@ -11,6 +11,7 @@
 #include "ui/widgets/layout/LayoutGroup.h"
 #include "ui/widgets/lists/ButtonGroup.h"
 #include "ui/widgets/lists/ButtonGroupAnimation.h"
+#include "ui/widgets/lists/ScrollEdges.h"
 #include "ui/widgets/lists/TypeList.h"
 #include "ui/widgets/lists/TypeListAnimation.h"
 #include "ui/widgets/shapes/Polygon.h"
@@ -30,6 +31,7 @@ void registerUiWidgets() {
     registerClasses<DragPositionButton, PageIndex, PageIndex2, DragPosition, DragPosition2, DragSizeButton>();
     registerClasses<DragBNButton, _DragBNButtonInScrollRect>();
     registerClasses<TypeList, TypeList_Title, TypeList_List, TypeListAnimation, ButtonGroup, ButtonGroupAnimation>();
+    registerClasses<ScrollEdges>();
     registerClasses<HorizontalLayoutGroup2, VerticalLayoutGroup2, ContentSizeFitter2>();
     registerClasses<HexagonLayoutGroupA, HexagonLayoutGroupB, HexagonLayoutGroupB_Animiton>();
     registerClasses<Polygon, PolygonFringe, PolygonUVTransition, Example_Polygon_UVTween, Trapezoidal>();
