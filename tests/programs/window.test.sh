@@ -31,6 +31,7 @@ wait "$server" 2>/dev/null || true
 
 # A window asked for below the least that the screens fit in opens at that least.
 open_window mavu-samples shapes --size 400x300
+least_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 540x540"* ]]; }
+await "the window to be 540 x 540" least_size
 await "the sky in the top right corner of the least window" pixel_is 539 0 $sky
-[[ $(xdotool getwindowgeometry "$window") == *"Geometry: 540x540"* ]] || fail "the window is not 540 x 540"
 close_window
