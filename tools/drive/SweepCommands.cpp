@@ -9,6 +9,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/events/EventSystem.h"
@@ -113,6 +114,13 @@ bool isShown(const SceneObject& object) {
 bool isReachable(const SceneObject& object) {
     const auto control = object.get<Selectable>();
     return control && control->usable() && isShown(object);
+}
+
+/// A usable control that a list has scrolled out of sight, as the way back at the foot of a long page.
+bool inScrolledList(const SceneObject& object) {
+    const auto control = object.get<Selectable>();
+    return control && control->usable() && object.getInParent<ScrollView>() &&
+           isFoldedAway(object, Locate::onScreen(object).value_or(Rect()).center());
 }
 
 /// Whether the name is one of a way back: "_back", "_closeMirror", "_vrClose", "_colors_close", "_no".
@@ -305,6 +313,7 @@ private:
                 driver_.user.click(centre);
             } else {
                 fmt::print("  back by {}\n", way->path());
+                if (Locate::scrollIntoView(*way)) driver_.step(2);
                 driver_.user.click(centreOf(*way));
             }
             rest(1);
@@ -320,7 +329,8 @@ private:
         for (const auto& control : SceneObject::findAll<Selectable>()) {
             const auto object = control->object();
             const bool leadsBack = isWayBack(object->name()) || object->name() == pressed;
-            if (leadsBack && !before.contains(object->path()) && isReachable(*object)) ways.push_back(object);
+            if (leadsBack && !before.contains(object->path()) && (isReachable(*object) || inScrolledList(*object)))
+                ways.push_back(object);
         }
         // The latest is drawn on top. A plain way back comes before a question's answers, and a stand-in last.
         std::ranges::reverse(ways);
@@ -333,8 +343,13 @@ private:
 
     /// A choice closes a menu: the first button that the press brought.
     static Ref<SceneObject> findChoice(const std::set<std::string>& before) {
-        for (const auto& button : SceneObject::findAll<Button>())
-            if (!before.contains(button->object()->path()) && isReachable(*button->object())) return button->object();
+        // One in sight first, else one that a long page keeps further down.
+        for (const auto shown : {true, false})
+            for (const auto& button : SceneObject::findAll<Button>()) {
+                const auto& object = button->object();
+                const bool found = shown ? isReachable(*object) : inScrolledList(*object);
+                if (found && !before.contains(object->path())) return object;
+            }
         return nullptr;
     }
 
