@@ -168,7 +168,8 @@ TEST_F(MainScreen, EveryToolLiesOnTheScreenWhateverItsShape) {
     for (const Shape& shape : {Shape{640, 480, 900, 0},
                                {480, 640, 2048, 0},
                                {400, 640, 1600, 0},
-                               {360, 760, 1600, -40},
+                               {360, 760, 1900, -40},
+                               {300, 1000, 3000, -40},
                                {640, 400, 900, -40},
                                {760, 360, 900, 0}}) {
         SCOPED_TRACE(concat(shape.width, "x", shape.height));
