@@ -23,7 +23,7 @@ void setPlane(MeshFilter& filter, Vector2 size, const std::string& name) {
     const Ref<Mesh> plane = Utils::MeshUtil::CreatePlaneMesh(size);
     plane->setName(name);
     destroy(filter.sharedMesh());
-    filter.setMesh(plane);
+    filter.setSharedMesh(plane);
 }
 
 void destroyLayer(const Ref<Transform>& layer) {

@@ -88,8 +88,6 @@ bool Animator::hasLayer(int layer) const {
     return false;
 }
 
-float Animator::layerWeight(int layer) const { return hasLayer(layer) ? layers[layer].weight : 0; }
-
 void Animator::setLayerWeight(int layer, float weight) {
     if (hasLayer(layer)) layers[layer].weight = clamp01(weight);
 }
@@ -100,8 +98,6 @@ int Animator::stateIndex(std::string_view state, int layer) const {
     const auto found = std::ranges::find(states, state, &AnimatorState::name);
     return found == states.end() ? -1 : int(found - states.begin());
 }
-
-bool Animator::hasState(std::string_view state, int layer) const { return stateIndex(state, layer) >= 0; }
 
 void Animator::crossFade(std::string_view state, float transition, int layer, float normalizedTime) {
     bind();

@@ -40,13 +40,11 @@ public:
 
     /// -1 for an unknown name. Calls with such an index warn and change nothing.
     int layerIndex(std::string_view name) const;
-    float layerWeight(int layer) const;
     void setLayerWeight(int layer, float weight);
 
     /// Switches a layer to a state. `transition` is in lengths of the present state; 0 shows at the next evaluation.
     /// An unknown state warns and changes nothing.
     void crossFade(std::string_view state, float transition = 0, int layer = 0, float normalizedTime = 0);
-    bool hasState(std::string_view state, int layer = 0) const;
     /// The state that the layer is in or is fading to; empty for none.
     std::string currentState(int layer = 0);
     /// In lengths of that state. It counts on past 1 and below 0.

@@ -84,10 +84,6 @@ const Handler* ClassInfo::handler(std::string_view name, std::span<const Value> 
     return best;
 }
 
-bool ClassInfo::hasHandler(std::string_view name) const {
-    return std::ranges::find(handlers, name, &Handler::name) != handlers.end();
-}
-
 bool ClassInfo::derivesFrom(const ClassInfo& other) const {
     return this == &other || (base && base->derivesFrom(other));
 }

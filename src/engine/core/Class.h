@@ -72,7 +72,6 @@ struct ClassInfo {
     const Field* field(std::string_view name) const;
     /// The most derived handler of that name that takes the arguments.
     const Handler* handler(std::string_view name, std::span<const Value> arguments) const;
-    bool hasHandler(std::string_view name) const;
     bool derivesFrom(const ClassInfo& other) const;
 
     /// Among the registered classes.

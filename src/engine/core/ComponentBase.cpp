@@ -50,10 +50,6 @@ StartedRoutine Component::startRoutineNamed(std::string_view name, const Value& 
     return RoutineAccess::start(*this, result->valueOr(Routine()), name);
 }
 
-void Component::stopRoutinesNamed(std::string_view name) {
-    if (!name.empty()) RoutineAccess::stop(*this, name);
-}
-
 void Component::stopAllRoutines() { RoutineAccess::stop(*this, {}); }
 
 void Component::describe(Class<Component>& c) { c.field("enabled", &Component::enabled, &Component::setEnabled); }

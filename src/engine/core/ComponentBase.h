@@ -27,7 +27,6 @@ public:
     }
     /// By the name of a handler.
     StartedRoutine startRoutineNamed(std::string_view name, const Value& argument = {});
-    void stopRoutinesNamed(std::string_view name);
     void stopAllRoutines();
 
     static void describe(Class<Component>& c);

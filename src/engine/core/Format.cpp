@@ -54,7 +54,6 @@ std::string applyFormat(const std::string& shortest, std::string_view format) {
 }  // namespace
 
 std::string formatNumber(float value, std::string_view format) { return applyFormat(toText(value), format); }
-std::string formatNumber(double value, std::string_view format) { return applyFormat(toText(value), format); }
 
 std::string toText(Vector2 v) { return fmt::format("({}, {})", v.x, v.y); }
 std::string toText(Vector3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }

@@ -17,7 +17,6 @@ namespace mavu {
 /// Formats a number without the locale, rounding halves away from zero: "f0", "F2", "P0" (42%), patterns such as "0.00"
 /// and "0.##", and "000%;-000%" with a section for negative numbers. An empty format gives the shortest form.
 std::string formatNumber(float value, std::string_view format);
-std::string formatNumber(double value, std::string_view format);
 
 /// The text of a value in logs and labels: shortest numbers, "True", enumerators by name, none as nothing, an entity as
 /// "name (Class)". Other types join by a member `text()`.

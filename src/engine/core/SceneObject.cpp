@@ -171,10 +171,6 @@ Ref<SceneObject> SceneObject::findNamed(std::string_view name) {
     return firstActive([&](Transform& place) { return place.name() == name; });
 }
 
-Ref<SceneObject> SceneObject::findTagged(std::string_view tag) {
-    return firstActive([&](Transform& place) { return place.tag() == tag; });
-}
-
 void SceneObject::describe(Class<SceneObject>& c) {
     c.property("name", &SceneObject::name, &SceneObject::setName);
     c.property("active", &SceneObject::activeSelf, &SceneObject::setActive);

@@ -31,9 +31,8 @@ public:
 
     /// The parentless objects of the scene.
     static std::vector<Ref<SceneObject>> roots();
-    /// The first active object of that name, or with that tag, anywhere.
+    /// The first active object of that name, anywhere.
     static Ref<SceneObject> findNamed(std::string_view name);
-    static Ref<SceneObject> findTagged(std::string_view tag);
     /// Every T on an active object.
     template <class T>
     static std::vector<Ref<T>> findAll() {

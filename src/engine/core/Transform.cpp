@@ -152,10 +152,6 @@ Vector3 Transform::inverseTransformPoint(Vector3 point) const {
     return turn.inverse() * ((above ? above->inverseTransformPoint(point) : point) - translation) * inverseScale(scale);
 }
 
-Vector3 Transform::inverseTransformVector(Vector3 vector) const {
-    return turn.inverse() * (above ? above->inverseTransformVector(vector) : vector) * inverseScale(scale);
-}
-
 void Transform::invalidate() {
     // Everything below a stale transform is stale already.
     if (std::exchange(isStale, true)) return;

@@ -62,7 +62,6 @@ public:
     Vector3 transformVector(Vector3 local) const { return localToWorld().vector(local); }
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 inverseTransformPoint(Vector3 point) const;
-    Vector3 inverseTransformVector(Vector3 vector) const;
     Vector3 inverseTransformDirection(Vector3 direction) const { return rotation().inverse() * direction; }
 
     /// Changes whenever the world placement may have; writing an equal value does not count. For caches.

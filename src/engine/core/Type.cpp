@@ -37,8 +37,6 @@ Data writeFloats(const T& value, Keys keys) {
 
 void parse(bool& v, const Data& data) { v = data.asBool(); }
 void parse(int& v, const Data& data) { v = data.asInt(); }
-void parse(unsigned& v, const Data& data) { v = unsigned(data.asInt64()); }
-void parse(int64_t& v, const Data& data) { v = data.asInt64(); }
 void parse(float& v, const Data& data) { v = data.asFloat(); }
 void parse(double& v, const Data& data) { v = data.asDouble(); }
 void parse(std::string& v, const Data& data) { v = data.asText(); }
@@ -86,7 +84,6 @@ template <class T>
 Data print(const T& v) {
     return Data(v);
 }
-Data print(unsigned v) { return int64_t(v); }
 Data print(LayerMask v) { return int64_t(v.bits); }
 Data print(Vector2 v) { return writeFloats(v, Xy); }
 Data print(Vector3 v) { return writeFloats(v, Xyz); }
@@ -117,8 +114,6 @@ Data PlainCodec<T>::write(const T& value) {
 
 template struct PlainCodec<bool>;
 template struct PlainCodec<int>;
-template struct PlainCodec<unsigned>;
-template struct PlainCodec<int64_t>;
 template struct PlainCodec<float>;
 template struct PlainCodec<double>;
 template struct PlainCodec<std::string>;

@@ -85,8 +85,8 @@ struct ListCodec {
 }  // namespace detail
 
 template <class T>
-    requires detail::OneOf<T, bool, int, unsigned, int64_t, float, double, std::string, Data, Vector2, Vector3, Vector4,
-                           Quaternion, Color, Rect, Curve>
+    requires detail::OneOf<T, bool, int, float, double, std::string, Data, Vector2, Vector3, Vector4, Quaternion, Color,
+                           Rect, Curve>
 struct Codec<T> : detail::PlainCodec<T> {};
 
 template <class T>

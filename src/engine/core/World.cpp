@@ -11,7 +11,6 @@ using detail::worldState;
 
 struct Loop {
     std::deque<std::function<void()>> hooks[size_t(Stage::Destruction) + 1];
-    std::vector<std::function<void()>> quitActions;
     double fixedBacklog = 0;
     bool inBackground = false, quitting = false;
 };
@@ -145,8 +144,6 @@ void World::buryDestroyed(bool evenPinned) {
 
 void World::on(Stage stage, std::function<void()> action) { loop->hooks[size_t(stage)].push_back(std::move(action)); }
 
-void World::atQuit(std::function<void()> action) { loop->quitActions.push_back(std::move(action)); }
-
 void World::setInBackground(bool inBackground) {
     if (std::exchange(loop->inBackground, inBackground) == inBackground) return;
     forEachCreated([=](Component& component) { component.onAppBackground(inBackground); });
@@ -159,11 +156,6 @@ void World::quit() {
     setInBackground(true);
     loop->quitting = true;
     forEachCreated([](Component& component) { component.onAppQuit(); });
-    while (!loop->quitActions.empty()) {
-        auto action = std::move(loop->quitActions.back());
-        loop->quitActions.pop_back();
-        guarded(action);
-    }
 }
 
 bool World::quitting() { return loop->quitting; }

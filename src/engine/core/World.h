@@ -38,8 +38,6 @@ public:
     static void step(float realSeconds);
     /// Runs `action` in that stage of every frame until the world ends.
     static void on(Stage stage, std::function<void()> action);
-    /// Runs at the end of the world, after the quit step and before anything is destroyed; last added first.
-    static void atQuit(std::function<void()> action);
 
     /// Tells every created component; repeating the present state does nothing.
     static void setInBackground(bool inBackground);

@@ -80,7 +80,6 @@ void Input::endTextInput() {
     state->composition.clear();
 }
 
-bool Input::gyroEnabled() { return state->gyroEnabled; }
 Vector3 Input::acceleration() { return state->acceleration; }
 Quaternion Input::attitude() { return state->gyroEnabled ? state->deviceAttitude : state->attitude; }
 

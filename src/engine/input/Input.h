@@ -75,7 +75,6 @@ public:
     static std::string clipboard();
     static void setClipboard(const std::string& text);
 
-    static bool gyroEnabled();
     static void setGyroEnabled(bool on);
     /// In the device's right-handed frame. Identity without a sensor; stands still while the gyroscope is off.
     static Quaternion attitude();

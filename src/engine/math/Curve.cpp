@@ -4,11 +4,6 @@
 
 namespace mavu {
 
-Curve Curve::linear(float time0, float value0, float time1, float value1) {
-    float slope = time1 == time0 ? 0 : (value1 - value0) / (time1 - time0);
-    return {{{time0, value0, slope, slope}, {time1, value1, slope, slope}}};
-}
-
 float Curve::evaluate(float time) const {
     if (keys.empty()) return 0;
     auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });

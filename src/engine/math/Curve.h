@@ -11,7 +11,6 @@ struct Curve {
     };
     std::vector<Key> keys;
 
-    static Curve linear(float time0, float value0, float time1, float value1);
     /// 0 without keys.
     float evaluate(float time) const;
 };

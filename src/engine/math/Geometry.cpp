@@ -24,8 +24,6 @@ std::optional<float> Plane::hit(const Ray& ray) const {
     return along >= 0 ? std::optional(along) : std::nullopt;
 }
 
-bool Bounds::contains(Vector3 p) const { return within(p - center, extents); }
-
 bool Bounds::intersects(const Bounds& o) const { return within(o.center - center, extents + o.extents); }
 
 std::optional<float> Bounds::hit(const Ray& ray) const {

@@ -59,7 +59,6 @@ struct Bounds {
     Vector3 size() const { return extents * 2; }
     void include(Vector3 p) { *this = between(mavu::min(min(), p), mavu::max(max(), p)); }
     void include(const Bounds& o) { *this = between(mavu::min(min(), o.min()), mavu::max(max(), o.max())); }
-    bool contains(Vector3 p) const;
     bool intersects(const Bounds& o) const;
     /// The distance at which the ray enters; 0 from inside.
     std::optional<float> hit(const Ray& ray) const;

@@ -33,11 +33,6 @@ Matrix4 Matrix4::orthographic(float left, float right, float bottom, float top, 
     return fromGlm(glm::orthoLH_NO(left, right, bottom, top, near, far));
 }
 
-Vector3 Matrix4::projectPoint(Vector3 p) const {
-    Vector4 v = *this * Vector4(p, 1);
-    return v.w == 0 ? Vector3{} : v.xyz() / v.w;
-}
-
 Matrix4 Matrix4::inverse() const {
     // Interface scales of 1/1000 in three axes leave a determinant that single precision handles badly.
     glm::dmat4 wide(toGlm(*this));
@@ -54,7 +49,5 @@ void Matrix4::decompose(Vector3& position, Quaternion& rotation, Vector3& scale)
     scale = {x.length() * sign(dot(cross(x, y), z)), y.length(), z.length()};
     rotation = scale.y > 0 && scale.z > 0 ? Quaternion::lookRotation(z / scale.z, y / scale.y) : Quaternion{};
 }
-
-bool Matrix4::operator==(const Matrix4& o) const { return toGlm(*this) == toGlm(o); }
 
 }  // namespace mavu

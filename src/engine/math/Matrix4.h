@@ -21,18 +21,15 @@ struct Matrix4 {
         return columns[0] * v.x + columns[1] * v.y + columns[2] * v.z + columns[3] * v.w;
     }
     Matrix4 operator*(const Matrix4& o) const { return {{*this * o[0], *this * o[1], *this * o[2], *this * o[3]}}; }
-    /// Without the perspective division, which `projectPoint` does.
+    /// Without the perspective division.
     Vector3 point(Vector3 p) const { return (*this * Vector4(p, 1)).xyz(); }
     Vector3 vector(Vector3 v) const { return (*this * Vector4(v, 0)).xyz(); }
-    Vector3 projectPoint(Vector3 p) const;
 
     /// All zero for a matrix that has none.
     Matrix4 inverse() const;
     Matrix4 transposed() const;
     float determinant() const;
     void decompose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
-    /// Exact.
-    bool operator==(const Matrix4& o) const;
 };
 
 }  // namespace mavu

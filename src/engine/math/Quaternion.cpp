@@ -59,14 +59,6 @@ Vector3 Quaternion::eulerAngles() const {
     return {wrapDegrees(pitch), wrapDegrees(std::atan2(m[2].x, m[2].z)), wrapDegrees(std::atan2(m[0].y, m[1].y))};
 }
 
-void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const {
-    Quaternion q = normalized();
-    Vector3 v{q.x, q.y, q.z};
-    float length = v.length();
-    degrees = 2 * std::atan2(length, q.w) * Rad2Deg;
-    axis = length > 1e-9f ? v / length : Vector3::right;
-}
-
 Quaternion Quaternion::normalized() const {
     float square = dot(*this, *this);
     if (!std::isfinite(square) || square < 1e-20f) return {};
@@ -92,11 +84,6 @@ Quaternion slerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (cosine > 0.9999f) return lerpUnclamped(a, b, t);
     float half = std::acos(cosine), sine = std::sin(half);
     return blend(a, std::sin((1 - t) * half) / sine, b, std::sin(t * half) / sine);
-}
-
-Quaternion rotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    float gap = angle(from, to);
-    return gap <= maxDegrees || gap == 0 ? to : slerpUnclamped(from, to, maxDegrees / gap);
 }
 
 }  // namespace mavu

@@ -22,8 +22,6 @@ struct Quaternion {
 
     /// Each in [0, 360).
     Vector3 eulerAngles() const;
-    /// The angle is in [0, 360].
-    void toAngleAxis(float& degrees, Vector3& axis) const;
     /// Identity for a zero quaternion.
     Quaternion normalized() const;
     constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
@@ -53,6 +51,5 @@ Quaternion lerp(Quaternion a, Quaternion b, float t);
 Quaternion lerpUnclamped(Quaternion a, Quaternion b, float t);
 Quaternion slerp(Quaternion a, Quaternion b, float t);
 Quaternion slerpUnclamped(Quaternion a, Quaternion b, float t);
-Quaternion rotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
 }  // namespace mavu

@@ -4,8 +4,6 @@
 
 namespace mavu {
 
-bool approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1e-30f}); }
-
 float repeat(float v, float length) { return length == 0 ? 0 : clamp(v - std::floor(v / length) * length, 0, length); }
 
 float deltaAngle(float from, float to) {

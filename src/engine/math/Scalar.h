@@ -35,7 +35,6 @@ inline int roundToInt(float v) { return int(std::lrint(v)); }
 inline int floorToInt(float v) { return int(std::floor(v)); }
 inline int ceilToInt(float v) { return int(std::ceil(v)); }
 
-bool approximately(float a, float b);
 /// `v` wrapped into [0, length].
 float repeat(float v, float length);
 /// The short way from one angle to another, in (-180, 180].

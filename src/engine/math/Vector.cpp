@@ -20,8 +20,6 @@ V damp(V current, V target, V& velocity, float time, float dt) {
 
 }  // namespace
 
-float angle(Vector2 a, Vector2 b) { return std::abs(signedAngle(a, b)); }
-
 float angle(Vector3 a, Vector3 b) {
     if (a.sqrLength() == 0 || b.sqrLength() == 0) return 0;
     return std::atan2(cross(a, b).length(), dot(a, b)) * Rad2Deg;

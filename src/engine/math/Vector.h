@@ -103,7 +103,6 @@ constexpr Vector3 min(Vector3 a, Vector3 b) { return Vector3(min(a.xy(), b.xy())
 constexpr Vector3 max(Vector3 a, Vector3 b) { return Vector3(max(a.xy(), b.xy()), std::max(a.z, b.z)); }
 
 /// In [0, 180]; 0 when either is zero.
-float angle(Vector2 a, Vector2 b);
 float angle(Vector3 a, Vector3 b);
 /// Positive from +x towards +y.
 float signedAngle(Vector2 from, Vector2 to);

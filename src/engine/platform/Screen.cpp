@@ -23,8 +23,6 @@ void Screen::resize(int width, int height) {
     state->height = std::max(height, 1);
 }
 
-ScreenOrientation Screen::requestedOrientation() { return state->requested; }
-
 ScreenOrientation Screen::orientation() {
     using enum ScreenOrientation;
     if (width() > height()) return state->requested == LandscapeRight ? LandscapeRight : LandscapeLeft;

@@ -21,7 +21,6 @@ public:
     static ScreenOrientation orientation();
     /// Swaps width and height when the screen stands the other way. None and AutoRotation leave its shape to the user.
     static void setOrientation(ScreenOrientation orientation);
-    static ScreenOrientation requestedOrientation();
 };
 
 }  // namespace mavu

@@ -44,19 +44,15 @@ public:
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     float nearClipPlane() const { return near_; }
-    void setNearClipPlane(float distance) { near_ = distance; }
     float farClipPlane() const { return far_; }
-    void setFarClipPlane(float distance) { far_ = distance; }
     /// That of the pixel rectangle, unless one was set.
     float aspect() const;
     void setAspect(float aspect) { aspect_ = aspect; }
-    void resetAspect() { aspect_ = 0; }
 
     /// Cameras are drawn by rising depth, those with a target texture first.
     float depth() const { return depth_; }
     void setDepth(float depth) { depth_ = depth; }
     LayerMask cullingMask() const { return cullingMask_; }
-    void setCullingMask(LayerMask mask) { cullingMask_ = mask; }
     ClearFlags clearFlags() const { return clearFlags_; }
     void setClearFlags(ClearFlags flags) { clearFlags_ = flags; }
     Color backgroundColor() const { return backgroundColor_; }
@@ -65,9 +61,7 @@ public:
     void setRenderingPath(RenderingPath path) { renderingPath_ = path; }
     /// Only cameras that clear their colour are multisampled. Switch it off for flat pictures: it is costly.
     bool allowMSAA() const { return allowMSAA_; }
-    void setAllowMSAA(bool allow) { allowMSAA_ = allow; }
     /// Kept for its callers; no effect here reads depth.
-    DepthTextureMode depthTextureMode() const { return depthTextureMode_; }
     void setDepthTextureMode(DepthTextureMode mode) { depthTextureMode_ = mode; }
 
     Ref<RenderTexture> targetTexture() const { return target_; }

@@ -58,12 +58,6 @@ void LineRenderer::describe(Class<LineRenderer>& c) {
     c.field("loop", &LineRenderer::loop);
 }
 
-void LineRenderer::setPosition(int index, Vector3 position) {
-    if (FAILED_IF(index < 0, index)) return;
-    if (size_t(index) >= positions.size()) positions.resize(index + 1);
-    positions[index] = position;
-}
-
 std::vector<Vector3> LineRenderer::worldPoints() {
     std::vector<Vector3> points = positions;
     if (!useWorldSpace)

@@ -28,9 +28,6 @@ class LineRenderer : public StripRenderer {
 public:
     static void describe(Class<LineRenderer>& c);
 
-    /// Adds points at the origin as needed.
-    void setPosition(int index, Vector3 position);
-
     std::vector<Vector3> positions{Vector3{0, 0, 0}, Vector3{0, 0, 1}};
     bool useWorldSpace = true;
     bool loop = false;

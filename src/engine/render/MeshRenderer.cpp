@@ -7,19 +7,6 @@ void MeshFilter::describe(Class<MeshFilter>& c) {
     c.property("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::setSharedMesh);
 }
 
-Ref<Mesh> MeshFilter::mesh() {
-    if (mesh_ && mesh_ != own_) {
-        mavu::destroy(copy_);
-        setMesh(copy_ = mesh_->copy());
-    }
-    return mesh_;
-}
-
-void MeshFilter::release() {
-    Component::release();
-    mavu::destroy(copy_);
-}
-
 void MeshRenderer::describe(Class<MeshRenderer>& c) { c.base<Renderer>(); }
 
 const Mesh* MeshRenderer::mesh() {

@@ -12,15 +12,8 @@ public:
     Ref<Mesh> sharedMesh() const { return mesh_; }
     void setSharedMesh(Ref<Mesh> mesh) { mesh_ = mesh; }
 
-    /// The filter's own mesh: the one given to `setMesh`, else a copy of the shared one, made on first request.
-    Ref<Mesh> mesh();
-    void setMesh(Ref<Mesh> mesh) { mesh_ = own_ = mesh; }
-
-protected:
-    void release() override;
-
 private:
-    Ref<Mesh> mesh_, own_, copy_;
+    Ref<Mesh> mesh_;
 };
 
 class MeshRenderer : public Renderer {

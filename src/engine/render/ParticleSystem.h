@@ -18,7 +18,6 @@ public:
     void emit(int count);
 
     bool isPlaying() const { return !paused_ && (emitting_ || !particles_.empty()); }
-    bool isPaused() const { return paused_; }
     bool isAlive(bool withChildren = true);
     int particleCount() const { return int(particles_.size()); }
 

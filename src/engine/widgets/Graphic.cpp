@@ -1,15 +1,12 @@
 #include "engine/widgets/Graphic.h"
 
 #include "engine/render/Material.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/drawing/UiAtlas.h"
 #include "engine/widgets/layout/Layout.h"
 
 namespace mavu {
 
 Ref<Texture> Graphic::mainTexture() const { return _material ? _material->mainTexture() : nullptr; }
-
-Ref<Canvas> Graphic::canvas() const { return Canvas::of(*this); }
 
 void Graphic::fillMesh(UiMesh& mesh) {
     if (!rect().empty()) mesh.addRect(rect(), _color);

@@ -28,7 +28,6 @@ public:
     Color tint() const { return _tint; }
     void setTint(Color tint) { _tint = tint; }
     bool raycastTarget() const { return _raycastTarget; }
-    void setRaycastTarget(bool value) { _raycastTarget = value; }
     /// A canvas takes from it only the main texture, for a graphic that has none of its own.
     Ref<Material> material() const { return _material; }
     void setMaterial(Ref<Material> material) { _material = material; }
@@ -36,7 +35,6 @@ public:
     /// What the vertices' `uv` point into; none is white. Asked for every picture, so a change needs no marking.
     virtual Ref<Texture> mainTexture() const;
     Rect rect() const { return rectTransform().rect(); }
-    Ref<Canvas> canvas() const;
 
     /// Has `fillMesh` run again before the next picture. A change of rectangle, colour or resolution does so itself.
     void setVerticesDirty() { _meshIsStale = true; }

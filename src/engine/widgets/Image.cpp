@@ -27,11 +27,6 @@ Vector2 Image::nativeSize() const {
     return _sprite ? _sprite->rect().size() : Vector2::zero;
 }
 
-void Image::setNativeSize() {
-    if (!_sprite) return;
-    for (int axis : {0, 1}) rectTransform().setSizeWithCurrentAnchors(axis, nativeSize()[axis]);
-}
-
 LayoutSizes Image::layoutSizes(int axis) {
     const float borders = _sprite ? _sprite->border[axis] + _sprite->border[axis + 2] : 0;
     return {.min = 0, .preferred = borders > 0 ? borders : nativeSize()[axis]};

@@ -52,9 +52,6 @@ public:
     bool fillReversed() const { return _fillReversed; }
     void setFillReversed(bool value) { change(_fillReversed, value); }
 
-    /// Gives the rectangle the sprite's size, a pixel to a unit.
-    void setNativeSize();
-
     Ref<Texture> mainTexture() const override;
     LayoutSizes layoutSizes(int axis) override;
 

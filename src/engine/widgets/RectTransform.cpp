@@ -93,12 +93,6 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     setPlacement(position, delta);
 }
 
-void RectTransform::stretch() {
-    _anchorMin = Vector2::zero;
-    _anchorMax = Vector2::one;
-    setPlacement(Vector2::zero, Vector2::zero);
-}
-
 std::array<Vector3, 4> RectTransform::worldCorners() const {
     const Rect r = rect();
     return {transformPoint({r.x, r.y, 0}), transformPoint({r.x, r.yMax(), 0}), transformPoint({r.xMax(), r.yMax(), 0}),

@@ -75,8 +75,6 @@ public:
     void setSizeWithCurrentAnchors(int axis, float size);
     /// Moves the anchors of that edge's axis to the edge.
     void setInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
-    /// Fills the parent.
-    void stretch();
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> worldCorners() const;

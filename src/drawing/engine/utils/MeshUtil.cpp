@@ -23,7 +23,7 @@ Ref<SceneObject> MeshUtil::CreatePlaneNodus(float width, float height, const std
     const Ref<SceneObject> plane = SceneObject::create(name);
     const Ref<Mesh> mesh = CreatePlaneMesh(width, height);
     mesh->setName(name);
-    plane->add<MeshFilter>()->setMesh(mesh);
+    plane->add<MeshFilter>()->setSharedMesh(mesh);
     plane->add<MeshRenderer>();
     return plane;
 }

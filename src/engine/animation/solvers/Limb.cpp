@@ -33,7 +33,6 @@ Limb::Limb(const LimbPose& input) : pose(input) {
     sway = 2 * across(upper, axis).length() * across(lower, axis).length();
     flexion = angleAbout(axis, upper, lower);
     currentSpan = (upper + lower).length();
-    longestSpan = std::max(spanAt(0), currentSpan);
 }
 
 float Limb::spanAt(float angle) const { return std::sqrt(std::max(0.f, base + sway * std::cos(angle))); }

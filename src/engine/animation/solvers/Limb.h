@@ -10,9 +10,8 @@ public:
     Limb() = default;
     explicit Limb(const LimbPose& pose);
 
-    /// From root to end: as it is, and with the hinge straight.
+    /// From root to end, as it is.
     float span() const { return currentSpan; }
-    float fullSpan() const { return longestSpan; }
     /// The span at which the hinge is `angle` radians short of straight.
     float spanAt(float angle) const;
 
@@ -30,7 +29,7 @@ private:
     Quaternion fold(float distance) const;
 
     // The squared span is `base + sway * cos(flexion)`.
-    float base = 0, sway = 0, flexion = 0, currentSpan = 0, longestSpan = 0;
+    float base = 0, sway = 0, flexion = 0, currentSpan = 0;
 };
 
 }  // namespace mavu
