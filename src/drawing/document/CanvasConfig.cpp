@@ -8,10 +8,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Bitmap.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "foundation/files/SystemIOEx.h"
+#include "foundation/textures/TextureEx.h"
 #include "scene/bridge/QmApp.h"
 
 namespace mavu::Lumbrix::Canvas::Configs {
@@ -85,6 +87,13 @@ Ref<RenderTexture> CanvasConfig::newFrameTexture(int index) const {
     frame->setFilterMode(TextureFilter);
     frame->setWrapMode(TextureWrap);
     return frame;
+}
+
+void CanvasConfig::readFramePicture(const Ref<RenderTexture>& frame) const {
+    const std::string path = getFramePath(frame);
+    if (!Files::exists(path)) return FrameFiles::replaceLost(path, Bitmap(frame->width(), frame->height()).pixels);
+    const uint64_t length = Files::size(path), expected = uint64_t(frame->width()) * frame->height() * 4;
+    if (!FAILED_IF(length != expected, length, expected, path)) TextureEx::load(frame, path);
 }
 
 void CanvasConfig::describe(Class<CanvasConfig>& c) {

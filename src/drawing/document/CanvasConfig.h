@@ -91,6 +91,9 @@ public:
 
     /// A transparent texture of the paper's size, named after that frame.
     Ref<RenderTexture> newFrameTexture(int index) const;
+    /// Reads a frame's raw picture into its texture. A lost file is replaced by a transparent one; a file of another
+    /// length is logged and leaves the texture as it is. Other file errors reach the caller.
+    void readFramePicture(const Ref<RenderTexture>& frame) const;
 
     static void describe(Class<CanvasConfig>& c);
 };

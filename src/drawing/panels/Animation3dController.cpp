@@ -7,7 +7,6 @@
 #include "engine/render/Graphics.h"
 #include "foundation/textures/AutoDelectObject.h"
 #include "foundation/textures/Screenshot.h"
-#include "foundation/textures/TextureEx.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmScreenshotCamera.h"
 #include "scene/objects/QmSceneRoot.h"
@@ -50,15 +49,7 @@ Ref<RenderTexture> Animation3dController::newTexture2D(int index) const { return
 Ref<RenderTexture> Animation3dController::loadFrame(int index) const {
     // A picture that cannot be read stays empty. Saving the frame takes it again.
     const Ref<RenderTexture> frame = newTexture2D(index);
-    guarded(
-        [&] {
-            const std::string path = _config->getFramePath(frame);
-            if (!Files::exists(path))
-                return FrameFiles::replaceLost(path, Bitmap(frame->width(), frame->height()).pixels);
-            const uint64_t length = Files::size(path), expected = uint64_t(frame->width()) * frame->height() * 4;
-            if (!FAILED_IF(length != expected, length, expected, path)) TextureEx::load(frame, path);
-        },
-        this);
+    guarded([&] { _config->readFramePicture(frame); }, this);
     return frame;
 }
 

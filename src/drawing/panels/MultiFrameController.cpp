@@ -4,10 +4,8 @@
 #include "drawing/engine/CanvasController.h"
 #include "drawing/engine/QmPaintUndoManager.h"
 #include "drawing/engine/ScreenCameraController.h"
-#include "engine/io/Files.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Graphics.h"
-#include "foundation/textures/TextureEx.h"
 
 namespace mavu::Lumbrix::Controllers {
 namespace {
@@ -52,17 +50,12 @@ void MultiFrameController::setCurFrameEnable(bool enable) { _config->frameEnable
 
 Ref<RenderTexture> MultiFrameController::newRenderTexture(int index) const { return _config->newFrameTexture(index); }
 
-Ref<RenderTexture> MultiFrameController::loadFrame(int index, const std::string& canvasPath) const {
+Ref<RenderTexture> MultiFrameController::loadFrame(int index) const {
     const Ref<RenderTexture> frame = newRenderTexture(index);
-    if (!Files::exists(canvasPath)) {
-        FrameFiles::replaceLost(canvasPath, frame->read().pixels);
-        return frame;
-    }
     ScopeExit discard([&] { frame->destroy(); });
     // A damaged file costs only its own frame. One that merely cannot be read now ends the opening with an error,
     // since the first stroke on an empty stand-in would replace it.
-    const uint64_t length = Files::size(canvasPath), expected = uint64_t(frame->width()) * frame->height() * 4;
-    if (!FAILED_IF(length != expected, length, expected, canvasPath)) TextureEx::load(frame, canvasPath);
+    _config->readFramePicture(frame);
     discard.dismiss();
     return frame;
 }
@@ -70,7 +63,7 @@ Ref<RenderTexture> MultiFrameController::loadFrame(int index, const std::string&
 Routine MultiFrameController::loadFrames() {
     const bool inPairs = _config->type == CanvasConfig::Type::Animation2dPaint;
     for (const int count = FrameFiles::count(*_config, {imageType}, inPairs ? 2 : 1); frameCount() < count;) {
-        frames.push_back(loadFrame(frameCount(), _config->getFramePath(frameCount(), imageType)));
+        frames.push_back(loadFrame(frameCount()));
         // Reading it took and freed memory as large as the frame itself.
         Memory::giveBackFreed();
         co_await nextFrame();

@@ -49,7 +49,7 @@ public:
 
 private:
     Ref<RenderTexture> newRenderTexture(int index) const;
-    Ref<RenderTexture> loadFrame(int index, const std::string& canvasPath) const;
+    Ref<RenderTexture> loadFrame(int index) const;
     /// What is to be written for a frame that ends up at that index.
     static FrameFiles::Content saveFrame(const Ref<RenderTexture>& f, int index);
     /// The files first, and the record in memory only if that worked.
