@@ -23,6 +23,8 @@ protected:
 template <class T, class Base = SingletonBase>
 class TSingleton : public Base {
 public:
+    using Base::Base;
+
     /// None once the application is quitting. Neither searches nor creates.
     static Ref<T> singleton() { return appIsQuitting() ? nullptr : *_singleton; }
     static Ref<Transform> singletonT() { return singleton() ? singleton()->transform() : nullptr; }

@@ -29,7 +29,7 @@ Routine Gizmo::showE() {
 }
 
 void Gizmo::keepHubInFront() {
-    const Ref<SphereCollider> hub = owner.find<SphereCollider>("xyz");
+    const Ref<SphereCollider> hub = find<SphereCollider>("xyz");
     if (const Ref<Transform> view = viewTransform(); hub && view)
         hub->center = hub->transform()->inverseTransformPoint(view->position()).normalized() * 1.5f;
 }
@@ -39,7 +39,7 @@ Color Gizmo::colorOf(std::string_view name) const {
 }
 
 void Gizmo::resetColor() {
-    for (const auto& handle : owner.getAllInChildren<GizmoHandle>()) handle->resetColor();
+    for (const auto& handle : getAllInChildren<GizmoHandle>()) handle->resetColor();
 }
 
 void Gizmo::onBeginDrag(PointerEvent& event) {
@@ -78,6 +78,16 @@ void Gizmo::followSelection() {
     if (!item) return;
     root()->setPosition(item->transform()->position());
     root()->setRotation(item->transform()->rotation());
+}
+
+void Gizmo::describe(Class<Gizmo>& c) {
+    c.base<SingletonBase>();
+    c.field("xColor", &Gizmo::xColor);
+    c.field("yColor", &Gizmo::yColor);
+    c.field("zColor", &Gizmo::zColor);
+    c.field("xyzColor", &Gizmo::xyzColor);
+    c.field("sColor", &Gizmo::sColor);
+    c.field("scale", &Gizmo::scale);
 }
 
 void GizmoHandle::paint(Color with) {

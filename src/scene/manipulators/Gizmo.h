@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/widgets/events/Handlers.h"
+#include "foundation/TSingleton.h"
 
 namespace mavu {
 
 class QmBaseObject;
 
-/// What the move, rotate and scale gizmos share. All three are children of one root, which they keep at one size on
-/// screen; a drag of one of their handles is one undo entry.
-class Gizmo {
+/// What the move, rotate and scale gizmos share: `TSingleton<QmScaleCtrl, Gizmo>`. All three are children of one
+/// root, which they keep at one size on screen while they are shown; a drag of one of their handles is one undo entry.
+class Gizmo : public SingletonBase {
 public:
-    virtual ~Gizmo() = default;
-
     Color xColor, yColor, zColor, xyzColor;
     Color sColor;  ///< Of the handle that was pressed last.
     float scale;   ///< Units, degrees or scale for each pixel dragged.
@@ -28,19 +27,13 @@ public:
     /// Clears what this gizmo changes of the selection, as one undo entry.
     void reset();
 
-protected:
-    Gizmo(Component& owner, std::string undoTag, float scale)
-        : scale(scale), owner(owner), undoTag(std::move(undoTag)) {}
+    static void describe(Class<Gizmo>& c);
 
-    template <class T>
-    static void describeFields(Class<T>& c) {
-        c.field("xColor", &Gizmo::xColor);
-        c.field("yColor", &Gizmo::yColor);
-        c.field("zColor", &Gizmo::zColor);
-        c.field("xyzColor", &Gizmo::xyzColor);
-        c.field("sColor", &Gizmo::sColor);
-        c.field("scale", &Gizmo::scale);
-    }
+protected:
+    Gizmo(std::string undoTag, float scale) : scale(scale), undoTag(std::move(undoTag)) {}
+
+    void onEnable() override { startRoutine(showE()); }
+    void onDisable() override { stopAllRoutines(); }
 
     /// The selection, if a drag may change it.
     virtual Ref<QmBaseObject> dragged() const { return selectObject(); }
@@ -48,19 +41,18 @@ protected:
     virtual std::function<void()> snapshot(Ref<QmBaseObject> item) = 0;
     virtual void clear(QmBaseObject& item) = 0;
 
-    Ref<Transform> root() const { return owner.transform()->parent(); }
+    Ref<Transform> root() const { return transform()->parent(); }
     /// Puts the root on the selection, which need not be what an undo has just changed.
     void followSelection();
     Color colorOf(std::string_view handleName) const;
     /// How far an axis drag has just gone, times `scale`: positive in the direction in which it began.
     float axisAmount(const PointerEvent& event);
-    Routine showE();
 
 private:
+    Routine showE();
     /// An arrow that points at the camera would take the presses that are meant for the middle.
     void keepHubInFront();
 
-    Component& owner;
     std::string undoTag;
     Vector2 lastPos, beginDir;
     Ref<QmBaseObject> held;  ///< During a drag.
@@ -83,6 +75,16 @@ public:
 protected:
     virtual Gizmo& gizmo() const = 0;
     virtual void paint(Color with);
+};
+
+/// A handle of the gizmo `T`.
+template <class T>
+class GizmoHandleOf : public GizmoHandle {
+public:
+    Ref<T> parent;
+
+private:
+    Gizmo& gizmo() const override { return *parent; }
 };
 
 }  // namespace mavu

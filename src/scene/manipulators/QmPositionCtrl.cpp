@@ -41,11 +41,6 @@ void QmPositionCtrl::clear(QmBaseObject& item) {
     followSelection();
 }
 
-void QmPositionCtrl::describe(Class<QmPositionCtrl>& c) {
-    c.base<TSingleton>();
-    describeFields(c);
-}
-
 void __QmPositionCtrl::onDrag(PointerEvent& event) {
     if (name() == "xyz")
         parent->onDragXYZ(event);

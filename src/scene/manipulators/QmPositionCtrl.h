@@ -1,24 +1,19 @@
 #pragma once
 
-#include "foundation/TSingleton.h"
 #include "scene/manipulators/Gizmo.h"
 
 namespace mavu {
 
 /// Moves the selection along one of its axes, or freely in the plane that faces the camera.
-class QmPositionCtrl : public TSingleton<QmPositionCtrl>, public Gizmo {
+class QmPositionCtrl : public TSingleton<QmPositionCtrl, Gizmo> {
 public:
-    QmPositionCtrl() : Gizmo(*this, "pos", 0.01f) {}
+    QmPositionCtrl() : TSingleton("pos", 0.01f) {}
 
     void onDrag(PointerEvent& event, Vector3 axis);
     void onDragXYZ(PointerEvent& event);
 
-    static void describe(Class<QmPositionCtrl>& c);
-
 protected:
     void onCreate() override;
-    void onEnable() override { startRoutine(showE()); }
-    void onDisable() override { stopAllRoutines(); }
 
 private:
     std::function<void()> snapshot(Ref<QmBaseObject> item) override;
@@ -26,14 +21,9 @@ private:
     void moveTo(Vector3 position);
 };
 
-class __QmPositionCtrl : public GizmoHandle {
+class __QmPositionCtrl : public GizmoHandleOf<QmPositionCtrl> {
 public:
-    Ref<QmPositionCtrl> parent;
-
     void onDrag(PointerEvent& event) override;
-
-private:
-    Gizmo& gizmo() const override { return *parent; }
 };
 
 }  // namespace mavu

@@ -49,7 +49,6 @@ void QmRotationCtrl::clear(QmBaseObject& item) {
 
 void QmRotationCtrl::describe(Class<QmRotationCtrl>& c) {
     c.base<TSingleton>();
-    describeFields(c);
     c.field("xyz2Color", &QmRotationCtrl::xyz2Color);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "foundation/TSingleton.h"
 #include "scene/manipulators/Gizmo.h"
 
 namespace mavu {
 
 /// Turns the selection about one of its axes, about the line of sight ("xyz") or freely ("xyz2").
-class QmRotationCtrl : public TSingleton<QmRotationCtrl>, public Gizmo {
+class QmRotationCtrl : public TSingleton<QmRotationCtrl, Gizmo> {
 public:
-    QmRotationCtrl() : Gizmo(*this, "rot", 1) {}
+    QmRotationCtrl() : TSingleton("rot", 1) {}
 
     Color xyz2Color;
 
@@ -20,8 +19,6 @@ public:
 
 protected:
     void onCreate() override;
-    void onEnable() override { startRoutine(showE()); }
-    void onDisable() override { stopAllRoutines(); }
     void onLateFrame() override;
 
 private:
@@ -31,14 +28,11 @@ private:
     void turn(Quaternion by);
 };
 
-class __QmRotationCtrl : public GizmoHandle {
+class __QmRotationCtrl : public GizmoHandleOf<QmRotationCtrl> {
 public:
-    Ref<QmRotationCtrl> parent;
-
     void onDrag(PointerEvent& event) override;
 
 private:
-    Gizmo& gizmo() const override { return *parent; }
     void paint(Color with) override;
 };
 

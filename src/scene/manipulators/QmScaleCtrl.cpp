@@ -38,9 +38,4 @@ std::function<void()> QmScaleCtrl::snapshot(Ref<QmBaseObject> item) {
 
 void QmScaleCtrl::clear(QmBaseObject& item) { item.setScale(Vector3::one); }
 
-void QmScaleCtrl::describe(Class<QmScaleCtrl>& c) {
-    c.base<TSingleton>();
-    describeFields(c);
-}
-
 }  // namespace mavu
