@@ -20,9 +20,7 @@ wait 1
 shot $DIR/painted.png 280,180,160,40
 END
 await "the stroke" test -s "$scratch/run/painted.png"
-kill -KILL "$program"
-wait "$program" 2>/dev/null || true
-program=''
+kill_program
 
 "$bin/mavu-drive" --data "$scratch/run" >"$scratch/log" 2>&1 <<'END' || fail "the document did not open"
 open

@@ -98,9 +98,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     "$bin/mavu-drive" --data "$run" "$scratch/steps.drive" >"$scratch/steps" 2>&1 &
     program=$!
     sleep "$(printf '%d.%03d' $((moment / 1000)) $((moment % 1000)))"
-    kill -KILL "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-    program=''
+    kill_program
     done=$(steps_done)
     what="kill $kill at ${moment} ms, after step $done"
 

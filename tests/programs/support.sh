@@ -54,6 +54,13 @@ open_window() {
     xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
 }
 
+# Ends the program at once, as a power cut would, before it can save anything more.
+kill_program() {
+    kill -KILL "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=''
+}
+
 close_window() {
     kill -TERM "$program"
     wait "$program" || fail "the program ended with $?"
