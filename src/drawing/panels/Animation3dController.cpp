@@ -34,8 +34,6 @@ void Animation3dController::close() {
     guarded([&] { _config->save(); }, this);
 }
 
-int Animation3dController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
-
 void Animation3dController::setCurFrameIndex(int value) {
     if (canBeCurrent(value)) _config->frameIndex = value;
 }
@@ -103,10 +101,6 @@ int Animation3dController::copyFrame(int fromIndex) {
     rearrange(FrameOrder(n).append(), contents);
     if (std::ranges::count(awaitingPicture, from) > 0) startRoutine(screenshotE(frames[n]));
     return n;
-}
-
-void Animation3dController::insertFrame(int fromIndex, int toIndex) {
-    if (!FAILED_IF(fromIndex == toIndex, toIndex)) rearrange(FrameOrder(frameCount()).move(fromIndex, toIndex));
 }
 
 void Animation3dController::save(int index) {

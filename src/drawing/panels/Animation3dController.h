@@ -19,15 +19,11 @@ public:
     bool open(std::shared_ptr<CanvasConfig> c) override;
     void close() override;
     int frameCount() const override { return int(frames.size()); }
-    int curFrameIndex() const override;
     void setCurFrameIndex(int value) override;
     /// Of the scene as it is.
     int createFrame() override;
     int copyFrame(int fromIndex) override;
-    void deleteFrame(int frameIndex) override { rearrange(FrameOrder(frameCount()).erase(frameIndex)); }
     Routine loadFrames() override;
-    void swichFrame(int indexA, int indexB) override { rearrange(FrameOrder(frameCount()).exchange(indexA, indexB)); }
-    void insertFrame(int fromIndex, int toIndex) override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
 
     /// None, and logged, for a bad index.
@@ -42,6 +38,9 @@ public:
     std::string load(int index);
 
     static void describe(Class<Animation3dController>& c);
+
+protected:
+    void reorder(const FrameOrder& order) override { rearrange(order); }
 
 private:
     /// A frame's texture, transparent at first.

@@ -1,6 +1,7 @@
 #include "drawing/panels/IFramesController.h"
 
 #include "drawing/document/CanvasConfig.h"
+#include "drawing/document/FrameFiles.h"
 #include "engine/core/Log.h"
 
 namespace mavu {
@@ -13,6 +14,18 @@ bool IFramesController::hasFrame(int index) const {
 bool IFramesController::canBeCurrent(int value) const {
     const std::string path = config() ? config()->folderPath() : "";
     return !FAILED_IF(value >= frameCount(), value, frameCount(), path) && !FAILED_IF(value < 0, value);
+}
+
+int IFramesController::curFrameIndex() const { return config() ? config()->frameIndex : 0; }
+
+void IFramesController::deleteFrame(int index) { reorder(FrameOrder(frameCount()).erase(index)); }
+
+void IFramesController::swichFrame(int indexA, int indexB) {
+    reorder(FrameOrder(frameCount()).exchange(indexA, indexB));
+}
+
+void IFramesController::insertFrame(int fromIndex, int toIndex) {
+    if (!FAILED_IF(fromIndex == toIndex, toIndex)) reorder(FrameOrder(frameCount()).move(fromIndex, toIndex));
 }
 
 }  // namespace mavu

@@ -7,6 +7,7 @@
 
 namespace mavu {
 
+class FrameOrder;
 class Texture;
 
 /// Keeps the frames of one kind of document, and their files, for its editor. An operation that cannot be done raises
@@ -21,17 +22,19 @@ public:
     virtual void close() = 0;
 
     virtual int frameCount() const = 0;
-    virtual int curFrameIndex() const = 0;
+    /// The record's; 0 before the first `open`.
+    virtual int curFrameIndex() const;
     virtual void setCurFrameIndex(int value) = 0;
 
     /// Both append a frame and give its index.
     virtual int createFrame() = 0;
     virtual int copyFrame(int index) = 0;
-    virtual void deleteFrame(int index) = 0;
+    virtual void deleteFrame(int index);
     /// If an error ends it, the document is closed again.
     virtual Routine loadFrames() = 0;
-    virtual void swichFrame(int indexA, int indexB) = 0;
-    virtual void insertFrame(int fromIndex, int toIndex) = 0;
+    virtual void swichFrame(int indexA, int indexB);
+    /// A frame put back where it was is logged.
+    virtual void insertFrame(int fromIndex, int toIndex);
     /// What the strip and the play view show of a frame; may be none.
     virtual Ref<Texture> getFrameTexture(int index) const = 0;
 
@@ -39,6 +42,8 @@ protected:
     /// Both log a bad index.
     bool hasFrame(int index) const;
     bool canBeCurrent(int value) const;
+    /// Moves and deletes frames, with their files, as one step.
+    virtual void reorder(const FrameOrder& order) = 0;
 
     ~IFramesController() = default;
 };

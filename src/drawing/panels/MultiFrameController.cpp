@@ -31,8 +31,6 @@ void MultiFrameController::close() {
     guarded([&] { _config->save(); }, this);
 }
 
-int MultiFrameController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
-
 void MultiFrameController::setCurFrameIndex(int value) {
     if (!canBeCurrent(value)) return;
     finishStroke();
@@ -122,10 +120,6 @@ void MultiFrameController::rearrange(const FrameOrder& order, const Ref<RenderTe
     }
     order.apply(frames);
     for (int i = 0; i < frameCount(); ++i) frames[i]->setName(concat(CanvasConfig::FrameName, i));
-}
-
-void MultiFrameController::insertFrame(int fromIndex, int toIndex) {
-    if (!FAILED_IF(fromIndex == toIndex, toIndex)) rearrange(FrameOrder(frameCount()).move(fromIndex, toIndex));
 }
 
 void MultiFrameController::describe(Class<MultiFrameController>& c) {

@@ -17,21 +17,17 @@ public:
     bool open(std::shared_ptr<CanvasConfig> c) override;
     void close() override;
     int frameCount() const override { return int(frames.size()); }
-    int curFrameIndex() const override;
     void setCurFrameIndex(int value) override;
     int createFrame() override { return appendFrames({nullptr}); }
     int copyFrame(int fromIndex) override { return appendFrames({frames.at(fromIndex)}); }
-    /// Leaves the canvas without a paint target: set the current frame next.
-    void deleteFrame(int frameIndex) override { rearrange(FrameOrder(frameCount()).erase(frameIndex)); }
     Routine loadFrames() override;
-    void swichFrame(int indexA, int indexB) override { rearrange(FrameOrder(frameCount()).exchange(indexA, indexB)); }
-    void insertFrame(int fromIndex, int toIndex) override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
 
     /// Appends a copy of each picture, or an empty frame for none, as one step on disk. Gives the first new index.
     int appendFrames(const std::vector<Ref<RenderTexture>>& pictures);
     /// Moves and deletes frames as one step on disk, which also stores the pixels of `changed`. The record's index
-    /// follows its frame, or stays in range if that is deleted; the canvas keeps its target unless a frame is deleted.
+    /// follows its frame, or stays in range if that is deleted. The canvas keeps its target unless a frame is deleted,
+    /// which leaves it without one: set the current frame next.
     void rearrange(const FrameOrder& order, const Ref<RenderTexture>& changed = nullptr);
 
     /// None, and logged, for a bad index.
@@ -46,6 +42,9 @@ public:
     void setCurFrameEnable(bool enable);
 
     static void describe(Class<MultiFrameController>& c);
+
+protected:
+    void reorder(const FrameOrder& order) override { rearrange(order); }
 
 private:
     Ref<RenderTexture> newRenderTexture(int index) const;

@@ -110,8 +110,6 @@ Frame StripComicsController::readFrame(int index) const {
     return newFrame();
 }
 
-int StripComicsController::curFrameIndex() const { return _config ? _config->frameIndex : 0; }
-
 void StripComicsController::setCurFrameIndex(int value) {
     if (canBeCurrent(value)) _config->frameIndex = value;
 }
@@ -165,19 +163,11 @@ void StripComicsController::addToPage(const Frame& frame) {
 }
 
 void StripComicsController::deleteFrame(int frameIndex) {
-    rearrange(FrameOrder(frameCount()).erase(frameIndex));
+    IFramesController::deleteFrame(frameIndex);
     updateContentHeight();
 }
 
-void StripComicsController::swichFrame(int indexA, int indexB) {
-    rearrange(FrameOrder(frameCount()).exchange(indexA, indexB));
-}
-
-void StripComicsController::insertFrame(int fromIndex, int toIndex) {
-    if (!FAILED_IF(fromIndex == toIndex, toIndex)) rearrange(FrameOrder(frameCount()).move(fromIndex, toIndex));
-}
-
-void StripComicsController::rearrange(const FrameOrder& order) {
+void StripComicsController::reorder(const FrameOrder& order) {
     store(order);
     for (auto& frame : frames)
         if (order.placeOf(frame->index()) < 0) frame->destroy();

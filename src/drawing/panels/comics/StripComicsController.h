@@ -44,7 +44,6 @@ public:
     Routine loadFrames() override;
 
     int frameCount() const override { return int(frames.size()); }
-    int curFrameIndex() const override;
     void setCurFrameIndex(int value) override;
     Frame curFrame() const { return frames.at(curFrameIndex()); }
     /// None, and logged, for a bad index.
@@ -55,8 +54,6 @@ public:
     int createFrame() override;
     int copyFrame(int fromIndex) override;
     void deleteFrame(int frameIndex) override;
-    void swichFrame(int indexA, int indexB) override;
-    void insertFrame(int fromIndex, int toIndex) override;
     /// Gives the current panel a copy of the picture, or takes its picture away. Answers what it shows now.
     Ref<Texture2D> insertImage(const Ref<Texture2D>& texture);
 
@@ -94,7 +91,7 @@ private:
     /// Writes its record and `files`, then puts it on the page.
     int append(const Frame& frame, std::vector<FrameFiles::Content> files = {});
     void addToPage(const Frame& frame);
-    void rearrange(const FrameOrder& order);
+    void reorder(const FrameOrder& order) override;
     /// Writes `files` and the edited records, and renumbers the files, as one step.
     void store(const FrameOrder& order, std::vector<FrameFiles::Content> files = {});
     Routine cameraZoomE(float size);
