@@ -53,6 +53,12 @@ TEST_F(DataFiles, CellsReadAsBooleans) {
     EXPECT_EQ(takeErrors("Raw value: yes"), 1);
 }
 
+TEST_F(DataFiles, CellsMayHoldLineBreaksAndNamesLoseOnlyTheirLastEnding) {
+    EXPECT_EQ(CSVFile::replaceNewLineChar(R"(one\ntwo\n)"), "one\ntwo\n");
+    for (const auto& [name, stem] : {std::pair{"a.b.txt", "a.b"}, {"plain", "plain"}, {".hidden", ""}})
+        EXPECT_EQ(CSVFile::removeSuffix(name), stem) << name;
+}
+
 TEST_F(DataFiles, LaidOutJsonKeepsItsStrings) {
     const std::string json = R"({"a":"x, {y} & \"z,\"\\","b":1})";
     const Ref<Record> record = SceneObject::create()->add<Record>();

@@ -9,7 +9,7 @@ namespace {
 /// Sums up what it is told, and writes begins and ends down as brackets: ( ) for one pointer, [ ] for two.
 struct Listener : Component, MultiTouchInput::IHandler {
     std::string events;
-    Vector2 moved;
+    Vector2 moved, spread;
     float pinched = 0;
     Quaternion twisted;
 
@@ -20,6 +20,7 @@ struct Listener : Component, MultiTouchInput::IHandler {
     void onTwoTouchEnd(MultiTouchInput&) override { events += "]"; }
     void onTwoTouchMove(MultiTouchInput& input) override {
         pinched += input.towPointersDistance1DDelta();
+        spread += input.towPointersDistanceDelta();
         twisted = input.towPointersRotationDelta() * twisted;
     }
 };
@@ -57,6 +58,8 @@ TEST_F(Gestures, TwoFingersPinchAndTwist) {
 
     EXPECT_EQ(listener->events, "([])");
     EXPECT_NEAR(listener->pinched, 50, 0.01f);
+    // Each axis's span without its sign goes from 100 x 0 to 0 x 150.
+    EXPECT_CLOSE(listener->spread, Vector2(-100, 150), 0.01f);
     EXPECT_CLOSE(listener->twisted * Vector3::right, Vector3::up, 1e-4f);
 }
 

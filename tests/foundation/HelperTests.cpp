@@ -45,10 +45,20 @@ TEST_F(Helpers, TextsAndSpritesAreFoundBelowANode) {
     TextEx::autoSetText(row, "icon", "x");
     EXPECT_EQ(takeErrors("can not find text component!"), 1);
 
-    const Ref<Sprite> sprite = make<Sprite>();
+    const Ref<Sprite> sprite = make<Sprite>(), other = make<Sprite>();
     SpriteEx::autoSetSprite(row, sprite, Color::red);
     EXPECT_EQ(SpriteEx::autoGetSprite(row), sprite);
     EXPECT_EQ(row->find<Image>("icon")->color(), Color::red);
+    SpriteEx::autoSetSprite(row, "icon", other);
+    SpriteEx::autoSetSprite(row, "nowhere", sprite);
+    EXPECT_EQ(row->find<Image>("icon")->sprite(), other);
+    EXPECT_EQ(row->find<Image>("icon")->color(), Color::red);
+    EXPECT_EQ(takeErrors("can not find hierarchy=nowhere"), 1);
+
+    // Several texts at once are not told apart yet.
+    TextEx::autoSetTexts(row, {"1", "2"});
+    EXPECT_TRUE(TextEx::autoGetTexts(row).empty());
+    EXPECT_EQ(takeErrors("//todo..."), 2);
 }
 
 TEST_F(Helpers, AWorldRectangleTakesInAPivotThatLiesOutside) {
@@ -58,6 +68,24 @@ TEST_F(Helpers, AWorldRectangleTakesInAPivotThatLiesOutside) {
     TransformEx::setLocalScaleY(rt, 2);
     EXPECT_EQ(TransformEx::getWorldRect(rt), Rect(0, -90, 200, 200));
     EXPECT_EQ(rt->add<RectToCanvasPosition>()->GetScreenRect(rt)[1], Vector3(100, 110, 0));
+
+    const Ref<RectToCanvasPosition> watcher = rt->add<RectToCanvasPosition>();
+    EXPECT_TRUE(watcher->hasChanged());
+    step();
+    EXPECT_FALSE(watcher->hasChanged());
+    TransformEx::setAnchoredPositionY(rt, 20);
+    EXPECT_TRUE(watcher->hasChanged());
+    step();
+    EXPECT_FALSE(watcher->hasChanged());
+
+    // A world angle is set under a turned parent, and the other two stay.
+    const Ref<Transform> parent = SceneObject::create("parent")->transform();
+    const Ref<Transform> child = SceneObject::create("child", parent)->transform();
+    parent->setLocalEulerAngles({0, 30, 0});
+    child->setLocalEulerAngles({10, 0, 0});
+    TransformEx::setEulerAnglesY(child, 90);
+    EXPECT_CLOSE(child->eulerAngles(), Vector3(10, 90, 0), 1e-3f);
+    EXPECT_CLOSE(child->localEulerAngles(), Vector3(10, 60, 0), 1e-3f);
 }
 
 TEST_F(Helpers, GeometryAgreesWithRotationsAndWindings) {
@@ -119,6 +147,19 @@ TEST_F(Helpers, RandomPositionsStayInsideAnOffsetVolume) {
         "{center: [5, 0, 0]}}}");
     for (const Ref<Bounding>& volume : object->getAll<Bounding>())
         for (int i = 0; i < 50; ++i) EXPECT_CLOSE(volume->randomPosition(), Vector3(5, 9, 0), 0.5f);
+
+    // A collider's box is placed in the world, but neither turned nor scaled with its object.
+    object->transform()->setLocalEulerAngles({0, 45, 0});
+    object->transform()->setLocalScale(Vector3::one * 3);
+    const Ref<BoxCollider> box = object->add<BoxCollider>();
+    box->center = {5, 0, 0};
+    box->size = {2, 0, 4};
+    const Sphere shell{{1, 2, 3}, 2};
+    for (int i = 0; i < 50; ++i) {
+        const Vector3 p = BoundsEx::getRandomPoint(box);
+        EXPECT_TRUE(p.x >= 4 && p.x <= 6 && p.y == 9 && p.z >= -2 && p.z <= 2) << p;
+        EXPECT_NEAR(distance(shell.randomOnUnitSphere(), shell.center), 2, 1e-4f);
+    }
 }
 
 TEST_F(Helpers, ItemsAreLaidOutInRowsAndRings) {
@@ -133,6 +174,16 @@ TEST_F(Helpers, ItemsAreLaidOutInRowsAndRings) {
     VyAlignment::rotateAround(items, 90, {}, {0, 0, 2}, true);
     EXPECT_CLOSE(items[1]->position(), Vector3(2, 0, 0), 1e-4f);
     EXPECT_CLOSE(items[1]->forward(), Vector3::left, 1e-4f);
+
+    // Numbers rise along a row that runs towards +x, and fall along any other.
+    std::ranges::reverse(items);
+    VyAlignment::alignment(items, VyAlignment::SortType::NameToInt, {3, 0, 0});
+    EXPECT_EQ(items.back(), ten);
+    EXPECT_EQ(ten->localPosition(), Vector3(6, 0, 0));
+    VyAlignment::alignment(items, VyAlignment::SortType::NameToInt, {0, 0, 3});
+    EXPECT_EQ(items.front(), ten);
+    EXPECT_EQ(ten->localPosition(), Vector3::zero);
+    EXPECT_EQ(items.back()->localPosition(), Vector3(0, 0, 6));
 }
 
 TEST_F(Helpers, QueriesAlongASegmentCanPassRigidBodies) {
@@ -165,6 +216,59 @@ TEST_F(Helpers, QueriesAlongASegmentCanPassRigidBodies) {
     EXPECT_THAT(Graphics::debugLines(), ElementsAre(testing::Field(&Graphics::DebugLine::color, Color::red)));
 }
 
+TEST_F(Helpers, SegmentsPlanesAndSweepsAnswerLikeTheirRaysAndAreDrawnByWhatTheyMet) {
+    const Ref<SceneObject> scene = SceneData::parse(R"(
+        name: scene
+        children:
+          - {name: body, Transform: {localPosition: [0, 0, -3]}, Rigidbody: {}, children: [{name: part, BoxCollider: {}}]}
+          - {name: wall, Transform: {localPosition: [0, 0, 4]}, BoxCollider: {}})");
+    RaycastHit hit;
+    EXPECT_TRUE(PhysicsEx::raycast({}, {0, 0, 9}, hit));
+    EXPECT_EQ(hit.collider->name(), "wall");
+    EXPECT_NEAR(hit.distance, 3.5f, 0.01f);
+    EXPECT_FALSE(PhysicsEx::raycast({}, {0, 0, 3}, hit) || hit.collider);
+    // A ball of radius 0.5 meets the wall's face half a metre sooner.
+    EXPECT_TRUE(PhysicsEx::sphereCast({}, {0, 0, 9}, 0.5f, hit));
+    EXPECT_NEAR(hit.distance, 3, 0.01f);
+
+    const Ref<Rigidbody> body = scene->find<Rigidbody>("body");
+    const PhysicsEx::Hits swept = PhysicsEx::sweepTestAll(body, {}, Vector3::forward, 9);
+    ASSERT_EQ(swept.size(), 1u);
+    EXPECT_EQ(swept[0].collider->name(), "wall");
+    EXPECT_NEAR(swept[0].distance, 3, 0.01f);
+    EXPECT_EQ(body->position(), Vector3(0, 0, -3));
+
+    const Plane plane = Plane::through({0, 0, 2}, Vector3::back);
+    Vector3 point{1, 1, 1};
+    EXPECT_TRUE(PhysicsEx::raycast(plane, Ray{{1, 0, 0}, Vector3::forward}, point));
+    EXPECT_EQ(point, Vector3(1, 0, 2));
+    EXPECT_TRUE(PhysicsEx::raycast(plane, {}, {0, 0, 1}, point));
+    EXPECT_EQ(point, Vector3(0, 0, 2));
+    EXPECT_FALSE(PhysicsEx::raycast(plane, Ray{{}, Vector3::right}, point));
+    EXPECT_EQ(point, Vector3::zero);
+    point = Vector3::one;
+    EXPECT_FALSE(PhysicsEx::raycast(plane, {0, 0, 3}, {0, 0, 4}, point));
+    EXPECT_EQ(point, Vector3::zero);
+
+    Graphics::showDebugLines(true);
+    EXPECT_TRUE(PhysicsEx::raycastAndDraw({}, {0, 0, 9}, hit));
+    EXPECT_FALSE(PhysicsEx::raycastAndDraw(Ray{{}, Vector3::up}, hit, 9));
+    EXPECT_TRUE(PhysicsEx::sphereCastAndDraw({}, {0, 0, 9}, 0.5f, hit));
+    EXPECT_EQ(PhysicsEx::sphereCastAllAndDraw({0, 0, -9}, {0, 0, 9}, 0.5f).size(), 2u);
+    PhysicsEx::debugDraw(Ray{{0, 1, 0}, Vector3::right}, Color::green);
+    int inCone = 0;
+    for (const Ref<Collider>& collider : PhysicsEx::overlapConeAndDraw({}, Vector3::forward, 10, 9))
+        inCone += collider->name() == "wall";
+    EXPECT_EQ(inCone, 1);
+    EXPECT_EQ(takeErrors("todo... draw debugger line!"), 1);
+    step();
+    std::vector<Color> colors;
+    for (const Graphics::DebugLine& line : Graphics::debugLines()) colors.push_back(line.color);
+    EXPECT_THAT(colors, ElementsAre(Color::yellow, Color::white, Color::yellow, Color::red, Color::green));
+    EXPECT_EQ(Graphics::debugLines()[1].to, Vector3(0, 9, 0));
+    EXPECT_EQ(Graphics::debugLines()[4].to, Vector3(1, 1, 0));
+}
+
 TEST_F(Helpers, AnEffectIsDestroyedOnlyWhenItsParticlesAreGone) {
     const char* effect = "{name: fx, ParticleSystem: {duration: 0.5, lifetime: 1, variation: 0}}";
     const Ref<SceneObject> stopped = SceneData::parse(effect), automatic = SceneData::parse(effect);
@@ -174,6 +278,25 @@ TEST_F(Helpers, AnEffectIsDestroyedOnlyWhenItsParticlesAreGone) {
     EXPECT_TRUE(stopped && automatic && ParticleSystemEx::psAlive(stopped));
     wait(0.6f);
     EXPECT_FALSE(stopped || automatic);
+
+    // Stopping lets the particles that are out live on; only the root's own system and those below it are reached.
+    const Ref<SceneObject> root = SceneData::parse(
+        "{name: root, ParticleSystem: {playOnAwake: false, lifetime: 1, variation: 0}, children: [{name: spark, "
+        "ParticleSystem: {playOnAwake: false}}]}");
+    const Ref<SceneObject> holder = SceneObject::create("holder");
+    root->transform()->setParent(holder->transform());
+    ParticleSystemEx::psPlay(holder);
+    EXPECT_FALSE(root->get<ParticleSystem>()->isPlaying());
+    ParticleSystemEx::psPlay(root);
+    wait(0.5f);
+    EXPECT_TRUE(root->find<ParticleSystem>("spark")->isPlaying());
+    ParticleSystemEx::psStop(root);
+    const int left = root->get<ParticleSystem>()->particleCount();
+    EXPECT_GT(left, 0);
+    wait(0.3f);
+    EXPECT_EQ(root->get<ParticleSystem>()->particleCount(), left);
+    wait(2.5f);
+    EXPECT_FALSE(ParticleSystemEx::psAlive(root));
 }
 
 TEST_F(Helpers, DiagnosticsTellOfCamerasAndShaders) {
@@ -189,10 +312,21 @@ TEST_F(Helpers, DiagnosticsTellOfCamerasAndShaders) {
     EXPECT_EQ(takeInfos("pixelWidth=1280"), 1);
     PrintAllShaderNames::printShaderNames({scene->transform()});
     EXPECT_EQ(takeInfos("Searched 1 shaders : \n    lit\n"), 1);
+    PrintAllShaderNames::printAllShaderNames({scene->transform()});
+    EXPECT_EQ(takeInfos("Searched 2 shaders : \n    shader.name: lit    transform.name: ahead\n"
+                        "    shader.name: lit    transform.name: behind\n"),
+              1);
     EXPECT_EQ(ButtonAttribute::of("PrintInfo", "printAllInfo")->_areaName, "__EndArea__");
 
     EXPECT_TRUE(NodusEx::isVisibleFrom(scene->find("ahead"), Camera::main()));
     EXPECT_FALSE(NodusEx::isVisibleFrom(scene->find("behind"), Camera::main()));
+    EXPECT_TRUE(NodusEx::testPointInFrustum(Camera::main(), {0, 0, 5}));
+    EXPECT_FALSE(NodusEx::testPointInFrustum(Camera::main(), {0, 0, -5}));
+    // A point on a plane is outside it.
+    const std::array planes{Plane{Vector3::up, 0}, Plane{Vector3::right, 1}};
+    EXPECT_TRUE(NodusEx::testPointInPlanes(planes, {0, 1, 0}));
+    EXPECT_FALSE(NodusEx::testPointInPlanes(planes, {-1, 1, 0}));
+    EXPECT_FALSE(NodusEx::testPointInPlanes(planes, {0, 0, 0}));
 }
 
 }  // namespace

@@ -157,8 +157,14 @@ TEST_F(Nodus, ACloneIsCreatedUnderItsParentAndLeavesLookUpsTheMomentItIsDestroye
     EXPECT_EQ(clone->transform()->position(), Vector3(1, 5, 0));
     EXPECT_TRUE(row->active() && !clone->created());
     EXPECT_EQ(NodusEx::invoke(label, "sum", {2, 3}).get<int>(), 5);
+    EXPECT_EQ(NodusEx::_invoke(label, *NodusEx::getMethod(label, "sum"), {4, 5}).get<int>(), 9);
     clone->setActive(true);
     EXPECT_EQ(clone->createdUnder, "list");
+
+    const Ref<BoxCollider> part = clone->object()->add<BoxCollider>();
+    NodusEx::destroyImmediate(part);
+    EXPECT_FALSE(part);
+    EXPECT_TRUE(clone);
 
     NodusEx::destroyGO(clone);
     EXPECT_FALSE(list->find("row(Clone)"));
@@ -219,6 +225,21 @@ TEST_F(Nodus, SearchesGoDepthFirstThroughInactiveObjects) {
     EXPECT_EQ(NodusEx::findObjectsByName(a, "x"), (NodusEx::Transforms{deep->transform(), shallow->transform()}));
     EXPECT_EQ(NodusEx::findObjectsByLayer(a, 1u << 31), (NodusEx::Transforms{b->transform(), deep->transform()}));
     EXPECT_EQ(NodusEx::_find2(a, "rav"), b->transform());
+    EXPECT_EQ(NodusEx::findObjectByLayer(a, 1u << 31), b->transform());
+    EXPECT_FALSE(NodusEx::findObjectByLayer(shallow, 1u << 31));
+
+    deep->object()->setTag("Player");
+    a->object()->setTag("Player");
+    EXPECT_EQ(NodusEx::findObjectByTag(b, "Player"), deep->transform());
+    EXPECT_FALSE(NodusEx::findObjectByTag(shallow, "Player"));
+    EXPECT_EQ(NodusEx::findObjectsByTag(a, "Player"), (NodusEx::Transforms{a->transform(), deep->transform()}));
+    // The forms with a list add to it.
+    NodusEx::Transforms found{shallow->transform()};
+    NodusEx::findObjectsByName(b, "x", found);
+    NodusEx::findObjectsByLayer(deep, 1u << 31, found);
+    NodusEx::findObjectsByTag(a, "Player", found);
+    EXPECT_EQ(found, (NodusEx::Transforms{shallow->transform(), deep->transform(), deep->transform(), a->transform(),
+                                          deep->transform()}));
 
     shallow->setName("y");
     EXPECT_FALSE(NodusEx::_find(a, "x", 0));
@@ -235,10 +256,24 @@ TEST_F(Nodus, HidingPicksTheGentlestMeans) {
     EXPECT_TRUE(solid->active() && !collider->enabled());
     EXPECT_TRUE(panel->active() && !panel->shown);
 
+    // The children of a panel hide each in its own way.
+    const Ref<Probe> sheet = probe("sheet", panel);
+    const Ref<SceneObject> plain = SceneObject::create("plain", panel->transform());
+    NodusEx::setLayer(panel, Layer::UI);
+    UIEx::uiChildrenNodeVisible(panel, false);
+    EXPECT_TRUE(sheet->active() && !sheet->shown);
+    EXPECT_FALSE(plain->activeSelf());
+
     NodusEx::setActive(solid, "part", false);
     NodusEx::setActive(solid, "missing", true);
     EXPECT_FALSE(collider->active());
     EXPECT_EQ(takeErrors("part == null  path=missing"), 1);
+
+    // Colliders are switched below inactive objects too.
+    NodusEx::collidersEnable(solid, true);
+    EXPECT_TRUE(collider->enabled());
+    NodusEx::collidersEnable(nullptr, false);
+    EXPECT_EQ(takeErrors("self == null"), 1);
 }
 
 }  // namespace

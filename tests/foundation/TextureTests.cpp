@@ -126,6 +126,11 @@ TEST_F(Textures, PixelsSurviveTheWayInAndOutAndAMirrorInPlace) {
     TextureEx::setPixels(target.renderTexture, std::array{Color::red, Color::blue});
     TextureEx::clearDepth(target.renderTexture);
     EXPECT_EQ(TextureEx::getPixels32(target.renderTexture), (std::vector{red, blue}));
+    EXPECT_EQ(TextureEx::getPixels(target.renderTexture), (std::vector{Color::red, Color::blue}));
+    const RenderTarget green(16, 8, Color::green);
+    const Bitmap jpeg = decodeImage(TextureEx::encodeToJPG(green.renderTexture, 90));
+    EXPECT_EQ(jpeg.width, 16);
+    EXPECT_TRUE(has(jpeg, 8, 4, {0, 255, 0, 255}, 6));
 
     const Ref<Texture2D> copy = target.getTexture2D();
     GraphicsEx::mirror(copy, false);
