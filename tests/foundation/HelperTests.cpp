@@ -99,6 +99,10 @@ TEST_F(Helpers, GeometryAgreesWithRotationsAndWindings) {
     EXPECT_FALSE(Triangle::isPointIn(onEdge, a, c, b));
     EXPECT_TRUE(Triangle::isPointIn(Vector3(1, 1, 9), Vector3(a), Vector3(c), Vector3(b)));
     EXPECT_FALSE(Triangle::isPointIn(Vector3(3, 3, 0), Vector3(a), Vector3(c), Vector3(b)));
+
+    // Zero is a squared length below a thousandth.
+    EXPECT_TRUE(Vector3Ex::isZero({0.03f, 0, 0}) && !Vector3Ex::notZero({0.03f, 0, 0}));
+    EXPECT_TRUE(Vector3Ex::notZero({0.02f, 0.02f, 0.02f}));
 }
 
 TEST_F(Helpers, ArrayToolsGiveNewArrays) {
@@ -135,6 +139,9 @@ TEST_F(Helpers, ChoicesFollowTheirWeightsAndShufflesKeepEveryElement) {
     EXPECT_NEAR(counts[0], 1000, 100);
     EXPECT_EQ(counts[1], 0);
     EXPECT_EQ(RandomExt<>::weightedChoice(Ints{0, 0}), 0);
+    int heads = 0;
+    for (int i = 0; i < 4000; ++i) heads += RandomExt<int>::splitChance();
+    EXPECT_NEAR(heads, 2000, 150);
 
     Ints list{1, 2, 3, 4, 5};
     EXPECT_THAT(RandomExt<int>::shuffle(list), testing::UnorderedElementsAre(1, 2, 3, 4, 5));
@@ -147,6 +154,14 @@ TEST_F(Helpers, RandomPositionsStayInsideAnOffsetVolume) {
         "{center: [5, 0, 0]}}}");
     for (const Ref<Bounding>& volume : object->getAll<Bounding>())
         for (int i = 0; i < 50; ++i) EXPECT_CLOSE(volume->randomPosition(), Vector3(5, 9, 0), 0.5f);
+    const Ref<BoundingRadius> ball = SceneData::parse(
+                                         "{name: b, Transform: {localPosition: [1, 0, 0]}, BoundingRadius: "
+                                         "{radius: 2}}")
+                                         ->get<BoundingRadius>();
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_NEAR(distance(object->get<BoundingSphere>()->randomOnUnitSpherePosition(), {5, 9, 0}), 0.5f, 1e-4f);
+        EXPECT_NEAR(distance(ball->randomOnUnitSpherePosition(), {1, 0, 0}), 2, 1e-4f);
+    }
 
     // A collider's box is placed in the world, but neither turned nor scaled with its object.
     object->transform()->setLocalEulerAngles({0, 45, 0});

@@ -79,6 +79,8 @@ TEST_F(Singletons, ADuplicateLosesItsComponentAndTheFirstStaysUntilItIsDestroyed
     EXPECT_TRUE(other && !second);
     EXPECT_EQ(Manager::singleton(), first);
 
+    EXPECT_TRUE(first->isThis() && !first->notThis());
+
     first->destroyNow();
     const Ref<Manager> third = other->add<Manager>();
     EXPECT_EQ(Manager::singleton(), third);
@@ -225,6 +227,7 @@ TEST_F(Nodus, SearchesGoDepthFirstThroughInactiveObjects) {
     EXPECT_EQ(NodusEx::findObjectsByName(a, "x"), (NodusEx::Transforms{deep->transform(), shallow->transform()}));
     EXPECT_EQ(NodusEx::findObjectsByLayer(a, 1u << 31), (NodusEx::Transforms{b->transform(), deep->transform()}));
     EXPECT_EQ(NodusEx::_find2(a, "rav"), b->transform());
+    EXPECT_EQ(NodusEx::hierarchyStr(deep), "a/bravo/x");
     EXPECT_EQ(NodusEx::findObjectByLayer(a, 1u << 31), b->transform());
     EXPECT_FALSE(NodusEx::findObjectByLayer(shallow, 1u << 31));
 
