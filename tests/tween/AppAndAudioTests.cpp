@@ -52,6 +52,13 @@ TEST_F(AppAndAudio, SlowMotionWaitsAndThenEasesBackInRealTime) {
     wait(0.6f);
     EXPECT_FLOAT_EQ(Time::scale(), 1);
     EXPECT_FLOAT_EQ(Time::fixedStep(), 0.02f);
+
+    // A curve of its own eases it too, here a straight one.
+    VyAppTweens::playTimeFx(*app, 1, 0, Curve{{{0, 0, 1, 1}, {1, 1, 1, 1}}});
+    wait(0.5f);
+    EXPECT_NEAR(Time::scale(), 0.5f, 0.03f);
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
 }
 
 TEST_F(AppAndAudio, QuittingDropsTemporaryTweensOrAllOfThem) {

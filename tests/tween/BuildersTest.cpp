@@ -11,6 +11,7 @@
 #include "tween/builders/MaterialTweenProxy.h"
 #include "tween/builders/MaterialsProxy.h"
 #include "tween/properties/DynamicProperties.h"
+#include "tween/properties/FixedProperties.h"
 
 namespace mavu {
 namespace {
@@ -61,6 +62,14 @@ TEST_F(Builders, FixedEndsAddUpWithOtherChangesAndElseLandExactly) {
     const Tween bouncy = Tween(values, 1).equation().outElastic().obj("number").fromTo(0.7f, 0.1f);
     for (int i = 1; i <= 97; ++i) runTo(bouncy, float(i) / 97);
     EXPECT_EQ(values->number, 0.1f);
+
+    // A start that is not written when the tween starts: half-way from 1 to 4 the value has gone on by 1.5.
+    values->number = 4;
+    auto late = std::make_unique<TweenFloatProperty>(values, "number");
+    late->From2(1);
+    EXPECT_EQ(late->toValue(), 4);
+    runTo(Tween(values, 1).addProperty(std::move(late)), 0.5f);
+    EXPECT_EQ(values->number, 5.5f);
 }
 
 TEST_F(Builders, EachKindHasItsOwnRule) {
@@ -98,6 +107,7 @@ TEST_F(Builders, VelocitiesSetTimeAndDelay) {
         {[&](auto b) { return b.moveBy(0.5f, goal, 0.2f); }, 10, goal},
         {[&](auto b) { return b.move(2, 3, Vector3::up, 0.2f); }, 3, {0, 6, 0}},
         {[&](auto b) { return b.z().moveTo(2, -4, 0.2f); }, 2, {0, 0, -4}},
+        {[&](auto b) { return b.y().move(2, 3, -1, 0.2f); }, 3, {0, -6, 0}},
         {[&](auto b) { return b.moveTo(0, goal, 0.2f); }, 0, goal},
     };
     for (auto& c : cases) {
@@ -109,6 +119,20 @@ TEST_F(Builders, VelocitiesSetTimeAndDelay) {
         EXPECT_EQ(mover->localPosition(), c.end);
     }
     EXPECT_EQ(takeErrors("velocity <= 0"), 1);
+
+    // A turn at 90 degrees a second, and a channel of a value or a rectangle moved on for a time.
+    const Tween turn = Tween(t, 9, 1).transform().localRotation().moveTo(90, Quaternion::euler(0, 180, 0), 0.2f);
+    const Tween count = Tween(values, 9, 1).obj("number").moveTo1(2, 3, 0.2f);
+    const Ref<RectTransform> panel = SceneObject::create<RectTransform>()->get<RectTransform>();
+    const Tween slide = Tween(panel, 9, 1).rectTransform().anchoredPosition().x().moveTo2(10, 2, 0.2f);
+    EXPECT_EQ(Vector3(turn->time, count->time, slide->time), Vector3(2, 3, 2));
+    for (const Tween& tween : {turn, count, slide}) {
+        EXPECT_EQ(tween->currentTime, -0.2f);
+        runTo(tween.Delay(0), 100);
+    }
+    EXPECT_CLOSE(t->forward(), Vector3::back, 1e-4f);
+    EXPECT_EQ(values->number, 6);
+    EXPECT_EQ(panel->anchoredPosition(), Vector2(20, 0));
 }
 
 TEST_F(Builders, LiveEndsAreFollowedUntilTheirSourceDies) {
@@ -181,6 +205,19 @@ TEST_F(Builders, MaterialsAreChosenByOwnerAndName) {
     runTo(Tween(MaterialsProxy::materialsProxy(t)->_Color(), 1).obj("b").to(0.5f), 1);
     EXPECT_EQ(red->material()->color(), Color(1, 0, 0.5f, 0.5f));
     EXPECT_EQ(blue->material()->color(), Color(1, 1, 0.5f));
+
+    // By a list, by the names of objects, or every one below the target: own copies, or the shared ones.
+    const Ref<Material> loose = Material::create("lit");
+    Tween more =
+        Tween(t, 1).Materials(std::make_shared<Tween::MaterialList>(Tween::MaterialList{loose}))._HighFlash().to(1);
+    more.SharedMaterials(Tween::Names{"cube1"}).FloatProperty("_Gloss").to(1).materials()._OutLine().to(2);
+    runTo(more, 0.5f);
+    EXPECT_EQ(loose->getFloat("_highFlash"), 0.5f);
+    // The renderer's copy, made above, has become the material that it shares.
+    EXPECT_EQ(Vector2(shared->getFloat("_Gloss"), blue->sharedMaterial()->getFloat("_Gloss")), Vector2(0, 0.5f));
+    EXPECT_EQ(Vector2(red->material()->getFloat("_useOutLine"), blue->material()->getFloat("_useOutLine")),
+              Vector2(1, 1));
+    EXPECT_EQ(hidden->sharedMaterial()->getFloat("_useOutLine"), 0);
 }
 
 TEST_F(Builders, MaterialsAreChosenByShaderAndEverySlotCanBeMoved) {
@@ -191,7 +228,7 @@ TEST_F(Builders, MaterialsAreChosenByShaderAndEverySlotCanBeMoved) {
     Tween tween = Tween(t, 1).SharedMaterialsByShader(Tween::Names{"lit"})._Cutoff().fromTo(0, 1);
     tween.Material(material).MatPropertyVector4("_Wind").to(Vector4(2, 4, 6, 8));
     tween.Material(material).MatPropertyTextureScale("_Detail").fromTo(Vector2(1, 1), Vector2(3, 5));
-    tween.SharedMaterial(lit)._Color().g().by(1);
+    tween.SharedMaterial(lit)._Color().g().by(1).Material(material).EmissionColor().to(Color::blue);
     auto alpha =
         std::make_unique<TweenDynamicMaterialColorFloatProperty2>(material, MaterialTweenProxy::_ColorId(), "a");
     alpha->DynamicTo([] { return 0.5f; });
@@ -201,6 +238,26 @@ TEST_F(Builders, MaterialsAreChosenByShaderAndEverySlotCanBeMoved) {
     EXPECT_EQ(material->getVector("_Wind"), Vector4(1, 2, 3, 4));
     EXPECT_EQ(material->getTextureScale("_Detail"), Vector2(2, 3));
     EXPECT_EQ(material->color(), Color(1, 0.5f, 0, 0.25f));
+    EXPECT_EQ(material->getColor("_EmissionColor"), Color(0, 0, 0.5f, 1));
+
+    // Own copies are made from the shared ones as they are now, and leave those alone.
+    const Ref<Material> unlitShared = unlit->sharedMaterial();
+    Tween own = Tween(t, 1).MaterialsByShader(Tween::Names{"unlit"})._Cutoff().to(1);
+    own.MaterialsByShader(lit->transform(), Tween::Names{"lit", "unlit"})._Cutoff().to(2);
+    runTo(own, 0.5f);
+    EXPECT_EQ(Vector2(unlit->material()->getFloat("_Cutoff"), unlitShared->getFloat("_Cutoff")), Vector2(0.5f, 0));
+    EXPECT_EQ(Vector2(lit->material()->getFloat("_Cutoff"), material->getFloat("_Cutoff")), Vector2(1.25f, 0.5f));
+
+    // A spherical move takes the time that its speed gives it.
+    t->setLocalPosition({2, 0, 0});
+    auto arc = std::make_unique<TweenVector3SlerpProperty>(t, "localPosition");
+    arc->To({0, 2, 0});
+    const Tween swing(t, 9);
+    EXPECT_EQ(TweenVector3SlerpProperty::AddToTween(std::move(arc), swing, 1).toValue(), Vector3(0, 2, 0));
+    EXPECT_GT(swing->time, 2);
+    EXPECT_LT(swing->time, 9);
+    runTo(swing, swing->time);
+    EXPECT_CLOSE(t->localPosition(), Vector3(0, 2, 0), 1e-4f);
 }
 
 // The builders name properties by text, so only running them shows that the components offer those names.
@@ -240,6 +297,16 @@ TEST_F(Builders, ReachTheEnginesComponents) {
     EXPECT_EQ(text->text(), "2");
     runTo(Tween(text, 1).text().format("F2").floatValueTo(3), 0.5f);
     EXPECT_EQ(text->text(), "2.50");
+    runTo(Tween(t, 1).Text(text).floatValueFromTo(1, 2), 0.5f);
+    EXPECT_EQ(text->text(), "1.5");
+    text->setText("2");
+    runTo(Tween(t, 1).Text(text).intValueTo(6), 0.5f);
+    EXPECT_EQ(text->text(), "4");
+
+    const Ref<AudioSource> source = t->add<AudioSource>();
+    t->object()->setTag("MainCamera");
+    runTo(Tween(image, 1).Audio(t).volume().to(0).CameraMain().far().to(1100), 0.5f);
+    EXPECT_EQ(Vector2(source->volume, camera->farClipPlane()), Vector2(0.5f, 825));
 }
 
 }  // namespace

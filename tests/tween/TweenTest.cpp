@@ -1,6 +1,7 @@
 #include "foundation/VyApp.h"
 #include "support/WorldTest.h"
 #include "tween/TweenComponents.h"
+#include "tween/Tweener.h"
 #include "tween/Tweens.h"
 
 namespace mavu {
@@ -77,6 +78,61 @@ TEST_F(Tweens, OneIdHoldsOneTween) {
     quarters(4);
     EXPECT_EQ(notes, "2");
     EXPECT_TRUE(first.isPlaying());
+}
+
+TEST_F(Tweens, ItsIdPlaceInTheRunAndPropertiesMayChangeOnceItIsMade) {
+    const Ref<Dial> other = newDial();
+    Tween(dial, 1).obj("value").to(8).play();
+    // Under another id it plays beside the first. Begun half-way, it skips its start and so writes no start value:
+    // the dial moves by the change from 2 to 5, and gets the start value only at the end.
+    const Tween second =
+        Tween(dial, 1).Id(other).Obj(other, "value").fromTo(2, 6).CurrentTime(0.5f).SetStartValueOnComplete().play();
+    EXPECT_EQ(second.propertyCount(), 1);
+    quarters();
+    EXPECT_EQ(Vector2(dial->value, other->value), Vector2(2, 3));
+    second.pause();
+    EXPECT_TRUE(second.isPausing());
+    second.resume();
+    quarters();
+    EXPECT_TRUE(second.isFinished());
+    EXPECT_EQ(other->value, 2);
+
+    const Tween emptied = Tween(other, 1).obj("value").to(9).obj("value").by(1).removeAllPropertys().play();
+    EXPECT_EQ(emptied.propertyCount(), 0);
+    quarters(5);
+    EXPECT_EQ(other->value, 2);
+
+    other->object()->setActive(false);
+    Tween(other, 1)._testTarget();
+    EXPECT_EQ(takeErrors("targetGO.activeInHierarchy == false"), 1);
+}
+
+TEST_F(Tweens, ShortFormsPlayAtOnceAndADriverGivesTheTweenOfAnId) {
+    const Tween first = Tween::newPlay(dial, 1).OnComplete(note("1"));
+    const Tween second = Tween::newPlayAndReplace(dial, 0.5f, 0.25f).OnComplete(note("2"));
+    quarters(3);
+    EXPECT_TRUE(second.isFinished());
+    quarters(2);
+    EXPECT_FALSE(first.isFinished() && !first.isForceFinished());
+    EXPECT_EQ(notes, "2");
+
+    Tweener tweener;
+    const Tween held = Tween(dial, 1).play(&tweener);
+    EXPECT_EQ(tweener.getTween(dial), held);
+    EXPECT_FALSE(tweener.getTween(newDial()));
+    tweener.printTweens();
+    EXPECT_EQ(takeInfos("target=dial (Dial)"), 1);
+}
+
+TEST_F(Tweens, SettingsFromSceneDataAddUp) {
+    const auto sound = fromJson<Tween::InfoC>(R"({"time":2,"count":3,"playAudioOnStart":true})");
+    const auto sparks = fromJson<Tween::InfoD>(R"({"delay":0.5,"pingPong":true,"playParticlesOnComplete":true})");
+    EXPECT_TRUE(sound.playAudioOnStart && !sound.playAudioOnComplete);
+    EXPECT_TRUE(sparks.playParticlesOnComplete && !sparks.playParticlesOnStart);
+    const Tween a(dial, sound), b(dial, sparks);
+    EXPECT_EQ(Vector2(a->time, float(a->count)), Vector2(2, 3));
+    EXPECT_TRUE(b->pingPong);
+    EXPECT_EQ(b->currentTime, -0.5f);
 }
 
 TEST_F(Tweens, FinishingAndDyingCompleteButRemovingDoesNot) {
@@ -164,6 +220,13 @@ TEST_F(Tweens, AComponentPlaysItsRunsWithIntervalsAndThenNothing) {
     mover->send("onTweenPlay", "");
     step(2);
     EXPECT_EQ(x(), 4);
+
+    // It also runs another tween as a routine.
+    const Ref<Dial> other = newDial();
+    const Routine run = mover->startRoutine(mover->playTween(Tween(other, 0.5f).obj("value").to(4)));
+    quarters(4);
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(other->value, 4);
 }
 
 }  // namespace
