@@ -21,6 +21,9 @@ struct Values {
     double precise = 0;
     Vector2 direction{1, 0};
     Rect area;
+    Vector4 wind;
+    Quaternion turn;
+    Color tint = Color::clear;
 
     static void describe(Class<Values>& c) {
         c.field("number", &Values::number);
@@ -28,6 +31,9 @@ struct Values {
         c.field("precise", &Values::precise);
         c.field("direction", &Values::direction);
         c.field("area", &Values::area);
+        c.field("wind", &Values::wind);
+        c.field("turn", &Values::turn);
+        c.field("tint", &Values::tint);
     }
 };
 
@@ -160,6 +166,47 @@ TEST_F(Builders, LiveEndsAreFollowedUntilTheirSourceDies) {
     TweenDynamicTransformFloatProperty channel(follower, "positionx"), source(t, "positionx");
     channel.DynamicTo(TweenObject::borrowed(&source)).onLerp(0.5f);
     EXPECT_EQ(follower->position().x, 1);
+}
+
+TEST_F(Builders, LiveEndsOfEveryKindComeFromAnotherObjectOrAFunction) {
+    const auto goal = std::make_shared<Values>();
+    goal->precise = 8;
+    goal->direction = {4, 2};
+    goal->area = {2, 4, 6, 8};
+    goal->wind = {2, 4, 6, 8};
+    goal->turn = Quaternion::euler(0, 90, 0);
+    goal->tint = Color::white;
+    const auto bySource = std::make_shared<Values>(), byFunction = std::make_shared<Values>();
+    bySource->direction = byFunction->direction = Vector2::zero;
+    const auto slerped = std::make_shared<Values>(), slerpedByFunction = std::make_shared<Values>();
+
+    const Tween sources(bySource, 1), functions(byFunction, 1);
+    sources.obj("precise").toDouble(goal);
+    sources.obj("direction").toVector2(goal);
+    sources.obj("area").toRect(goal);
+    sources.obj("wind").toVector4(goal);
+    sources.obj("turn").toQuaternion(goal);
+    sources.obj("tint").toColor(goal);
+    functions.obj("precise").to([&] { return goal->precise; });
+    functions.obj("direction").to([&] { return goal->direction; });
+    functions.obj("area").to([&] { return goal->area; });
+    functions.obj("wind").to([&] { return goal->wind; });
+    functions.obj("turn").to([&] { return goal->turn; });
+    functions.obj("tint").to([&] { return goal->tint; });
+    for (const Tween& tween : {sources, functions, Tween(slerped, 1).obj("turn").toQuaternion_bySlerp(goal),
+                               Tween(slerpedByFunction, 1).obj("turn").to_bySlerp([&] { return goal->turn; })})
+        runTo(tween, 0.5f);
+
+    for (const auto& half : {bySource, byFunction}) {
+        EXPECT_EQ(half->precise, 4);
+        EXPECT_EQ(half->direction, Vector2(2, 1));
+        EXPECT_EQ(half->area, Rect(1, 2, 3, 4));
+        EXPECT_EQ(half->wind, Vector4(1, 2, 3, 4));
+        EXPECT_EQ(half->tint, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    }
+    // Half of a quarter turn, whether the way is straight or round.
+    for (const auto& half : {bySource, byFunction, slerped, slerpedByFunction})
+        EXPECT_CLOSE(half->turn * Vector3::forward, Vector3(0.7071f, 0, 0.7071f), 1e-4f);
 }
 
 TEST_F(Builders, MistakesAreLoggedOnceAndMoveNothing) {
