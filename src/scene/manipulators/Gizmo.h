@@ -48,6 +48,20 @@ protected:
     /// How far an axis drag has just gone, times `scale`: positive in the direction in which it began.
     float axisAmount(const PointerEvent& event);
 
+    /// `snapshot` and `clear` for a gizmo that changes one local value of the item's node, and then follows it.
+    template <class V>
+    std::function<void()> snapshotOf(Ref<Transform> node, V (Transform::*get)() const, void (Transform::*set)(V)) {
+        return [self = Ref(this), node, set, value = (*node.*get)()] {
+            if (node) (*node.*set)(value);
+            self->followSelection();
+        };
+    }
+    template <class V>
+    void clearOf(Transform& node, void (Transform::*set)(V)) {
+        (node.*set)(V{});
+        followSelection();
+    }
+
 private:
     Routine showE();
     /// An arrow that points at the camera would take the presses that are meant for the middle.

@@ -30,16 +30,10 @@ void QmPositionCtrl::onDragXYZ(PointerEvent& event) {
 }
 
 std::function<void()> QmPositionCtrl::snapshot(Ref<QmBaseObject> item) {
-    return [self = Ref(this), node = item->transform(), position = item->transform()->localPosition()] {
-        if (node) node->setLocalPosition(position);
-        self->followSelection();
-    };
+    return snapshotOf(item->transform(), &Transform::localPosition, &Transform::setLocalPosition);
 }
 
-void QmPositionCtrl::clear(QmBaseObject& item) {
-    item.transform()->setLocalPosition({});
-    followSelection();
-}
+void QmPositionCtrl::clear(QmBaseObject& item) { clearOf(*item.transform(), &Transform::setLocalPosition); }
 
 void __QmPositionCtrl::onDrag(PointerEvent& event) {
     if (name() == "xyz")

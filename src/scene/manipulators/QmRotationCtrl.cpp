@@ -36,16 +36,10 @@ void QmRotationCtrl::onDragXYZ(PointerEvent& event) {
 void QmRotationCtrl::onDragXYZ2(PointerEvent& event) { turn(rollBy(event.delta * scale)); }
 
 std::function<void()> QmRotationCtrl::snapshot(Ref<QmBaseObject> item) {
-    return [self = Ref(this), node = item->transform(), rotation = item->transform()->localRotation()] {
-        if (node) node->setLocalRotation(rotation);
-        self->followSelection();
-    };
+    return snapshotOf(item->transform(), &Transform::localRotation, &Transform::setLocalRotation);
 }
 
-void QmRotationCtrl::clear(QmBaseObject& item) {
-    item.transform()->setLocalRotation({});
-    followSelection();
-}
+void QmRotationCtrl::clear(QmBaseObject& item) { clearOf(*item.transform(), &Transform::setLocalRotation); }
 
 void QmRotationCtrl::describe(Class<QmRotationCtrl>& c) {
     c.base<TSingleton>();
