@@ -80,9 +80,10 @@ TEST_F(Builders, FixedEndsAddUpWithOtherChangesAndElseLandExactly) {
 
 TEST_F(Builders, EachKindHasItsOwnRule) {
     Tween tween = Tween(values, 1).obj("direction").vTo(Vector2(0, 1)).obj("area").by(Rect(2, 4, 6, 8));
-    tween.equation().inQuad().obj("precise").from(8.0);
+    tween.equation().inQuad().obj("precise").from(8.0).equation().linear().obj("wind").to(Vector4(2, 4, 6, 8));
     values->area = {9, 9, 9, 9};
     runTo(tween, 0.5f);
+    EXPECT_EQ(values->wind, Vector4(1, 2, 3, 4));
     EXPECT_CLOSE(values->direction, Vector2(0.7071f, 0.7071f), 1e-4);
     EXPECT_EQ(values->area, Rect(1, 2, 3, 4));
     EXPECT_EQ(values->precise, 6);
@@ -170,6 +171,7 @@ TEST_F(Builders, LiveEndsAreFollowedUntilTheirSourceDies) {
 
 TEST_F(Builders, LiveEndsOfEveryKindComeFromAnotherObjectOrAFunction) {
     const auto goal = std::make_shared<Values>();
+    goal->number = 6;
     goal->precise = 8;
     goal->direction = {4, 2};
     goal->area = {2, 4, 6, 8};
@@ -187,6 +189,7 @@ TEST_F(Builders, LiveEndsOfEveryKindComeFromAnotherObjectOrAFunction) {
     sources.obj("wind").toVector4(goal);
     sources.obj("turn").toQuaternion(goal);
     sources.obj("tint").toColor(goal);
+    functions.obj("number").to([&] { return goal->number; });
     functions.obj("precise").to([&] { return goal->precise; });
     functions.obj("direction").to([&] { return goal->direction; });
     functions.obj("area").to([&] { return goal->area; });
@@ -197,6 +200,7 @@ TEST_F(Builders, LiveEndsOfEveryKindComeFromAnotherObjectOrAFunction) {
                                Tween(slerpedByFunction, 1).obj("turn").to_bySlerp([&] { return goal->turn; })})
         runTo(tween, 0.5f);
 
+    EXPECT_EQ(byFunction->number, 3);
     for (const auto& half : {bySource, byFunction}) {
         EXPECT_EQ(half->precise, 4);
         EXPECT_EQ(half->direction, Vector2(2, 1));
