@@ -42,15 +42,15 @@ void Component::release() {
     if (owner) std::erase(owner->parts, this);
 }
 
-StartedRoutine Component::startRoutine(Routine routine) { return RoutineAccess::start(*this, std::move(routine), {}); }
+StartedRoutine Component::startRoutine(Routine routine) { return RoutineAccess::start(*this, std::move(routine)); }
 
 StartedRoutine Component::startRoutineNamed(std::string_view name, const Value& argument) {
     auto result = instance().call(name, {&argument, argument.empty() ? 0u : 1u});
     if (failedIf(!result, "no routine named ", name, "  this=", this)) return {};
-    return RoutineAccess::start(*this, result->valueOr(Routine()), name);
+    return RoutineAccess::start(*this, result->valueOr(Routine()));
 }
 
-void Component::stopAllRoutines() { RoutineAccess::stop(*this, {}); }
+void Component::stopAllRoutines() { RoutineAccess::stop(*this); }
 
 void Component::describe(Class<Component>& c) { c.field("enabled", &Component::enabled, &Component::setEnabled); }
 

@@ -34,9 +34,9 @@ inline Global<WorldState> worldState;
 }  // namespace detail
 
 struct RoutineAccess {
-    static StartedRoutine start(Component& host, Routine routine, std::string_view name);
-    /// An empty name stands for all.
-    static void stop(Component& host, std::string_view name);
+    static StartedRoutine start(Component& host, Routine routine);
+    /// All of the host's.
+    static void stop(Component& host);
     static void resumeAll(bool atEndOfFrame);
     static void stopEverything();
 };

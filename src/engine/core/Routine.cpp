@@ -65,7 +65,6 @@ struct detail::RoutineState : std::enable_shared_from_this<RoutineState> {
     Value value;
     std::vector<std::shared_ptr<void>> closures;
     Ref<Component> host;
-    std::string name;
     bool hosted = false, executing = false, stopped = false, failed = false;
 
 private:
@@ -176,7 +175,7 @@ Routine::promise_type::Pause Routine::promise_type::yield_value(AtOnce value) {
     return {true};
 }
 
-StartedRoutine RoutineAccess::start(Component& host, Routine routine, std::string_view name) {
+StartedRoutine RoutineAccess::start(Component& host, Routine routine) {
     if (!routine || routine.state->hosted) return {routine};
     if (failedIf(!host.active(), "cannot start a routine on the inactive ", &host)) {
         routine.stop();
@@ -185,19 +184,17 @@ StartedRoutine RoutineAccess::start(Component& host, Routine routine, std::strin
     RoutineState& state = *routine.state;
     state.hosted = host.hasRoutines = true;
     state.host = &host;
-    state.name = name;
     hostedRoutines->push_back(routine.state);
     state.advance(Turn::Frame);
     return {routine};
 }
 
-void RoutineAccess::stop(Component& host, std::string_view name) {
-    if (!host.hasRoutines) return;
-    if (name.empty()) host.hasRoutines = false;
+void RoutineAccess::stop(Component& host) {
+    if (!std::exchange(host.hasRoutines, false)) return;
     // Routines that the unwinding starts come after `count` and live.
     for (size_t i = 0, count = hostedRoutines->size(); i < count; ++i) {
         auto state = (*hostedRoutines)[i];
-        if (state->host == &host && (name.empty() || state->name == name)) state->stop();
+        if (state->host == &host) state->stop();
     }
 }
 

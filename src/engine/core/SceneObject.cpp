@@ -126,7 +126,7 @@ bool SceneObject::deliver(std::string_view message, const Value& argument, bool 
         guarded(
             [&] {
                 if (auto routine = handler->call(part->instance().object, arguments).get<Routine>(); routine && part)
-                    RoutineAccess::start(*part, *routine, message);
+                    RoutineAccess::start(*part, *routine);
             },
             part.get());
     }
