@@ -9,7 +9,7 @@ namespace {
 /// Sums up what it is told, and writes begins and ends down as brackets: ( ) for one pointer, [ ] for two.
 struct Listener : Component, MultiTouchInput::IHandler {
     std::string events;
-    Vector2 moved, spread;
+    Vector2 moved, spread, panned;
     float pinched = 0;
     Quaternion twisted;
 
@@ -19,6 +19,7 @@ struct Listener : Component, MultiTouchInput::IHandler {
     void onTwoTouchBegin(MultiTouchInput&) override { events += "["; }
     void onTwoTouchEnd(MultiTouchInput&) override { events += "]"; }
     void onTwoTouchMove(MultiTouchInput& input) override {
+        panned += input.towPointersDelta();
         pinched += input.towPointersDistance1DDelta();
         spread += input.towPointersDistanceDelta();
         twisted = input.towPointersRotationDelta() * twisted;
@@ -61,6 +62,25 @@ TEST_F(Gestures, TwoFingersPinchAndTwist) {
     // Each axis's span without its sign goes from 100 x 0 to 0 x 150.
     EXPECT_CLOSE(listener->spread, Vector2(-100, 150), 0.01f);
     EXPECT_CLOSE(listener->twisted * Vector3::right, Vector3::up, 1e-4f);
+}
+
+TEST_F(Gestures, TwoFingersDraggedTogetherPanAsFarAsTheyMove) {
+    user.touch(0, TouchPhase::Began, space);
+    user.touch(1, TouchPhase::Began, space + Vector2(100, 0));
+    for (int frame = 1; frame <= 5; ++frame) {
+        InputFeed::touch(0, TouchPhase::Moved, space + Vector2(0, 10) * frame);
+        InputFeed::touch(1, TouchPhase::Moved, space + Vector2(100, 10 * frame));
+        step();
+    }
+    EXPECT_CLOSE(listener->panned, Vector2(0, 50), 0.01f);
+    EXPECT_NEAR(listener->pinched, 0, 0.01f);
+    // A frame in which only the second finger moves pans by half its move.
+    user.touch(1, TouchPhase::Moved, space + Vector2(100, 70));
+    EXPECT_CLOSE(listener->panned, Vector2(0, 60), 0.01f);
+
+    user.touch(1, TouchPhase::Ended, space + Vector2(100, 70));
+    user.touch(0, TouchPhase::Ended, space + Vector2(0, 50));
+    EXPECT_EQ(listener->events, "([])");
 }
 
 TEST_F(Gestures, TheWheelIsAPinchWithoutAFirstFingerButNotOverTheUi) {

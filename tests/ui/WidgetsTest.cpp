@@ -22,17 +22,22 @@ using Corners = Polygon::Corners;
 
 struct GestureTrace : Component {
     std::string trace;
+    Vector2 panned;
 
     template <char Letter>
     void note() {
         if (!trace.ends_with(Letter)) trace += Letter;
+    }
+    void pan(Ref<UIMultiTouchInput> input) {
+        note<'2'>();
+        panned += input->towPointersDelta();
     }
     static void describe(Class<GestureTrace>& c) {
         c.handler("onOneTouchBegin", &GestureTrace::note<'('>);
         c.handler("onOneTouchMove", &GestureTrace::note<'1'>);
         c.handler("onOneTouchEnd", &GestureTrace::note<')'>);
         c.handler("onTwoTouchBegin", &GestureTrace::note<'['>);
-        c.handler("onTwoTouchMove", &GestureTrace::note<'2'>);
+        c.handler("onTwoTouchMove", &GestureTrace::pan);
         c.handler("onTwoTouchEnd", &GestureTrace::note<']'>);
         c.handler("onOneTouchClick", &GestureTrace::note<'.'>);
         c.handler("onViewLoadComplete", &GestureTrace::note<'v'>);
@@ -260,6 +265,24 @@ TEST_F(ToolkitWidgets, GesturesComeInOrderFromFingersAndFromTheWheel) {
     user.touch(0, TouchPhase::Ended, {120, 100});
     EXPECT_EQ(took(), "(1.");
     EXPECT_EQ(takeErrors("pointers.Count=0"), 1);
+}
+
+TEST_F(ToolkitWidgets, TwoFingersDraggedTogetherPanAsFarAsTheyMove) {
+    Ref<RectTransform> area = place("{use: gestureArea, handler: ., GestureTrace: }");
+    Ref<GestureTrace> trace = area->get<GestureTrace>();
+    const Vector2 a{100, 100}, b{400, 100};
+    user.touch(0, TouchPhase::Began, a);
+    user.touch(1, TouchPhase::Began, b);
+    for (int frame = 1; frame <= 5; ++frame) {
+        InputFeed::touch(0, TouchPhase::Moved, a + Vector2(0, 20) * frame);
+        InputFeed::touch(1, TouchPhase::Moved, b + Vector2(0, 20) * frame);
+        wait(1);
+    }
+    EXPECT_EQ(trace->trace, "(1[2");
+    // Both fingers move by 20 a frame, and the view with them.
+    EXPECT_CLOSE(trace->panned, Vector2(0, 100), 0.01f);
+    user.touch(0, TouchPhase::Ended, a + Vector2(0, 100));
+    user.touch(1, TouchPhase::Ended, b + Vector2(0, 100));
 }
 
 TEST_F(ToolkitWidgets, ASlantedBarCutsItsTextureOff) {

@@ -87,14 +87,21 @@ void MultiTouchInput::onFrame() {
 
 void MultiTouchInput::readTouches() {
     endDeskGesture();
+    // Moves are told once all of this frame's fingers stand where they are, so that a listener summing the deltas
+    // counts each finger's move once; a begin or an end in between is told in its place.
+    bool moved = false;
     for (const Touch& touch : Input::touches()) {
+        if (touch.phase != TouchPhase::Began && !touch.ended()) {
+            moved |= follow(pointerOf(touch));
+            continue;
+        }
+        if (std::exchange(moved, false)) tellMove();
         if (touch.phase == TouchPhase::Began)
             begin(pointerOf(touch));
-        else if (touch.ended())
-            end(pointerOf(touch));
         else
-            move(pointerOf(touch));
+            end(pointerOf(touch));
     }
+    if (moved) tellMove();
 }
 
 void MultiTouchInput::readMouse() {
@@ -119,8 +126,9 @@ void MultiTouchInput::readDeskGesture() {
         _isDeskGesture = true;
         beginTwo();
     } else if (_isDeskGesture) {
-        move(pointerOf(gesture->a));
-        move(pointerOf(gesture->b));
+        follow(pointerOf(gesture->a));
+        follow(pointerOf(gesture->b));
+        tellMove();
     }
 }
 
@@ -149,8 +157,16 @@ void MultiTouchInput::beginTwo() {
 }
 
 void MultiTouchInput::move(Pointer pointer) {
+    if (follow(pointer)) tellMove();
+}
+
+bool MultiTouchInput::follow(Pointer pointer) {
     if (const auto held = std::ranges::find(pointers, pointer.id, &Pointer::id); held != pointers.end())
         *held = pointer;
+    return !pointers.empty();
+}
+
+void MultiTouchInput::tellMove() {
     if (touchCount() == 1)
         notify(&IHandler::onOneTouchMove);
     else if (touchCount() == 2)

@@ -9,7 +9,8 @@ class Camera;
 
 /// Turns the touches, or else the mouse buttons, that begin on nothing into one- and two-pointer gestures.
 ///
-/// The callbacks go by the number of pointers held, not by which one moved: two fingers raise two moves a frame.
+/// The callbacks go by the number of pointers held, not by which one moved: two fingers raise one move a frame, told
+/// when both have moved.
 /// The desk's stand-in for two fingers (wheel, Control with a drag) raises only the two-pointer callbacks.
 class MultiTouchInput : public Component {
 public:
@@ -89,6 +90,9 @@ private:
     void begin(Pointer pointer);
     void beginTwo();
     void move(Pointer pointer);
+    /// Takes a held pointer's new place without telling; false when none is held, and the move is dropped.
+    bool follow(Pointer pointer);
+    void tellMove();
     void end(Pointer pointer);
     void notify(Callback callback);
     /// Forgets every pointer without a callback.

@@ -16,6 +16,7 @@ void UIMultiTouchInput::onDisable() {
     if (auto ui = UIManager::singleton()) ui->onCurPanelChanged.remove(this, &UIMultiTouchInput::clearPoints);
     // Switched off by itself it hears no end of drag, and would count that pointer for ever.
     if (!enabled() || inDeskGesture()) clearPoints();
+    moveWaits = false;
 }
 
 const PointerEvent& UIMultiTouchInput::pointer(size_t index) const {
@@ -55,7 +56,12 @@ void UIMultiTouchInput::tell(const char* callback, const char* forOne, const cha
     handler->send(count == 1 ? forOne : forTwo, this, Receiver::Required);
 }
 
+void UIMultiTouchInput::tellWaitingMove() {
+    if (std::exchange(moveWaits, false)) tell("OnDrag", "onOneTouchMove", "onTwoTouchMove");
+}
+
 void UIMultiTouchInput::begin(const PointerEvent& event) {
+    tellWaitingMove();
     pointers.push_back(&event);
     if (touchCount() == 2) {
         towPointersDistance1DLast = towPointersDistance1D();
@@ -70,9 +76,17 @@ void UIMultiTouchInput::onBeginDrag(PointerEvent& event) {
     begin(event);
 }
 
-void UIMultiTouchInput::onDrag(PointerEvent&) { tell("OnDrag", "onOneTouchMove", "onTwoTouchMove"); }
+void UIMultiTouchInput::onDrag(PointerEvent&) {
+    // The event system drags each finger in turn, so two fingers are told of once this frame's drags are all in
+    // (in this frame's steps), or a handler summing the deltas would count a finger twice.
+    if (touchCount() == 2)
+        moveWaits = true;
+    else
+        tell("OnDrag", "onOneTouchMove", "onTwoTouchMove");
+}
 
 void UIMultiTouchInput::onEndDrag(PointerEvent& event) {
+    tellWaitingMove();
     tell("OnEndDrag", "onOneTouchEnd", "onTwoTouchEnd");
     std::erase_if(pointers, [&](auto tracked) { return tracked->pointerId == event.pointerId; });
 }
@@ -82,6 +96,7 @@ void UIMultiTouchInput::onPointerClick(PointerEvent& event) {
 }
 
 void UIMultiTouchInput::onFrame() {
+    tellWaitingMove();
     const DeskGesture* gesture = Input::deskGesture();
     if (!gesture || gesture->phase == TouchPhase::Ended || gesture->phase == TouchPhase::Canceled) {
         endDeskGesture();
@@ -91,6 +106,7 @@ void UIMultiTouchInput::onFrame() {
     } else if (inDeskGesture()) {
         followDeskFingers(*gesture);
         if (deskA.delta != Vector2::zero || deskB.delta != Vector2::zero) onDrag(deskA);
+        tellWaitingMove();
     }
 }
 

@@ -44,7 +44,10 @@ public:
     Quaternion towPointersRotationDelta();
 
     /// Forgets the gesture without telling the handler.
-    void clearPoints() { pointers.clear(); }
+    void clearPoints() {
+        pointers.clear();
+        moveWaits = false;
+    }
 
     void onBeginDrag(PointerEvent& event) override;
     void onDrag(PointerEvent& event) override;
@@ -67,6 +70,7 @@ private:
     const PointerEvent& pointer(size_t index) const;
     void begin(const PointerEvent& event);
     void tell(const char* callback, const char* forOne, const char* forTwo);
+    void tellWaitingMove();
 
     bool inDeskGesture() const { return !pointers.empty() && pointers[0] == &deskA; }
     bool liesUnder(Vector2 position) const;
@@ -75,6 +79,8 @@ private:
     void endDeskGesture();
 
     PointerEvent deskA, deskB;
+    /// Two pointers have been dragged in this frame, and the handler is yet to hear of it.
+    bool moveWaits = false;
 };
 
 }  // namespace mavu
