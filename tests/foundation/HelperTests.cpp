@@ -55,10 +55,10 @@ TEST_F(Helpers, TextsAndSpritesAreFoundBelowANode) {
     EXPECT_EQ(row->find<Image>("icon")->color(), Color::red);
     EXPECT_EQ(takeErrors("can not find hierarchy=nowhere"), 1);
 
-    // Several texts at once are not told apart yet.
+    // Several texts at once are not told apart yet; the log names where they were asked for.
     TextEx::autoSetTexts(row, {"1", "2"});
     EXPECT_TRUE(TextEx::autoGetTexts(row).empty());
-    EXPECT_EQ(takeErrors("//todo..."), 2);
+    EXPECT_EQ(takeErrors("//todo...  in row"), 2);
 }
 
 TEST_F(Helpers, AWorldRectangleTakesInAPivotThatLiesOutside) {

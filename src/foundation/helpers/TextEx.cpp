@@ -56,10 +56,10 @@ float TextEx::autoGetText2Float(Node c, std::string_view hierarchy) {
     return part ? autoGetText2Float(part) : 0;
 }
 
-void TextEx::autoSetTexts(Node, const std::vector<std::string>&) { Log::error(reserved); }
+void TextEx::autoSetTexts(Node c, const std::vector<std::string>&) { Log::error(reserved, "  in ", c); }
 
-std::vector<std::string> TextEx::autoGetTexts(Node) {
-    Log::error(reserved);
+std::vector<std::string> TextEx::autoGetTexts(Node c) {
+    Log::error(reserved, "  in ", c);
     return {};
 }
 
