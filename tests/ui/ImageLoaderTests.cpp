@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
+#include "engine/io/Url.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Image.h"
@@ -125,6 +126,27 @@ TEST_F(ImageLoaders, OneOnAnInactiveObjectLoadsThroughTheUiRootAndSparesABorrowe
     loader->destroy();
     step(2);
     EXPECT_TRUE(borrowed && !own);
+}
+
+TEST_F(ImageLoaders, ABorrowedSpriteOutlivesTheLoaderThatShowedIt) {
+    const Ref<ImageFileLoader> loader = image->add<ImageFileLoader>();
+    const Ref<Sprite> borrowed = make<Sprite>(make<Texture2D>(greenPicture(4)));
+    loader->setSpriteNoDestroy(borrowed);
+    EXPECT_EQ(image->sprite(), borrowed);
+    load(loader, file("p1.png"));
+    EXPECT_EQ(shownWidth(), 1);
+    loader->destroy();
+    step(2);
+    ASSERT_TRUE(borrowed && borrowed->texture());
+    EXPECT_EQ(borrowed->texture()->width(), 4);
+}
+
+TEST_F(ImageLoaders, TheCacheFolderOpensOnTheDesktop) {
+    std::string opened;
+    Url::setOpener([&](const std::string& url) { opened = url; });
+    ImageDownloader::openCachingFolder();
+    EXPECT_EQ(opened, ImageDownloader::cachingFolder());
+    EXPECT_EQ(takeInfos(concat("cachingFolder=", opened)), 1);
 }
 
 TEST_F(ImageLoaders, ACorruptFileLoadsAsNothing) {

@@ -196,10 +196,56 @@ TEST_F(Panels, AProgressThatEndsShortGoesBackAndAWholeOneOffersTheNextStep) {
         wait(1);
     }
 
-    // Without its buttons it complains instead of failing.
+    // Without its buttons it complains instead of failing; without its information line it skips it.
     progress->_next = nullptr;
     progress->showNextButton();
     EXPECT_EQ(takeErrors("button == null"), 1);
+    progress->setInfo("bones");
+    EXPECT_EQ(progress->infoText->text(), "bones");
+    progress->infoText = nullptr;
+    progress->setInfo("skin");
+}
+
+TEST_F(Panels, ABoxWithoutItsBackPartStaysUpUntilItsBackPartIsOnAgain) {
+    auto box = UIManager::messageBox()->show("one", "确定", "取消");
+    box->autoBack(false);
+    wait(1);
+    user.click(at("_yes"));
+    wait(1);
+    EXPECT_TRUE(box->yes && !box->dialoging);
+    EXPECT_TRUE(box->visible());
+
+    box->autoBack(true);
+    user.click(at("_no"));
+    wait(1);
+    EXPECT_FALSE(box->yes);
+    EXPECT_FALSE(box->visible());
+}
+
+TEST_F(Panels, AToastIsFoundBesideItsOwnerAndEndsEachOfItsLinesWithABreak) {
+    const Ref<Message> toast = UIManager::message();
+    EXPECT_EQ(Message::get(toast), toast);
+    EXPECT_EQ(Message::get(panel("a")), toast);
+    const Ref<Recorder> lone = SceneObject::create<RectTransform>()->add<Recorder>();
+    const Ref<Message> added = Message::get(lone);
+    EXPECT_NE(added, toast);
+    EXPECT_EQ(added->object(), lone->object());
+
+    toast->showMsgs({"one", "two"});
+    wait(0.2f);
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(TextEx::autoGetTextString(toast), "one\ntwo\n");
+    wait(2.5f);
+    EXPECT_FALSE(toast->activeSelf());
+}
+
+TEST_F(Panels, ClearingALoadingTextTakesOnlyThatEntryAway) {
+    MiniLoading::Using a("A", false), b("B", false);
+    MiniLoading::singleton()->clear("B");
+    MiniLoading::singleton()->clear("C");
+    EXPECT_EQ(MiniLoading::singleton()->allText(), "A");
+    b.Dispose();
+    EXPECT_EQ(MiniLoading::singleton()->allText(), "A");
 }
 
 TEST_F(Panels, ABinderWithoutItsControlOnlyComplains) {

@@ -1,5 +1,6 @@
 #include "engine/core/SceneData.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
 #include "foundation/Register.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,29 @@ children:
         EXPECT_NEAR(page->find<Trapezoidal>(name)->_center().x, centre, 0.01) << name;
 }
 
+TEST_F(ToolkitWidgets, TheFrameUnderThePointerIsTheFirstActiveOtherOneThatHoldsIt) {
+    Ref<RectTransform> page = place(R"(
+use: box
+children:
+  - use: box
+    width: 200
+    height: 200
+    Trapezoidal:
+    each: [{name: top, pos: [-300, 0]}, {name: hidden, active: false}, {name: first}, {name: second, pos: [50, 0]}])");
+    const Ref<Trapezoidal> top = page->find<Trapezoidal>("top");
+    const Ref<Camera> camera = UIManager::singleton()->GUICamera;
+    const struct {
+        std::string_view over;
+        std::string_view found;
+    } cases[]{{"first", "first"}, {"second", "first"}, {"top", ""}};
+    for (const auto& c : cases) {
+        // Just right of the middle, where the second frame also lies over the first.
+        const Vector2 pointer = at(page->find(c.over)) + Vector2(30, 0);
+        const Ref<Trapezoidal> found = Trapezoidal::findBaseTrapezoidal(top, pointer, camera);
+        EXPECT_EQ(found ? found->name() : "", c.found) << c.over;
+    }
+}
+
 TEST_F(ToolkitWidgets, PagesLieAScreenApartAndTheirDotsFollowTheDrag) {
     Ref<RectTransform> book = place("{use: box, children: [{use: box, name: pages}, {use: box, name: dots}]}");
     Ref<RectTransform> mold = place("{use: plate, active: false}");
@@ -206,6 +230,24 @@ TEST_F(ToolkitWidgets, AGripThatIsHiddenInMidDragComesBackInPlaceAndAlive) {
 
     sheet->find<DragPositionButton>("drag")->setPosition(2);
     EXPECT_EQ(takeErrors("vPositionIndex=2  positions.Count=2"), 1);
+}
+
+TEST_F(ToolkitWidgets, ASheetsPositionsCanBeBuiltAScreenApartAndFromWhereItLies) {
+    place("{use: slidingSheet, positions: [0, -400]}");
+    const Ref<DragPositionButton> grip = Locate::one("drag")->get<DragPositionButton>();
+    const float width = UIManager::singleton()->get<CanvasScaler>()->referenceResolution().x;
+    grip->axis = DragPositionButton::Axis::Horizontal;
+    grip->positions.clear();
+    grip->rootPanel->setAnchoredPosition({-120, 30});
+    for (int i = 0; i < 3; ++i) grip->addPositionByResolution();
+    grip->addCurPosition();
+    EXPECT_EQ(grip->positions, (std::vector<float>{0, -width, -2 * width, -120}));
+
+    grip->printAnchoredPosition3D();
+    EXPECT_EQ(takeInfos("rootPanel.anchoredPosition3D=(-120, 30, 0)"), 1);
+    grip->rootPanel = nullptr;
+    grip->printAnchoredPosition3D();
+    EXPECT_EQ(takeErrors("rootPanel == null"), 1);
 }
 
 TEST_F(ToolkitWidgets, ADraggedTargetKeepsItsLockedAxisAndLooksAheadToSnap) {

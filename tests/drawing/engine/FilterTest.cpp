@@ -9,6 +9,7 @@
 #include "drawing/engine/utils/MeshUtil.h"
 #include "drawing/engine/utils/TextureUtil.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 
 namespace mavu {
 namespace {
@@ -184,6 +185,39 @@ TEST_F(FilterTest, ColoursConvertBothWays) {
     EXPECT_EQ(std::max({bright.r, bright.g, bright.b}), 255);
 }
 
+TEST_F(FilterTest, ALayerGivesBackOnlyARenderTextureAndSaysWhetherItIsOn) {
+    const CanvasController::LayerData layer = canvas->getLayer("layer_test");
+    const Ref<RenderTexture> texture = TextureUtil::CreateRenderTexture(8, 8);
+    layer.setTexture(texture);
+    EXPECT_EQ(layer.texture(), texture);
+    layer.layer->material()->setMainTexture(make<Texture2D>(Bitmap(1, 1)));
+    EXPECT_EQ(layer.texture(), nullptr);
+    for (bool on : {false, true}) {
+        layer.setActive(on);
+        EXPECT_EQ(layer.active(), on);
+    }
+}
+
+TEST_F(FilterTest, TheContextListsEachKindOfPointUnderItsOwnHeading) {
+    context.addBasePoint({1, 2}, 0.5f);
+    context.addBasePoint({3, 4}, 1);
+    context.addDrawPoint(BrushContext::newPoint(7), true);
+    const std::string text = context.ToString();
+    const size_t base = text.find("basePoints\n"), temp = text.find("tempDrawPoints\n"),
+                 draw = text.find("\ndrawPoints\n");
+    ASSERT_TRUE(text.starts_with("time\n  "));
+    ASSERT_LT(base, temp);
+    ASSERT_LT(temp, draw);
+    const auto lines = [&](size_t from, size_t to) {
+        return std::ranges::count(text.substr(from, to - from), '\n') - 1;
+    };
+    EXPECT_EQ(lines(base, temp), 2);
+    EXPECT_EQ(lines(temp, draw + 1), 1);
+    EXPECT_EQ(lines(draw + 1, text.size()), 0);
+    EXPECT_NE(text.find("position=(3, 4)"), std::string::npos) << text;
+    EXPECT_NE(text.find("id=7"), std::string::npos);
+}
+
 TEST_F(FilterTest, UtilitiesWrapRoundUpAndMapCorners) {
     EXPECT_EQ(MathUtil::IncrementIntLoop(4, 0, 5), 0);
     EXPECT_EQ(MathUtil::DecrementIntLoop(0, 0, 5), 4);
@@ -197,6 +231,9 @@ TEST_F(FilterTest, UtilitiesWrapRoundUpAndMapCorners) {
 
     const Ref<Mesh> mesh = MeshUtil::CreatePlaneMesh(1, 1);
     MeshUtil::UpdateMeshUV2(*mesh, 20, 10, {30, 0}, 90, 100, 200, {10, 0});
+    EXPECT_CLOSE(mesh->uv(1)[0], Vector2(0.75f, 0.45f), 1e-5f);
+    MeshUtil::UpdateMeshUV3(*mesh, {0.25f, 0.5f});
+    EXPECT_EQ(mesh->uv(3), std::vector<Vector2>(6, {0.25f, 0.5f}));
     EXPECT_CLOSE(mesh->uv(1)[0], Vector2(0.75f, 0.45f), 1e-5f);
 
     GOUtil::ResetLocalPosition(canvas->referLayerT());

@@ -194,6 +194,14 @@ TEST_F(Registry, KeepsTheFirstPackageOfEachId) {
     EXPECT_TRUE(app()->assetBundleInfos.empty());
 }
 
+TEST_F(Registry, RemovingEveryAutoLoadSavesNoneAndGoesBackToTheDefault) {
+    offer();
+    app()->addAutoLoad("a", true);
+    app()->removeAllAutoLoadIds();
+    EXPECT_EQ(Files::readText(QmApp::autoLoadInfosPath()), R"({"actorIds":[]})");
+    EXPECT_EQ(app()->autoLoadIds(), Ids({"one", "hair", "sky"}));
+}
+
 TEST_F(Registry, RemembersTheFiveNewestAutoLoads) {
     offer();
     EXPECT_EQ(app()->autoLoadIds(), Ids({"one", "hair", "sky"}));

@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/effects/LensProjection.h"
 #include "foundation/textures/Screenshot.h"
 #include "scene/actor/QmActor.h"
 #include "scene/archive/QmArchive.h"
@@ -217,6 +218,17 @@ TEST_F(CameraTest, CapturesShowTheSlotAtTheSizeOfItsFrame) {
     EXPECT_TRUE(capture().pixels == stored.pixels) << "neither handles nor a view that is not stored";
     rig->curCameraData().fovIndex = 1;
     EXPECT_FALSE(capture().pixels == stored.pixels);
+}
+
+TEST_F(CameraTest, TheCaptureRigTakesTheLensOfTheStoredSlot) {
+    for (int lens : {1, 0, 1}) {
+        rig->curCameraData().fovIndex = lens;
+        const QmScreenshotCamera::Using scope;
+        const Ref<LensProjection> projection = QmScreenshotCamera::singleton()->cameraProjecter();
+        ASSERT_NE(projection, nullptr);
+        EXPECT_EQ(projection->enabled(), rig->CPFOVs[lens].cameraProjecterEnable) << lens;
+    }
+    EXPECT_NE(rig->CPFOVs[0].cameraProjecterEnable, rig->CPFOVs[1].cameraProjecterEnable);
 }
 
 TEST_F(CameraTest, TheRecordBringsBackBothSlotsAndThePicture) {

@@ -49,6 +49,20 @@ protected:
     Ref<Block> block;
 };
 
+TEST_F(MaterialSets, FaceCullingGoesIntoEveryPartsOwnMaterial) {
+    const int catalogueCull = clay->getInt("_Cull");
+    block->setMaterialCull(0);
+    for (const auto& renderer : block->getAllInChildren<Renderer>())
+        for (const auto& material : renderer->sharedMaterials()) EXPECT_EQ(material->getInt("_Cull"), 0);
+    EXPECT_EQ(block->getMaterialCull(), 0);
+    block->setMaterialCull(1);
+    EXPECT_EQ(block->getMaterialCull(), 1);
+    EXPECT_EQ(clay->getInt("_Cull"), catalogueCull);
+
+    const auto bare = Block::create({}, "[]");
+    EXPECT_EQ(bare->getMaterialCull(), -1);
+}
+
 TEST_F(MaterialSets, AVariantKeepsColoursAndWinsOverTheCatalogue) {
     const auto original = worn("b"), kept = worn("kept"), handle = worn("handle");
     block->setMaterialInfo("toon");

@@ -6,11 +6,13 @@
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/manipulators/QmBaseHelper.h"
+#include "scene/manipulators/QmPhysicsRaycaster.h"
 #include "scene/manipulators/QmPositionCtrl.h"
 #include "scene/manipulators/QmRotationCtrl.h"
 #include "scene/manipulators/QmScaleCtrl.h"
 #include "scene/manipulators/QmSelector.h"
 #include "scene/objects/Block.h"
+#include "scene/objects/QmOutlineSubObject.h"
 
 namespace mavu {
 namespace {
@@ -134,6 +136,45 @@ TEST_F(Selection, ItemsScaleUniformlyAndTheirMarkersKeepTheirSize) {
         EXPECT_EQ(block->scale(), Vector3::one * got);
         EXPECT_NEAR(block->selector()->transform()->worldScale().x, 0.1443f, 1e-4f);
     }
+}
+
+TEST_F(Selection, AMarkerGrowsInToItsSize) {
+    const Ref<QmSelector> marker = block->selector();
+    marker->transform()->setLocalScale(Vector3::zero);
+    const Routine grow = marker->startRoutine(marker->showE());
+    step(2);
+    const float early = marker->transform()->localScale().x;
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, marker->getSize().x);
+    wait(0.5f);
+    EXPECT_FALSE(grow.running());
+    EXPECT_CLOSE(marker->transform()->localScale(), marker->getSize(), 1e-6f);
+}
+
+TEST_F(Selection, TheSceneCasterRanksByItsCamerasDepthAndWithoutOneLast) {
+    const Ref<QmPhysicsRaycaster> caster = SceneObject::create()->add<QmPhysicsRaycaster>();
+    EXPECT_EQ(caster->depth(), int(Camera::main()->depth()));
+    const Ref<Camera> main = Camera::main();
+    main->setTag("");
+    EXPECT_EQ(caster->depth(), 16777215);
+    main->setTag("MainCamera");
+    caster->add<Camera>()->setDepth(2.7f);
+    EXPECT_EQ(caster->depth(), 2);
+    caster->object()->destroy();
+}
+
+TEST_F(Selection, TheItemsToPickAreTheShownUnlockedPropsAndTheSubObjectsIncludeHiddenOnes) {
+    const Ref<Block> other = Block::create({-1.2f, 1, 0});
+    EXPECT_EQ(root()->getVisibleUnlockObjects(), (std::vector<Ref<QmBaseObject>>{block, other}));
+    block->setOl_lock(true);
+    EXPECT_EQ(root()->getVisibleUnlockObjects(), (std::vector<Ref<QmBaseObject>>{other}));
+    other->setOl_visible(false);
+    EXPECT_TRUE(root()->getVisibleUnlockObjects().empty());
+
+    // The mannequin's helper lines start hidden and still count.
+    const std::vector<Ref<QmOutlineSubObject>> parts = root()->outlineSubObject();
+    EXPECT_EQ(parts, actor->getAllInChildren<QmOutlineSubObject>(Inactive::Include));
+    EXPECT_TRUE(std::ranges::any_of(parts, [](auto& part) { return !part->activeSelf(); }));
 }
 
 TEST_F(Selection, ClearingObjectsSparesThoseOfAScenePackage) {

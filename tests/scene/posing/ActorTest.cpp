@@ -166,6 +166,28 @@ TEST_F(Actor, ItsRecordKeepsItsFormAndFindsHalfOfAPairsPose) {
     EXPECT_THAT(actor->get<IArchive>()->saveJson(), testing::StartsWith(record + "false,"));
 }
 
+TEST_F(Actor, ItsFirstTwoLooksTradePlacesAndAPoseIsFoundByItsName) {
+    ASSERT_GE(actor->materialInfos.size(), 2u);
+    const std::string first = actor->materialInfos[0].name, second = actor->materialInfos[1].name;
+    actor->swopMat_01();
+    EXPECT_EQ(actor->materialInfos[0].name, second);
+    EXPECT_EQ(actor->materialInfos[1].name, first);
+
+    const auto& last = actor->poseInfos.back();
+    EXPECT_EQ(actor->getPoseInfo(last.Name), &last);
+    EXPECT_EQ(actor->getPoseInfo("no such pose"), nullptr);
+}
+
+TEST_F(Actor, AnOutlinedItemTakesItsWholeBranchToTheOutlineLayerAndBack) {
+    const Ref<QmActorItem> item = node("Hair_short")->get<QmActorItem>();
+    const Ref<SceneObject> leaf = SceneObject::create("leaf", item->transform());
+    for (auto [outlined, layer] : {std::pair(true, Layer::Outline), {false, Layer::Default}}) {
+        item->setOutline(outlined);
+        EXPECT_EQ(item->layer(), layer);
+        EXPECT_EQ(leaf->layer(), layer);
+    }
+}
+
 TEST_F(Actor, APropOnAFootTakesThePlaceOfItsMeshes) {
     const Ref<SceneObject> shoe = SceneObject::create("shoe", node("LeftFoot"));
     SceneObject::create("model", shoe->transform());

@@ -1,5 +1,6 @@
 #include "application/AppTest.h"
 #include "engine/io/Files.h"
+#include "engine/io/Url.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -47,6 +48,18 @@ TEST_F(Dressing, TenBubblesFitNotCountingHiddenOnesAndTheHistoryKeepsTheLastTen)
     texts()->on_clear();
     EXPECT_EQ(root()->objectRoot()->childCount(), 1);
     EXPECT_TRUE(bubble(0));
+}
+
+TEST_F(Dressing, TheHistoryOfTextsOpensOnTheDesktopAndCanBeDeleted) {
+    open();
+    write("kept");
+    ASSERT_TRUE(Files::exists(QmTextPanel::textInfosPath()));
+    std::string opened;
+    Url::setOpener([&](const std::string& url) { opened = url; });
+    texts()->openJson();
+    EXPECT_EQ(opened, QmTextPanel::textInfosPath());
+    texts()->deleteJson();
+    EXPECT_FALSE(Files::exists(QmTextPanel::textInfosPath()));
 }
 
 TEST_F(Dressing, ABubbleNeverTakesTheNameOfOneFromAnArchive) {

@@ -133,6 +133,23 @@ TEST_F(MainScreen, TheFloatMenuBindsPlaysAndDeletesTheSelectedProp) {
     EXPECT_FALSE(part("floatMenu/content/root/buttonsA/_objectVisibleState")->active());
 }
 
+TEST_F(MainScreen, TheFirstColumnsDeleteShowsOnlyWhenAskedAndDeletesTheSelectedProp) {
+    open();
+    const auto prop = build("{QmObject: {objName: fire}, children: [{name: model}]}", root()->objectRoot());
+    step();
+    root()->setSelectObject(prop->get<QmObject>());
+    const auto trash = part("floatMenu/content/root/buttonsA/_delect");
+    EXPECT_FALSE(trash->activeSelf());
+    panel()->setDelectButtonVisible(true);
+    step();
+    EXPECT_TRUE(trash->active());
+    user.click(trash->screenRect().center());
+    step();
+    EXPECT_FALSE(prop);
+    panel()->setDelectButtonVisible(false);
+    EXPECT_FALSE(trash->activeSelf());
+}
+
 TEST_F(MainScreen, ARememberedViewKeepsItsPictureAwayFromTheArchives) {
     open();
     const auto material = QmCamera::singleton()->bgImageMat();
