@@ -69,7 +69,7 @@ Ref<MessageBox> UIManager::messageBox() { return singleton() ? singleton()->find
 
 Ref<UIPanelFader> UIManager::fader() { return singleton() ? singleton()->_fader : nullptr; }
 
-Ref<CanvasScaler> UIManager::canvasScaler() { return singleton()->get<CanvasScaler>(); }
+Ref<CanvasScaler> UIManager::canvasScaler() { return singleton() ? singleton()->get<CanvasScaler>() : nullptr; }
 
 Tweener* UIManager::tweener() { return TweenerManager::tweenerInRealtime(); }
 

@@ -24,8 +24,7 @@ Vector3 Snapping::touchPoint(const RectTransform& widget, const PointerEvent& ev
 }
 
 Vector2 Snapping::referenceResolution() {
-    Ref<UIManager> ui = UIManager::singleton();
-    Ref<CanvasScaler> scaler = ui ? ui->get<CanvasScaler>() : nullptr;
+    Ref<CanvasScaler> scaler = UIManager::canvasScaler();
     return FAILED_IF(scaler == null) ? Vector2::zero : scaler->referenceResolution();
 }
 
