@@ -86,17 +86,54 @@ children:
     Ref<Transform> ui;
 };
 
-TEST_F(Panels, FadesRunWhilePausedWithInputOffAndRefuseAnOutMeanwhile) {
+TEST_F(Panels, FadesRunWhilePausedWithInputOffAndAnOutMeanwhileWaitsItsTurn) {
     EXPECT_EQ(took("a"), "True loaded ");
     Time::setScale(0);
     panel("c")->In();
     step(3);
     EXPECT_FALSE(UIManager::singleton()->inputEnabled());
-    EXPECT_FALSE(panel("c")->Out());
-    EXPECT_EQ(takeErrors(".fading == true"), 1);
-    wait(0.3f);
-    EXPECT_TRUE(UIManager::singleton()->inputEnabled());
+    const Routine out = panel("c")->Out();
+    wait(0.25f);
+    EXPECT_TRUE(out.running());
     EXPECT_EQ(UIManager::singleton()->getCurPanel(1), panel("c"));
+    wait(0.25f);
+    EXPECT_FALSE(out.running() || panel("c")->visible());
+    EXPECT_TRUE(UIManager::singleton()->inputEnabled());
+}
+
+TEST_F(Panels, QuickPressesDuringFadesLeaveOnlyTheLastScreenOnItsChannel) {
+    // As a screen's code goes on to the next: its own panel out, then the next one in.
+    const auto goOn = [this](const char* from, const char* to) {
+        panel(from)->startRoutine(Routine::of([this, from, to]() -> Routine {
+            co_await panel(from)->Out();
+            co_await panel(to)->In();
+        }));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> presses;
+    } cases[]{
+        {"on to b while a comes back",
+         [&] {
+             panel("a")->Out();
+             wait(1);
+             panel("a")->In();
+             step(3);
+             goOn("a", "b");
+         }},
+        {"b shown over a, as the host asks", [&] { panel("b")->In(); }},
+    };
+    for (const auto& c : cases) {
+        c.presses();
+        wait(3);
+        EXPECT_EQ(UIManager::singleton()->getCurPanel(0), panel("b")) << c.what;
+        EXPECT_FALSE(panel("a")->visible()) << c.what;
+        EXPECT_TRUE(panel("b")->Out()) << c.what;
+        wait(1);
+        EXPECT_FALSE(UIManager::singleton()->hasCurPanel(0)) << c.what;
+        panel("a")->In();
+        wait(1);
+    }
 }
 
 TEST_F(Panels, OneWithoutAFixedChannelLeavesNoChannelFading) {

@@ -54,9 +54,19 @@ int UIPanelFader::freeChannel() const {
 }
 
 Routine UIPanelFader::_InB(Ref<UIPanel> panel) {
+    // The fades of one channel take turns, and the panel that holds the channel goes out before this one comes in:
+    // else both would show and only one could be left.
+    while (!panel->newChannel) {
+        co_await until([&] { return !panel->fading(); });
+        const auto holder = UIManager::singleton()->getCurPanel(panel->channel);
+        if (!holder || holder == panel || !holder->visible()) break;
+        co_await _Out(holder);
+    }
+    // Shown already, it has nothing to do.
+    if (panel->visible()) co_return;
     // A panel without a fixed channel only gets one when it shows, so its state waits on a free one and then follows
     // it.
-    if (panel->newChannel && !panel->visible()) panel->channel = freeChannel();
+    if (panel->newChannel) panel->channel = freeChannel();
     int channel = panel->channel;
     setFading(channel, FadeState::Fadein);
 
@@ -83,6 +93,8 @@ Routine UIPanelFader::_InB(Ref<UIPanel> panel) {
 }
 
 StartedRoutine UIPanelFader::Out(const Ref<UIPanel>& panel) {
+    // A fade of the channel that is under way goes first; it may be this panel's own coming in.
+    if (panel->fading()) return startRoutine(outAfterFade(panel));
     auto curPanel = UIManager::singleton()->getCurPanel(panel->channel);
     FAILED_IF(curPanel != panel, panel, curPanel);
     return outIfVisible(panel);
@@ -95,6 +107,11 @@ StartedRoutine UIPanelFader::Out(int channel) {
 
 StartedRoutine UIPanelFader::outIfVisible(const Ref<UIPanel>& curPanel) {
     return FAILED_IF(curPanel->visible() == false, curPanel) ? StartedRoutine() : startRoutine(_Out(curPanel));
+}
+
+Routine UIPanelFader::outAfterFade(Ref<UIPanel> panel) {
+    co_await until([&] { return !panel->fading(); });
+    if (panel->visible()) co_await Out(panel);
 }
 
 Routine UIPanelFader::_Out(const Ref<UIPanel>& panel) {

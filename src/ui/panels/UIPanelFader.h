@@ -55,7 +55,7 @@ public:
     bool anyFading() const;
 
     StartedRoutine In(const Ref<UIPanel>& panel) { return startRoutine(_InA(panel)); }
-    /// Null when the panel is hidden or its channel is fading.
+    /// Null when the panel is hidden. While its channel fades, it waits for that fade and then goes out if it shows.
     StartedRoutine Out(const Ref<UIPanel>& panel);
     StartedRoutine Out(int channel);
     void audioIn(const Ref<UIPanel>& panel) const;
@@ -68,6 +68,7 @@ private:
     Routine _InA(Ref<UIPanel> panel);
     Routine _InB(Ref<UIPanel> panel);
     StartedRoutine outIfVisible(const Ref<UIPanel>& curPanel);
+    Routine outAfterFade(Ref<UIPanel> panel);
     Routine _Out(const Ref<UIPanel>& panel);
     Routine waitForToast();
     int freeChannel() const;
