@@ -76,7 +76,8 @@ Routine Tables::on_TableToggle(Ref<Toggle> toggle) {
     auto page = pageOf(toggle);
     if (FAILED_IF(page == null, toggle->transform()->siblingIndex())) co_return;
     if (!toggle->isOn()) {
-        co_await page->Out();
+        // Another panel on its channel may have put it out already.
+        if (page->visible() || page->fading()) co_await page->Out();
         co_return;
     }
 
