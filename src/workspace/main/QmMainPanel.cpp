@@ -147,6 +147,8 @@ void QmMainPanel::onActorQuit() {
     // The next model needs the camera rig, which the stereo view switches off.
     if (QmSceneRoot::singleton()->vrCamera()->activeSelf()) startRoutine(on_vrClose());
     toggleAt("right/content/line/_showHelperName")->setIsOn(false);
+    // Until the next model comes, when an opening fails for good, there is no figure to show or hide.
+    for (const char* name : {"_a_visibleState", "_b_visibleState"}) buttonA(name)->setActive(false);
     onResetSafeframe();
     undoManager->clear();
 }

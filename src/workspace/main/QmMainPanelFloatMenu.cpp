@@ -52,6 +52,7 @@ void QmMainPanel::resetFloatMenu() {
         buttonA(name)->get<Toggle>()->setIsOn(false);
     for (const char* name : objectGizmoToggles) buttonA(name)->setActive(false);
 
+    buttonA("_a_visibleState")->setActive(scene()->actorCount() > 0);
     buttonA("_b_visibleState")->setActive(scene()->actorCount() > 1);
     buttonA("_objectVisibleState")->setActive(false);
     for (const char* name : {"_a_visibleState", "_b_visibleState", "_objectVisibleState"}) {
