@@ -122,6 +122,8 @@ std::string QmArchivePanel2::save(const std::string& fName) {
 Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
     const std::string path = rootPath() + "/" + fName;
     Ref<Texture2D> thumbnail;
+    // After an opening that failed there is no model, and an archive could never be read back.
+    if (QmApp::singleton()->actorId.empty()) co_return;
     const bool sceneWritten = guarded([&] {
         save(fName);
         if (info.tag != tempTag) info.setDependencies(QmArchive::dependencies());

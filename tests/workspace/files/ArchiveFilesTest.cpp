@@ -99,6 +99,14 @@ TEST_F(ArchiveFiles, AFullDiskLeavesNoHalfArchiveAndTheNextSaveWorks) {
     EXPECT_NE(pressSave(), "");
 }
 
+TEST_F(ArchiveFiles, WithoutAModelNothingIsSaved) {
+    app()->actorId.clear();
+    EXPECT_EQ(pressSave(), "");
+    EXPECT_EQ(toast(), "The archive could not be saved");
+    autoSave();
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(ArchiveFiles, WhicheverFileOperationFailsASaveIsWholeOrGoneAndOnlyAWholeOneIsReported) {
     for (const bool automatic : {false, true}) {
         bool struck = true;
