@@ -1,6 +1,7 @@
 #include "drawing/engine/Brushs.h"
 #include "drawing/engine/CanvasController.h"
 #include "drawing/panels/QmPaintPanel2.h"
+#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -113,9 +114,16 @@ Routine QmPaintPanel2::dropColorE(float a) {
     dropper()->setSampling(true);
     dropper()->onDeactivated.clear();
     dropper()->onDeactivated.add(this, &QmPaintPanel2::on_dropperEnd);
+    const Color was = brushs()->color;
     for (;;) {
         co_await nextFrame();
         dropper()->find<Image>(now)->setColor(dropper()->lastColor());
+        // Escape puts it away and keeps the colour from before.
+        if (Input::keyDown(KeyCode::Escape)) {
+            dropper()->setSampling(false);
+            setBrushColor(was, true);
+            if (colorPicker->activeSelf()) colorPicker->setColor(getBrushColor());
+        }
     }
 }
 
