@@ -136,6 +136,15 @@ TEST_F(Panels, QuickPressesDuringFadesLeaveOnlyTheLastScreenOnItsChannel) {
     }
 }
 
+TEST_F(Panels, APanelThatItsCodeHidesDuringItsFadeOutEndsItQuietly) {
+    panel("a")->Out();
+    step(3);
+    panel("a")->setVisible(false);
+    wait(0.5f);
+    EXPECT_FALSE(panel("a")->fading() || panel("a")->visible());
+    EXPECT_TRUE(UIManager::singleton()->inputEnabled());
+}
+
 TEST_F(Panels, OneWithoutAFixedChannelLeavesNoChannelFading) {
     panel("loose")->In();
     wait(0.4f);

@@ -120,8 +120,12 @@ Routine UIPanelFader::_Out(const Ref<UIPanel>& panel) {
     setFading(channel, FadeState::Fadeout);
     panel->broadcast("onFadeOutStart");
 
-    Tween tween = Tween(panel, fadeOutTime).Equation(fadeOutEquation, true).HideOnComplete();
-    tween.OnComplete([this, channel] { setFading(channel, FadeState::None); });
+    Tween tween = Tween(panel, fadeOutTime).Equation(fadeOutEquation, true);
+    // Its code may have hidden it meanwhile, as when the model goes.
+    tween.OnComplete([panel, this, channel] {
+        if (panel->visible()) panel->setVisible(false);
+        setFading(channel, FadeState::None);
+    });
     initTweenOut(tween, panel);
 
     for (auto& target : getUIBindingTargets(panel)) {
