@@ -191,6 +191,17 @@ TEST_F(Panels, AToastWithoutAStayTimeStillGoesAndHoldsFadesBack) {
     EXPECT_TRUE(UIManager::singleton()->inputEnabled());
 }
 
+TEST_F(Panels, AToastAskedForAgainWhileItShowsOrWaitsIsNotAddedOnceMore) {
+    for (const char* text : {"x", "y", "x", "y", "x"}) UIManager::message()->show(text);
+    wait(2.2f);
+    EXPECT_EQ(TextEx::autoGetTextString(UIManager::message()), "y");
+    wait(2.2f);
+    EXPECT_FALSE(UIManager::message()->activeSelf());
+    UIManager::message()->show("x");
+    step(3);
+    EXPECT_TRUE(UIManager::message()->activeSelf());
+}
+
 TEST_F(Panels, TheBoxKeepsUnknownLabelsAndDoesNotReturnToItself) {
     auto box = UIManager::messageBox()->show("one", "", "no entry");
     wait(0.5f);

@@ -15,8 +15,12 @@ void Message::onPrepareAwake() {
 }
 
 void Message::show(const std::string& msg, float showTime) {
-    // A toast that never went would hold up every later toast and fade.
-    UIManager::singleton()->startRoutine(showE(Localization::translate(msg), showTime > 0 ? showTime : usualShowTime));
+    // A toast that never went would hold up every later toast and fade, and so would the same one asked for again and
+    // again, as by a playing animation.
+    std::string text = Localization::translate(msg);
+    if (std::ranges::count(_texts, text)) return;
+    _texts.push_back(text);
+    UIManager::singleton()->startRoutine(showE(std::move(text), showTime > 0 ? showTime : usualShowTime));
 }
 
 void Message::showMsgs(float showTime, const std::vector<std::string>& msgs) {
@@ -26,6 +30,7 @@ void Message::showMsgs(float showTime, const std::vector<std::string>& msgs) {
 }
 
 Routine Message::showE(std::string msg, float showTime) {
+    ScopeExit gone([this, msg] { _texts.erase(std::ranges::find(_texts, msg)); });
     co_await until([this] { return !activeSelf(); });
     auto group = get<CanvasGroup>();
     TextEx::autoSetText(this, msg);

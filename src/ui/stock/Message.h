@@ -4,7 +4,7 @@
 
 namespace mavu {
 
-/// The toast. Its object is active exactly while one shows; others wait their turn.
+/// The toast. Its object is active exactly while one shows; others wait their turn, unless they say the same.
 class Message : public Component {
 public:
     static constexpr float fadeTime = 0.25f;
@@ -24,6 +24,9 @@ public:
 
 private:
     Routine showE(std::string msg, float showTime);
+
+    /// Those that show or wait: a toast that says the same again is not added.
+    std::vector<std::string> _texts;
 };
 
 }  // namespace mavu
