@@ -118,7 +118,9 @@ void QmPaintPanel2::switchBrushsPanel(bool on) {
 
 void QmPaintPanel2::on_brushsPanel_updateUI(Ref<Toggle> t) {
     _brushsPanelToggle = t;
-    t->setIsOn(false);
+    // It follows the sheet: off while that is open, it could not close it.
+    const Ref<Image> sheets = dimming();
+    t->setIsOn(sheets && sheets->find("layoutGroup/brushsPanel")->active());
 }
 
 void QmPaintPanel2::on_brushsPanel(Ref<Toggle> t) {
