@@ -81,12 +81,13 @@ TEST_F(PanelCorners, AFadeStateSetByHandBelongsToTheChannelAndHoldsInputAndFades
     EXPECT_TRUE(panel("a")->fadeout() && !panel("a")->fadein());
     EXPECT_FALSE(panel("c")->fading());
     EXPECT_FALSE(UIManager::singleton()->inputEnabled());
-    EXPECT_FALSE(panel("a")->Out());
-    EXPECT_EQ(takeErrors(".fading == true"), 1);
+    // Going out waits for the channel's fade to end.
+    EXPECT_TRUE(panel("a")->Out());
+    wait(1);
+    EXPECT_TRUE(panel("a")->visible());
 
     panel("b")->setFadeState(UIPanel::FadeState::None);
     EXPECT_TRUE(UIManager::singleton()->inputEnabled());
-    EXPECT_TRUE(panel("a")->Out());
     wait(1);
     EXPECT_FALSE(panel("a")->visible());
 }
