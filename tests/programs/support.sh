@@ -42,6 +42,9 @@ expect_exit() {
 
 # Usage: open_window PROGRAM ARGUMENT...   Starts it on a display of its own and sets $window.
 open_window() {
+    # Emptied here, not only by the redirection, which the background shell may make after the wait below has read
+    # the number of an earlier display.
+    : >"$scratch/display"
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nocursor -noreset -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
     server=$!
     await "the display" test -s "$scratch/display"
