@@ -8,10 +8,15 @@
 #include "engine/io/ThreadPool.h"
 #include "engine/packages/GltfWriter.h"
 #include "engine/packages/Package.h"
+#include "engine/packages/Zip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
 
 namespace mavu {
 namespace {
@@ -82,6 +87,41 @@ templates:
       poses: [{Name: Hail, pose: hail}]
 )";
 
+/// Positions, normals and texture coordinates of a triangle, and four indices of which three are used.
+Bytes triangleBuffer(const std::vector<float>& normals = {0, 0, 1, 0, 0, 1, 0, 0, 1}) {
+    std::vector<float> numbers{0, 0, 0, 1, 0, 0, 0, 1, 0};
+    numbers.insert(numbers.end(), normals.begin(), normals.end());
+    numbers.insert(numbers.end(), {0, 0, 1, 0, 0, 1});
+    Bytes buffer(reinterpret_cast<const uint8_t*>(numbers.data()),
+                 reinterpret_cast<const uint8_t*>(numbers.data() + numbers.size()));
+    for (uint16_t index : {0, 1, 2, 0}) buffer.insert(buffer.end(), {uint8_t(index), uint8_t(index >> 8)});
+    return buffer;
+}
+
+/// A glTF file of text that draws the triangle in "plate.bin". The cases below break it in one place each.
+nlohmann::json triangleFile() {
+    const auto view = [](int offset, int length) {
+        return nlohmann::json{{"buffer", 0}, {"byteOffset", offset}, {"byteLength", length}};
+    };
+    const auto accessor = [](int view, int type, const char* shape) {
+        return nlohmann::json{{"bufferView", view}, {"componentType", type}, {"count", 3}, {"type", shape}};
+    };
+    nlohmann::json positions = accessor(0, 5126, "VEC3");
+    positions["min"] = {0, 0, 0};
+    positions["max"] = {1, 1, 0};
+    return {
+        {"asset", {{"version", "2.0"}}},
+        {"buffers", {{{"byteLength", triangleBuffer().size()}, {"uri", "plate.bin"}}}},
+        {"bufferViews", {view(0, 36), view(36, 36), view(72, 24), view(96, 8)}},
+        {"accessors", {positions, accessor(1, 5126, "VEC3"), accessor(2, 5126, "VEC2"), accessor(3, 5123, "SCALAR")}},
+        {"meshes",
+         {{{"name", "plate"},
+           {"primitives", {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}, {"TEXCOORD_0", 2}}}, {"indices", 3}}}}}}},
+        {"nodes", {{{"name", "plate"}, {"mesh", 0}}}},
+        {"scenes", {{{"nodes", {0}}}}},
+        {"scene", 0}};
+}
+
 class Packer : public EngineTest {
 protected:
     Packer() { Files::writeBytes(folder() + "/guest.glb", writeGltf(foreignFigure())); }
@@ -92,8 +132,10 @@ protected:
         return pack::pack(folder() + "/things.yaml", sources);
     }
 
-    Ref<Package> load(const std::string& description) {
-        PackageRequest request = PackageRequest::fromBytes(pack(description));
+    Ref<Package> load(const std::string& description) { return open(pack(description)); }
+
+    Ref<Package> open(Bytes package) {
+        PackageRequest request = PackageRequest::fromBytes(std::move(package));
         ThreadPool::drainAll();
         EXPECT_EQ(request.progress(), 1);
         return request.package();
@@ -177,6 +219,128 @@ TEST_F(Packer, BadDescriptionsNameThePlaceAndTheFault) {
         const std::string description = replaceAll(figureDescription, from, to);
         EXPECT_THAT([&] { pack(description); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
     }
+}
+
+/// The validator's count of errors in a file, with a line for each; nothing when it is not installed.
+std::optional<std::string> validate(const std::string& folder, ByteView glb) {
+    if (!Files::exists(MAVU_VALIDATOR "/package.json")) return std::nullopt;
+    const std::string path = folder + "/checked.glb", report = folder + "/report.txt";
+    Files::writeBytes(path, Bytes(glb.begin(), glb.end()));
+    const std::string command =
+        concat("node '", MAVU_VALIDATE, "' '", MAVU_VALIDATOR, "' '", path, "' > '", report, "'");
+    if (std::system(command.c_str()) != 0) return "the validator did not run";
+    return Files::readText(report);
+}
+
+constexpr std::string_view noValidator =
+    "the glTF validator is not installed: scripts/install-validator.sh could not bring it from npm";
+
+/// Checks every model that a package holds.
+void expectValid(const std::string& folder, const Bytes& package, std::string_view what, bool& validated) {
+    for (const auto& [path, bytes] : readZip(package)) {
+        if (!path.starts_with("models/")) continue;
+        const std::optional<std::string> report = validate(folder, bytes);
+        validated = report.has_value();
+        if (report) EXPECT_TRUE(report->starts_with("0\n")) << what << " " << path << ": " << *report;
+    }
+}
+
+TEST_F(Packer, AModelIsPackedValidMendedOrRefusedInOneLine) {
+    using Change = std::function<void(nlohmann::json&)>;
+    const auto primitive = [](nlohmann::json& file) -> nlohmann::json& { return file["meshes"][0]["primitives"][0]; };
+    const auto mode = [&](int mode) { return Change([=](nlohmann::json& file) { primitive(file)["mode"] = mode; }); };
+    const auto addLines = [&](nlohmann::json& file) {
+        nlohmann::json lines = primitive(file);
+        lines["mode"] = 1;
+        file["meshes"][0]["primitives"].push_back(lines);
+        file["meshes"].push_back({{"name", "wire"}, {"primitives", {lines}}});
+        file["nodes"].push_back({{"name", "wire"}, {"mesh", 1}});
+        file["scenes"][0]["nodes"].push_back(1);
+    };
+    const std::vector<float> noNormals(9, 0.f);
+    struct Case {
+        const char* name;
+        Change change;
+        std::vector<float> normals;
+        const char* refusal;  ///< Or null where it packs.
+        const char* warning;  ///< Where it packs; may be null.
+    };
+    const Case cases[] = {
+        {"whole", {}, {}, nullptr, nullptr},
+        {"points", mode(0), {}, "it has nothing to draw", nullptr},
+        {"lines", mode(1), {}, "it has nothing to draw", nullptr},
+        {"a line loop", mode(2), {}, "it has nothing to draw", nullptr},
+        {"a line strip", mode(3), {}, "it has nothing to draw", nullptr},
+        {"lines beside triangles", addLines, {}, nullptr, "points, lines or no positions, which cannot be drawn"},
+        {"no primitives",
+         [](auto& file) { file["meshes"][0]["primitives"] = nlohmann::json::array(); },
+         {},
+         "it has nothing to draw",
+         nullptr},
+        {"no nodes",
+         [](auto& file) { file.erase("nodes"), file["scenes"][0].erase("nodes"); },
+         {},
+         "it has nothing to draw",
+         nullptr},
+        {"normals of no length", {}, noNormals, nullptr, "normals of no length"},
+        {"flat normals",
+         [](auto& file) { file["accessors"][1]["type"] = "VEC2"; },
+         {},
+         "NORMAL of mesh 0 is a VEC2 where it must be a VEC3",
+         nullptr},
+        {"indices that are floats",
+         [](auto& file) { file["accessors"][3]["componentType"] = 5126; },
+         {},
+         "the indices of mesh 0 has numbers of the wrong kind",
+         nullptr},
+        {"four corners",
+         [](auto& file) { file["accessors"][3]["count"] = 4; },
+         {},
+         "mesh 0 has 4 corners, which make no whole triangles",
+         nullptr},
+        {"texture coordinates counted in bytes",
+         [](auto& file) { file["accessors"][2]["componentType"] = 5121; },
+         {},
+         "TEXCOORD_0 of mesh 0 has numbers of the wrong kind",
+         nullptr},
+        {"compressed",
+         [&](auto& file) {
+             file["extensionsRequired"] = file["extensionsUsed"] = {"KHR_draco_mesh_compression"};
+             file["accessors"][0].erase("bufferView");
+         },
+         {},
+         "it needs the extension KHR_draco_mesh_compression",
+         nullptr},
+    };
+    bool validated = false;
+    for (const auto& [name, change, normals, refusal, warning] : cases) {
+        SCOPED_TRACE(name);
+        nlohmann::json file = triangleFile();
+        if (change) change(file);
+        Files::writeText(folder() + "/plate.gltf", file.dump());
+        Files::writeBytes(folder() + "/plate.bin", normals.empty() ? triangleBuffer() : triangleBuffer(normals));
+        const std::string description = "objects: [{name: plate, model: plate.gltf}]";
+        if (refusal) {
+            EXPECT_THAT([&] { pack(description); },
+                        testing::ThrowsMessage<DataError>(
+                            testing::AllOf(testing::HasSubstr(refusal), testing::Not(testing::HasSubstr("\n")))));
+            continue;
+        }
+        warnings.clear();
+        const Bytes package = pack(description);
+        if (warning) EXPECT_GT(takeWarnings(warning), 0);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        expectValid(folder(), package, name, validated);
+
+        const Ref<SceneObject> plate =
+            open(package)->load<SceneObject>("assets/mavu/objects/_ab/things/plate.prefab")->clone();
+        takeWarnings("unknown component QmObject");
+        const Ref<Mesh> mesh = plate->find<MeshFilter>("model/plate")->sharedMesh();
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh->vertices().size(), 3u);
+        for (Vector3 normal : mesh->normals()) EXPECT_CLOSE(normal, Vector3(0, 0, 1), 1e-5f);
+    }
+    if (!validated) GTEST_SKIP() << noValidator;
 }
 
 }  // namespace

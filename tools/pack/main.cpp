@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
     options.add_option("OUT", output, "The package to write")->required();
     options.add_option("-I", folders, "A further folder to look for files in")->allow_extra_args(false);
     options.add_option("--depfile", depfile, "Writes the files that were read as a make rule");
+    // Warnings are told only of a package that is written, so that a refusal stays one line.
+    std::vector<std::string> warnings;
+    Log::silence();
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.level != Log::Level::Info) warnings.push_back(replaceAll(entry.text, "\n", " "));
+    });
     try {
         options.parse(argc, argv);
         pack::Sources sources(folders);
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
         Folders::create(Path::folder(std::filesystem::absolute(output).string()));
         Files::writeBytes(output, package);
         if (!depfile.empty()) Files::writeText(depfile, dependencyRule(output, sources.used()));
+        for (const std::string& warning : warnings) std::fprintf(stderr, "mavu-pack: warning: %s\n", warning.c_str());
         return 0;
     } catch (const CLI::Success& help) {
         return options.exit(help);

@@ -1,7 +1,9 @@
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/packages/Model.h"
 
 #include <tiny_gltf.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 
@@ -55,6 +57,17 @@ std::string_view jsonChunk(ByteView bytes) {
     return asText(bytes.subspan(20, end - 20));
 }
 
+/// Before the parse, which would stumble over what such an extension leaves out and name that instead.
+void checkExtensions(std::string_view json) {
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    if (!root.is_object() || !root.contains("extensionsRequired") || !root["extensionsRequired"].is_array()) return;
+    for (const auto& extension : root["extensionsRequired"]) {
+        const std::string name = extension.is_string() ? extension.get<std::string>() : extension.dump();
+        if (name != "KHR_mesh_quantization" && !name.starts_with("KHR_materials_"))
+            refuse("it needs the extension ", name);
+    }
+}
+
 tinygltf::Model parse(ByteView bytes, std::function<Bytes(const std::string&)> readFile) {
     tinygltf::TinyGLTF parser;
     parser.SetFsCallbacks({[](const std::string&, void* read) { return bool(*static_cast<decltype(readFile)*>(read)); },
@@ -74,16 +87,15 @@ tinygltf::Model parse(ByteView bytes, std::function<Bytes(const std::string&)> r
         nullptr);
 
     const bool binary = asText(bytes).starts_with("glTF");
-    checkNesting(binary ? jsonChunk(bytes) : asText(bytes));
+    const std::string_view json = binary ? jsonChunk(bytes) : asText(bytes);
+    checkNesting(json);
+    checkExtensions(json);
     tinygltf::Model file;
     std::string error, warning;
     const bool parsed =
         binary ? parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size())
                : parser.LoadASCIIFromString(&file, &error, &warning, asText(bytes).data(), bytes.size(), "");
     if (!parsed) refuse(error.substr(0, error.find('\n')));
-    for (const std::string& extension : file.extensionsRequired)
-        if (extension != "KHR_mesh_quantization" && !extension.starts_with("KHR_materials_"))
-            refuse("it needs the extension ", extension);
     return file;
 }
 
@@ -120,6 +132,27 @@ float readNumber(const uint8_t* at, int type, bool normalized) {
     refuse("unknown component type ", type);
 }
 
+std::string_view shapeName(int type) {
+    switch (type) {
+        case TINYGLTF_TYPE_SCALAR: return "SCALAR";
+        case TINYGLTF_TYPE_VEC2: return "VEC2";
+        case TINYGLTF_TYPE_VEC3: return "VEC3";
+        case TINYGLTF_TYPE_VEC4: return "VEC4";
+        case TINYGLTF_TYPE_MAT2: return "MAT2";
+        case TINYGLTF_TYPE_MAT3: return "MAT3";
+        case TINYGLTF_TYPE_MAT4: return "MAT4";
+    }
+    return "nothing";
+}
+
+/// What the numbers of an accessor may be.
+enum class Numbers {
+    Any,
+    Fractions,  ///< Floats or normalized integers.
+    Floats,
+    Counts,  ///< Unsigned integers that are not normalized.
+};
+
 /// The numbers of one accessor. Floats hold every index that fits the budget.
 struct Table {
     std::vector<float> numbers;
@@ -145,9 +178,10 @@ public:
             model.images.emplace_back(bytes.begin(), bytes.end());
         }
         for (const auto& material : file.materials) model.paints.push_back(readPaint(material));
-        for (const auto& mesh : file.meshes) model.surfaces.push_back(readSurface(mesh));
+        for (const auto& mesh : file.meshes) model.surfaces.push_back(readSurface(mesh, int(model.surfaces.size())));
         for (const auto& skin : file.skins) model.skins.push_back(readSkin(skin));
         for (const auto& animation : file.animations) model.clips.push_back(readClip(animation));
+        leaveOutEmptySurfaces();
         for (Model::Node& node : model.nodes) checkSkinning(node);
         return std::move(model);
     }
@@ -198,6 +232,28 @@ private:
             std::copy_n(&changes.numbers[i * width], width,
                         &result.numbers[indexIn(places.numbers[i], a.count) * width]);
         return result;
+    }
+
+    /// Refuses an accessor whose rows are not one of these types or hold the wrong kind of number.
+    const tinygltf::Accessor& expect(int index, std::initializer_list<int> types, Numbers numbers,
+                                     std::string_view what) const {
+        const auto& a = checked(file.accessors, index, "accessor");
+        std::string allowed;
+        for (int type : types) allowed += std::string(allowed.empty() ? "" : " or ") + std::string(shapeName(type));
+        if (std::ranges::find(types, a.type) == types.end())
+            refuse(what, " is a ", shapeName(a.type), " where it must be a ", allowed);
+        const bool isFloat = a.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
+        const bool isCount = !a.normalized && (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                                               a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                                               a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        const bool fits = numbers == Numbers::Any         ? true
+                          : numbers == Numbers::Fractions ? isFloat || a.normalized
+                          : numbers == Numbers::Floats    ? isFloat
+                                                          : isCount;
+        if (!fits)
+            refuse(what, " has numbers of the wrong kind (component type ", a.componentType,
+                   a.normalized ? ", normalized)" : ")");
+        return a;
     }
 
     static size_t indexIn(float index, size_t count) {
@@ -252,29 +308,86 @@ private:
         return paint;
     }
 
-    Model::Surface readSurface(const tinygltf::Mesh& mesh) {
+    Model::Surface readSurface(const tinygltf::Mesh& mesh, int meshIndex) {
         Model::Surface surface;
         // Primitives that share their attributes share their vertices here too.
         std::map<std::map<std::string, int>, std::pair<size_t, size_t>> ranges;
+        int undrawable = 0;
         for (const auto& primitive : mesh.primitives) {
-            if (primitive.mode < TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) continue;
+            if (primitive.mode < TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
+                ++undrawable;
+                continue;
+            }
             if (primitive.material != -1) checked(file.materials, primitive.material, "material");
             const auto [range, isNew] = ranges.try_emplace(primitive.attributes);
-            if (isNew) range->second = addVertices(surface, primitive.attributes);
-            surface.patches.push_back(
-                {readTriangles(primitive, range->second.first, range->second.second), primitive.material});
+            if (isNew) range->second = addVertices(surface, primitive.attributes, meshIndex);
+            std::vector<int> triangles = readTriangles(primitive, range->second.first, range->second.second, meshIndex);
+            if (triangles.empty()) continue;
+            surface.patches.push_back({std::move(triangles), primitive.material});
         }
+        if (undrawable > 0)
+            Log::warning("glTF: mesh ", meshIndex, mesh.name.empty() ? "" : " (" + mesh.name + ")", " leaves out ",
+                         undrawable, " primitives of points, lines or no positions, which cannot be drawn");
         const size_t count = surface.vertices.size();
         spend(count * 4);
         if (surface.normals.size() != count) surface.normals.clear();
         if (!surface.colors.empty()) surface.colors.resize(count, Color::white);
         if (!surface.uv.empty()) surface.uv.resize(count);
         if (!surface.weights.empty()) surface.weights.resize(count, {{}, {1}});
+        mendNormals(surface, meshIndex);
         return surface;
     }
 
+    /// Normals of no length, which some exporters write for what they could not work out, are worked out again from
+    /// the triangles; all others are made unit.
+    static void mendNormals(Model::Surface& surface, int meshIndex) {
+        bool lacking = false;
+        for (Vector3& normal : surface.normals) {
+            const float length = normal.length();
+            if (length > 1e-6f)
+                normal /= length;
+            else
+                lacking = true;
+        }
+        if (!lacking) return;
+        Log::warning("glTF: mesh ", meshIndex, " has normals of no length; they are worked out from its triangles");
+        std::vector<Vector3> sums(surface.vertices.size());
+        for (const Model::Patch& patch : surface.patches) {
+            for (size_t i = 0; i + 2 < patch.indices.size(); i += 3) {
+                const int a = patch.indices[i], b = patch.indices[i + 1], c = patch.indices[i + 2];
+                const Vector3 area =
+                    cross(surface.vertices[b] - surface.vertices[a], surface.vertices[c] - surface.vertices[a]);
+                for (int corner : {a, b, c}) sums[corner] += area;
+            }
+        }
+        for (Vector3& sum : sums) sum = sum.length() > 0 ? sum / sum.length() : Vector3::up;
+        surface.normals = std::move(sums);
+    }
+
     /// Gives the first new vertex and their number.
-    std::pair<size_t, size_t> addVertices(Model::Surface& surface, const std::map<std::string, int>& attributes) {
+    std::pair<size_t, size_t> addVertices(Model::Surface& surface, const std::map<std::string, int>& attributes,
+                                          int mesh) {
+        // Only quantized files may store positions and texture coordinates as plain integers, which would otherwise
+        // lie far outside the model and the picture.
+        const bool quantized =
+            std::ranges::find(file.extensionsUsed, "KHR_mesh_quantization") != file.extensionsUsed.end();
+        const std::map<std::string, std::pair<std::vector<int>, Numbers>> shapes{
+            {"POSITION", {{TINYGLTF_TYPE_VEC3}, quantized ? Numbers::Any : Numbers::Floats}},
+            {"NORMAL", {{TINYGLTF_TYPE_VEC3}, quantized ? Numbers::Fractions : Numbers::Floats}},
+            {"TEXCOORD_0", {{TINYGLTF_TYPE_VEC2}, quantized ? Numbers::Any : Numbers::Fractions}},
+            {"COLOR_0", {{TINYGLTF_TYPE_VEC3, TINYGLTF_TYPE_VEC4}, Numbers::Fractions}},
+            {"JOINTS_0", {{TINYGLTF_TYPE_VEC4}, Numbers::Counts}},
+            {"WEIGHTS_0", {{TINYGLTF_TYPE_VEC4}, Numbers::Fractions}}};
+        for (const auto& [name, index] : attributes) {
+            const auto shape = shapes.find(name);
+            if (shape == shapes.end()) continue;
+            const auto& [types, numbers] = shape->second;
+            const std::string what = concat(name, " of mesh ", mesh);
+            if (types.size() == 1)
+                expect(index, {types[0]}, numbers, what);
+            else
+                expect(index, {types[0], types[1]}, numbers, what);
+        }
         const Table positions = table(attributes.at("POSITION"));
         const size_t first = surface.vertices.size(), count = positions.size();
         const auto column = [&](const char* name) {
@@ -310,14 +423,17 @@ private:
         return result;
     }
 
-    std::vector<int> readTriangles(const tinygltf::Primitive& primitive, size_t first, size_t count) {
+    std::vector<int> readTriangles(const tinygltf::Primitive& primitive, size_t first, size_t count, int mesh) {
         std::vector<int> corners;
         if (primitive.indices == -1) {
             spend(count);
             for (size_t i = 0; i < count; ++i) corners.push_back(int(first + i));
         } else {
+            expect(primitive.indices, {TINYGLTF_TYPE_SCALAR}, Numbers::Counts, concat("the indices of mesh ", mesh));
             for (float index : table(primitive.indices).numbers) corners.push_back(int(first + indexIn(index, count)));
         }
+        const bool whole = primitive.mode == TINYGLTF_MODE_TRIANGLES ? corners.size() % 3 == 0 : corners.size() >= 3;
+        if (!whole) refuse("mesh ", mesh, " has ", corners.size(), " corners, which make no whole triangles");
         std::vector<int> triangles;
         for (size_t i = 0; i + 2 < corners.size(); i += primitive.mode == TINYGLTF_MODE_TRIANGLES ? 3 : 1) {
             const int a = corners[primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN ? 0 : i], b = corners[i + 1],
@@ -334,10 +450,25 @@ private:
         for (int joint : source.joints) skin.joints.push_back(checked(placeOf, joint, "joint"));
         skin.bindPoses.resize(skin.joints.size());
         if (source.inverseBindMatrices == -1) return skin;
+        expect(source.inverseBindMatrices, {TINYGLTF_TYPE_MAT4}, Numbers::Floats, "the bind matrices of a skin");
         const Table matrices = table(source.inverseBindMatrices);
         if (matrices.width != 16 || matrices.size() < skin.joints.size()) refuse("a skin lacks bind matrices");
         for (size_t i = 0; i < skin.joints.size(); ++i) skin.bindPoses[i] = mirroredMatrix(&matrices.numbers[i * 16]);
         return skin;
+    }
+
+    void leaveOutEmptySurfaces() {
+        std::vector<int> placeOfSurface;
+        std::vector<Model::Surface> kept;
+        for (Model::Surface& surface : model.surfaces) {
+            placeOfSurface.push_back(surface.patches.empty() ? -1 : int(kept.size()));
+            if (!surface.patches.empty()) kept.push_back(std::move(surface));
+        }
+        model.surfaces = std::move(kept);
+        for (Model::Node& node : model.nodes) {
+            if (node.surface >= 0) node.surface = placeOfSurface[node.surface];
+            if (node.surface < 0) node.skin = -1;
+        }
     }
 
     void checkSkinning(Model::Node& node) {
@@ -358,6 +489,11 @@ private:
             const auto property = properties.find(channel.target_path);
             if (property == properties.end() || channel.target_node == -1) continue;
             const auto& sampler = checked(animation.samplers, channel.sampler, "sampler");
+            const std::string what = concat("animation \"", clip.name, "\"");
+            expect(sampler.input, {TINYGLTF_TYPE_SCALAR}, Numbers::Floats, what + "'s times");
+            expect(sampler.output, {property->second == Property::Rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3},
+                   property->second == Property::Rotation ? Numbers::Fractions : Numbers::Any,
+                   concat(what, "'s ", channel.target_path));
             AnimationTrack track{model.path(checked(placeOf, channel.target_node, "node")),
                                  property->second,
                                  table(sampler.input).numbers,

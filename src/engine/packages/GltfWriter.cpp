@@ -26,15 +26,19 @@ class Writer {
 public:
     explicit Writer(const Model& model) {
         file.asset.generator = "mavu-pack";
-        file.defaultScene = 0;
-        file.scenes.emplace_back();
+        // glTF has no empty lists: what has nothing is left out.
+        if (!model.nodes.empty()) {
+            file.defaultScene = 0;
+            file.scenes.emplace_back();
+        }
         for (int i = 0; i < int(model.nodes.size()); ++i) {
             addNode(model.nodes[i]);
             nodeAt[model.path(i)] = i;
         }
         for (const auto& surface : model.surfaces) addSurface(surface);
         for (const auto& skin : model.skins) addSkin(skin);
-        for (const auto& clip : model.clips) addClip(clip);
+        for (const auto& clip : model.clips)
+            if (!clip.tracks.empty()) addClip(clip);
     }
 
     Bytes bytes() {
@@ -95,6 +99,7 @@ private:
     }
 
     void addSurface(const Model::Surface& surface) {
+        if (surface.patches.empty()) throw IoError("cannot write a mesh without triangles");
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         const auto channel = [&](std::string name, const auto& list, auto rowOf) {
@@ -121,6 +126,7 @@ private:
     }
 
     void addSkin(const Model::Skin& source) {
+        if (source.joints.empty()) throw IoError("cannot write a skin without joints");
         tinygltf::Skin& skin = file.skins.emplace_back();
         skin.joints = source.joints;
         skin.inverseBindMatrices = addTable(source.bindPoses, [](const Matrix4& m) { return mirrored(m); });

@@ -54,11 +54,14 @@ Bytes Sources::read(const Data& name) { return readPath(locate(name)); }
 Model Sources::model(const Data& name) {
     const std::string path = locate(name);
     try {
-        return readGltf(readPath(path), [&](const std::string& uri) {
+        Model model = readGltf(readPath(path), [&](const std::string& uri) {
             const std::string inner = uri.starts_with("./") ? uri.substr(2) : uri;
             if (!staysInside(inner)) throw IoError("\"" + uri + "\" leaves the model's folder");
             return readPath(Path::combine(folderOf(path), inner));
         });
+        if (std::ranges::all_of(model.nodes, [](const Model::Node& node) { return node.surface < 0; }))
+            throw IoError("it has nothing to draw: no node holds a mesh of triangles");
+        return model;
     } catch (const IoError& error) {
         name.fail(name.asText() + ": " + error.what());
     }
