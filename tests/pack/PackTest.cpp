@@ -1,4 +1,5 @@
 #include "packer/Pack.h"
+#include "packer/Rig.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/FullBodyBipedIK.h"
@@ -340,6 +341,123 @@ TEST_F(Packer, AModelIsPackedValidMendedOrRefusedInOneLine) {
         EXPECT_EQ(mesh->vertices().size(), 3u);
         for (Vector3 normal : mesh->normals()) EXPECT_CLOSE(normal, Vector3(0, 0, 1), 1e-5f);
     }
+    if (!validated) GTEST_SKIP() << noValidator;
+}
+
+/// An upright figure in a T pose whose rest pose bends its joints by a few millimetres, as a rigger's hand leaves them:
+/// both knees forward and out, the left elbow back and up, the right elbow back and up a little more.
+Model bentFigure() {
+    Model model;
+    const auto add = [&](std::string name, std::string_view parent, Vector3 at, Vector3 parentAt) {
+        model.nodes.push_back({.name = std::move(name), .parent = model.find(parent), .position = at - parentAt});
+    };
+    const Vector3 hips{0, 0.95f, 0}, spine{0, 1.05f, 0};
+    add("Hips", "", hips, {});
+    add("Spine", "Hips", spine, hips);
+    add("Head", "Spine", {0, 1.6f, 0}, spine);
+    for (const auto& [side, x] : {std::pair<std::string, float>{"Left", -1}, {"Right", 1}}) {
+        const Vector3 shoulder{0.2f * x, 1.4f, 0}, elbow{0.5f * x, side == "Left" ? 1.4045f : 1.4055f, -0.003f};
+        const Vector3 thigh{0.1f * x, 0.9f, 0}, knee{0.103f * x, 0.5f, 0.005f};
+        add(side + "UpperArm", "Spine", shoulder, spine);
+        add(side + "Forearm", side + "UpperArm", elbow, shoulder);
+        add(side + "Hand", side + "Forearm", {0.75f * x, 1.4f, 0}, elbow);
+        add(side + "Thigh", "Hips", thigh, hips);
+        add(side + "Calf", side + "Thigh", knee, thigh);
+        add(side + "Foot", side + "Calf", {0.1f * x, 0.1f, 0}, knee);
+    }
+    const std::vector<Matrix4> world = pack::placements(model.nodes);
+    Model::Surface& skin = model.surfaces.emplace_back();
+    Model::Skin& joints = model.skins.emplace_back();
+    for (const char* bone : {"Head", "LeftFoot", "RightFoot"}) {
+        skin.vertices.push_back(world[model.find(bone)][3].xyz());
+        skin.weights.push_back({{uint16_t(joints.joints.size())}, {1}});
+        joints.joints.push_back(model.find(bone));
+        joints.bindPoses.push_back(world[model.find(bone)].inverse());
+    }
+    skin.patches = {{{0, 1, 2}}};
+    model.nodes.push_back({.name = "skin", .surface = 0, .skin = 0});
+    return model;
+}
+
+Vector3 mirrored(Vector3 v) { return {-v.x, v.y, v.z}; }
+
+TEST_F(Packer, KneesFoldForwardAndElbowsBackOnBothSidesAlikeWhateverTheRestPoseHints) {
+    Files::writeBytes(folder() + "/bent.glb", writeGltf(bentFigure()));
+    const std::string description = "templates: [{name: bent, actor: {model: bent.glb}}]";
+    const Bytes package = pack(description);
+    bool validated = false;
+    expectValid(folder(), package, "the figure", validated);
+
+    const Ref<SceneObject> actor = open(package)->loadAll().at(0).as<SceneObject>()->clone();
+    const Ref<FullBodyBipedIK> ik = actor->find<FullBodyBipedIK>("model");
+    const auto ikNode = [&](const std::string& path) { return actor->find("model/ik/" + path)->transform(); };
+    ik->effector(Effector::Body) = {ikNode("IK Body"), 1, 1};
+    for (const std::string side : {"Left", "Right"}) {
+        const int left = side == "Left" ? 0 : 1;
+        ik->effector(Effector(rootEffector(left))) = {ikNode("IK Body/IK " + side + "Shoulder"), 1, 0};
+        ik->effector(Effector(rootEffector(2 + left))) = {ikNode("IK Body/IK Thigh/IK " + side + "Thigh"), 1, 0};
+        ik->effector(Effector(endEffector(left))) = {ikNode("IK " + side + "Hand"), 1, 0};
+        ik->effector(Effector(endEffector(2 + left))) = {ikNode("IK " + side + "Foot"), 1, 0};
+        ik->bendConstraint(LimbChain(left)) = {ikNode("IK " + side + "Elbow"), 1};
+        ik->bendConstraint(LimbChain(2 + left)) = {ikNode("IK " + side + "Knee"), 1};
+    }
+    step();
+
+    // Where a bend goal stands off its limb, as seen from the limb's first joint.
+    const auto across = [&](LimbChain chain) {
+        const auto bones = ik->chain(chain);
+        const Vector3 along = bones[1]->position() - bones[0]->position();
+        return projectOnPlane(ik->bendConstraint(chain).bendGoal->position() - bones[0]->position(), along)
+            .normalized();
+    };
+    EXPECT_CLOSE(across(LimbChain::LeftLeg), Vector3::forward, 0.02f);
+    EXPECT_CLOSE(across(LimbChain::RightLeg), Vector3::forward, 0.02f);
+    EXPECT_CLOSE(across(LimbChain::LeftArm), Vector3::back, 0.02f);
+    EXPECT_CLOSE(across(LimbChain::RightArm), Vector3::back, 0.02f);
+
+    // A foot drawn up and a hand drawn back to the shoulder, on both sides alike.
+    for (const std::string side : {"Left", "Right"}) {
+        const float x = side == "Left" ? -1 : 1;
+        ikNode("IK " + side + "Foot")->setPosition({0.1f * x, 0.45f, 0.1f});
+        ikNode("IK " + side + "Hand")->setPosition({0.35f * x, 1.3f, 0.05f});
+    }
+    step();
+    const auto at = [&](LimbChain chain) { return ik->chain(chain)[1]->position(); };
+    // How far the elbow or knee stands out of the plane of the line between the limb's ends and the figure's
+    // forward direction, and how far it stands forward of that line.
+    const auto bend = [&](LimbChain chain) {
+        const auto bones = ik->chain(chain);
+        const Vector3 line = bones[2]->position() - bones[0]->position();
+        const Vector3 out = projectOnPlane(bones[1]->position() - bones[0]->position(), line).normalized();
+        return Vector2(dot(out, cross(line, Vector3::forward).normalized()), dot(out, Vector3::forward));
+    };
+    EXPECT_CLOSE(ik->references.leftFoot->position(), Vector3(-0.1f, 0.45f, 0.1f), 1e-3f);
+    EXPECT_CLOSE(ik->references.rightHand->position(), Vector3(0.35f, 1.3f, 0.05f), 1e-3f);
+    for (int i = 0; i < limbCount; ++i) {
+        const Vector2 sidewaysAndForward = bend(LimbChain(i));
+        EXPECT_LT(std::abs(sidewaysAndForward.x), 0.1f) << i << ": it folds straight";
+        EXPECT_GT(sidewaysAndForward.y * (isArm(i) ? -1 : 1), 0.9f) << i << ": knees forward, elbows back";
+    }
+    EXPECT_CLOSE(at(LimbChain::LeftLeg), mirrored(at(LimbChain::RightLeg)), 0.005f);
+    EXPECT_CLOSE(at(LimbChain::LeftArm), mirrored(at(LimbChain::RightArm)), 0.005f);
+
+    // Where a rig is unusual its author says so, for one side or both.
+    const Ref<SceneObject> told =
+        open(pack(replaceAll(description, "bent.glb", "bent.glb, bends: {LeftKnee: [-1, 0, 1]}")))
+            ->loadAll()
+            .at(0)
+            .as<SceneObject>()
+            ->clone();
+    const auto goal = [&](const std::string& name) {
+        return told->find("model/ik/IK " + name)->transform()->position();
+    };
+    const Ref<FullBodyBipedIK> toldIk = told->find<FullBodyBipedIK>("model");
+    const Vector3 leftKnee = toldIk->references.leftCalf->position(),
+                  rightKnee = toldIk->references.rightCalf->position();
+    EXPECT_CLOSE(projectOnPlane(goal("LeftKnee") - leftKnee, Vector3::up).normalized(), Vector3(-1, 0, 1).normalized(),
+                 0.02f);
+    EXPECT_CLOSE(projectOnPlane(goal("RightKnee") - rightKnee, Vector3::up).normalized(), Vector3(1, 0, 1).normalized(),
+                 0.02f);
     if (!validated) GTEST_SKIP() << noValidator;
 }
 

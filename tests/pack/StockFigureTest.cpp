@@ -52,6 +52,26 @@ TEST_F(StockFigure, TheSolverReturnsEveryPoseAndFrameThatItsTargetsWereTakenFrom
     }
 }
 
+TEST_F(StockFigure, ItsElbowsAndKneesFoldAsItsRestPoseBendsThem) {
+    for (const std::string name : {"ch_001", "ch_002"}) {
+        const Ref<Package> package = Package::loadFromFile(Resources::locate("packages/" + name + ".mavu").value());
+        const Ref<SceneObject> actor = package->loadAll().at(0).as<SceneObject>()->clone();
+        const Ref<FullBodyBipedIK> ik = actor->find<FullBodyBipedIK>("model");
+        EXPECT_EQ(ik->bendDirections.size(), size_t(limbCount));
+        BipedPose pose = ik->readPose();
+        for (int i = 0; i < limbCount; ++i) {
+            LimbPose& limb = pose.limbs[i];
+            const LimbHinge rest = measureHinge(limb, i, ik->references.root->forward());
+            EXPECT_CLOSE(limb.hinge.axis, rest.axis, 1e-4f) << name << " " << i;
+            EXPECT_CLOSE(limb.hinge.pole, rest.pole, 1e-4f) << name << " " << i;
+            limb.hinge = rest;
+            const char* goals[] = {"IK LeftElbow", "IK RightElbow", "IK LeftKnee", "IK RightKnee"};
+            EXPECT_CLOSE(actor->find(std::string("model/ik/") + goals[i])->position(), bendGoalOf(limb), 1e-4f)
+                << name << " " << i;
+        }
+    }
+}
+
 TEST_F(StockFigure, AHandSweptThroughAndBeyondItsReachNeverPopsFlipsStretchesOrSlides) {
     const Ref<Package> package = Package::loadFromFile(Resources::locate("packages/ch_001.mavu").value());
     const Ref<SceneObject> actor = package->loadAll().at(0).as<SceneObject>()->clone();

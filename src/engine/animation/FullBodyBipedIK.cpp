@@ -54,7 +54,10 @@ BipedPose FullBodyBipedIK::readPose() {
     for (int i = 0; i < limbCount; ++i) {
         LimbPose& limb = pose.limbs[i];
         readLimb(limb, chain(LimbChain(i)));
-        if (measuring) (*hinges)[i] = measureHinge(limb, i, references.root->forward());
+        if (measuring)
+            (*hinges)[i] = bendDirections.size() == limbCount
+                               ? hingeToward(limb, references.root->rotation() * bendDirections[i])
+                               : measureHinge(limb, i, references.root->forward());
         limb.hinge = (*hinges)[i];
         limb.anchor = limb.upper.position;
     }
@@ -140,6 +143,9 @@ void BipedReferences::describe(Class<BipedReferences>& c) {
     for (auto [name, member] : bones) c.field(name, member);
 }
 
-void FullBodyBipedIK::describe(Class<FullBodyBipedIK>& c) { c.field("references", &FullBodyBipedIK::references); }
+void FullBodyBipedIK::describe(Class<FullBodyBipedIK>& c) {
+    c.field("references", &FullBodyBipedIK::references);
+    c.field("bendDirections", &FullBodyBipedIK::bendDirections);
+}
 
 }  // namespace mavu

@@ -45,6 +45,9 @@ protected:
 class FullBodyBipedIK : public Component {
 public:
     BipedReferences references;
+    /// For each limb chain, the way in which its elbow or knee points as it bends, in the root's space. Without all
+    /// four the hinges are measured from the rest pose.
+    std::vector<Vector3> bendDirections;
 
     IKEffector& effector(Effector kind) { return effectors.at(size_t(kind)); }
     IKBendConstraint& bendConstraint(LimbChain chain) { return bends.at(size_t(chain)); }

@@ -146,7 +146,7 @@ void addCameras(Node& root, Node& model, const Model& rig) {
 }  // namespace
 
 void buildActor(Node& root, const Data& actor, Contents& contents) {
-    allowKeys(actor, {"model", "height", "bones", "poses", "hands", "animations", "weapons", "presets"});
+    allowKeys(actor, {"model", "height", "bones", "bends", "poses", "hands", "animations", "weapons", "presets"});
     if (!actor.has("model")) actor.fail("the actor has no \"model\"");
     Model rig = makeRig(contents.sources.model(actor["model"]), actor);
     trimClips(rig, actor);
@@ -154,8 +154,11 @@ void buildActor(Node& root, const Data& actor, Contents& contents) {
     Node& model = root.add("model");
     const std::string clipPrefix = contents.addModel(rig, model);
     model.with("Animator", animator(actor, rig, clipPrefix));
-    model.with("FullBodyBipedIK", Data::map({{"references", bipedReferences(rig)}}));
-    addHandles(model, rig);
+    const auto bends = bendDirections(rig, actor["bends"]);
+    Data directions = Data::list();
+    for (Vector3 bend : bends) directions.add(toData(bend));
+    model.with("FullBodyBipedIK", Data::map({{"references", bipedReferences(rig)}, {"bendDirections", directions}}));
+    addHandles(model, rig, bends);
     addCameras(root, model, rig);
     root.with("QmActor", actorFields(actor, contents));
 }

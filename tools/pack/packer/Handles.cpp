@@ -8,6 +8,15 @@
 namespace mavu::pack {
 namespace {
 
+/// A figure's own frame: it faces +z, its left is -x.
+Vector3 mirrored(Vector3 v) { return {-v.x, v.y, v.z}; }
+
+/// The few degrees by which a rest pose may bend a joint away from the plain human way and still be taken at its word:
+/// knees that point a little outwards, say. Beyond them the bend is most likely a rigger's accident.
+constexpr float trustedDeviation = 15;
+
+const std::array<std::string, limbCount> jointNames{"LeftElbow", "RightElbow", "LeftKnee", "RightKnee"};
+
 Joint inside(const Joint& frame, const Joint& joint) {
     const Quaternion back = frame.rotation.inverse();
     return {back * (joint.position - frame.position), back * joint.rotation};
@@ -15,8 +24,8 @@ Joint inside(const Joint& frame, const Joint& joint) {
 
 class HandleMaker {
 public:
-    HandleMaker(Node& model, const Model& rig)
-        : model(model), rig(rig), world(placements(rig.nodes)), size(figureSize(rig)) {}
+    HandleMaker(Node& model, const Model& rig, const std::array<Vector3, limbCount>& bends)
+        : model(model), rig(rig), bends(bends), world(placements(rig.nodes)), size(figureSize(rig)) {}
 
     void addAll() {
         Node& ik = model.add("ik");
@@ -95,7 +104,7 @@ private:
         const std::string end = isArm(limb) ? "Hand" : "Foot";
         LimbPose pose{joint(side + (isArm(limb) ? "UpperArm" : "Thigh")),
                       joint(side + (isArm(limb) ? "Forearm" : "Calf")), joint(side + end)};
-        pose.hinge = measureHinge(pose, limb, Vector3::forward);
+        pose.hinge = hingeToward(pose, bends[limb]);
 
         Node& target = effector(addAt(ik, {}, "IK " + side + end, pose.end), endEffector(limb));
         addMover(target).with("QmPositionHelper", Data::map({{"easeWrist", isArm(limb)}}));
@@ -147,11 +156,51 @@ private:
 
     Node& model;
     const Model& rig;
+    const std::array<Vector3, limbCount>& bends;
     std::vector<Matrix4> world;
     float size;
 };
 
 }  // namespace
+
+std::array<Vector3, limbCount> bendDirections(const Model& rig, const Data& bends) {
+    for (const auto& [name, value] : bends.entries())
+        if (std::ranges::find(jointNames, name) == jointNames.end())
+            value.fail("a bend is set for LeftElbow, RightElbow, LeftKnee or RightKnee, not \"" + name + "\"");
+
+    const std::vector<Matrix4> world = placements(rig.nodes);
+    const auto at = [&](const std::string& bone) { return world[rig.find(bone)][3].xyz(); };
+    std::array<Vector3, limbCount> result;
+    for (int left = 0; left < limbCount; left += 2) {
+        // What the rest pose says, where it bends a little and roughly the human way: an elbow back, a knee forward.
+        Vector3 told, usual;
+        for (int limb : {left, left + 1}) {
+            const auto bones = isArm(limb) ? std::array<std::string, 3>{"UpperArm", "Forearm", "Hand"}
+                                           : std::array<std::string, 3>{"Thigh", "Calf", "Foot"};
+            const std::string& side = sides[limb % 2];
+            const Vector3 upper = (at(side + bones[1]) - at(side + bones[0])).normalized();
+            const Vector3 lower = (at(side + bones[2]) - at(side + bones[1])).normalized();
+            const Vector3 human = projectOnPlane(isArm(limb) ? Vector3::back : Vector3::forward, upper).normalized();
+            const Vector3 bent = cross(upper, lower);
+            const Vector3 out = cross(upper, bent).normalized();
+            const bool mirror = limb != left;
+            usual += mirror ? mirrored(human) : human;
+            if (bent.length() > 0.02f && angle(out, human) < trustedDeviation) told += mirror ? mirrored(out) : out;
+        }
+        // The two sides mirror each other, so that a figure posed on one side can be posed alike on the other.
+        const Vector3 own = (told == Vector3::zero ? usual : told).normalized();
+        const auto set = [&](int limb) -> std::optional<Vector3> {
+            if (!bends.has(jointNames[limb])) return std::nullopt;
+            const auto direction = fromData<Vector3>(bends[jointNames[limb]]);
+            if (!(direction.length() > 1e-3f)) bends[jointNames[limb]].fail("a bend needs a direction");
+            return direction.normalized();
+        };
+        const std::optional<Vector3> ownLeft = set(left), ownRight = set(left + 1);
+        result[left] = ownLeft ? *ownLeft : ownRight ? mirrored(*ownRight) : own;
+        result[left + 1] = ownRight ? *ownRight : mirrored(result[left]);
+    }
+    return result;
+}
 
 float figureSize(const Model& rig) {
     constexpr float adultHead = 1.56f;
@@ -159,6 +208,8 @@ float figureSize(const Model& rig) {
     return std::abs(size - 1) < 0.15f ? 1 : size;
 }
 
-void addHandles(Node& model, const Model& rig) { HandleMaker(model, rig).addAll(); }
+void addHandles(Node& model, const Model& rig, const std::array<Vector3, limbCount>& bends) {
+    HandleMaker(model, rig, bends).addAll();
+}
 
 }  // namespace mavu::pack

@@ -81,6 +81,10 @@ BipedPose solveBiped(const BipedPose& pose, const BipedGoals& goals);
 /// Measures a limb's hinge. A straight limb is taken to fold the human way for a figure facing `forward`.
 LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward);
 
+/// The hinge of a limb whose elbow or knee points along `bend` as it folds. Only the part of `bend` across the upper
+/// bone counts.
+LimbHinge hingeToward(const LimbPose& rest, Vector3 bend);
+
 /// Where a limb's bend goal belongs in this pose: behind the elbow or before the knee.
 Vector3 bendGoalOf(const LimbPose& limb);
 

@@ -82,10 +82,14 @@ LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {
     const Vector3 bent = cross(upper, lower);
     const float sine = bent.length();
     const bool telling = sine > 0.35f || (sine > 0.02f && dot(bent, human) > 0.5f * sine);
-    const Vector3 axis = telling ? bent / sine : human;
+    return hingeToward(rest, cross(upper, telling ? bent / sine : human));
+}
 
+LimbHinge hingeToward(const LimbPose& rest, Vector3 bend) {
+    const Vector3 upper = unitOr(rest.lower.position - rest.upper.position, Vector3(0, -1, 0));
+    const Vector3 out = unitOr(across(bend, upper), perpendicular(upper));
     const Quaternion toBone = rest.upper.rotation.inverse();
-    return {toBone * axis, toBone * (upper + cross(upper, axis) * goalDistance)};
+    return {toBone * cross(out, upper), toBone * (upper + out * goalDistance)};
 }
 
 Vector3 bendGoalOf(const LimbPose& limb) {
