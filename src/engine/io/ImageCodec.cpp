@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/Gif.h"
 #include "engine/io/Orientation.h"
@@ -34,8 +35,16 @@ Bitmap decodePng(ByteView bytes) {
         throw IoError("Bad PNG: too short for its size");
 
     Bitmap picture(static_cast<int>(header.width), static_cast<int>(header.height));
-    checkPng(
-        spng_decode_image(png.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+    if (header.bit_depth == 16) {
+        // Rounded to the nearest 8-bit value, where the decoder's own conversion would cut the low byte off.
+        std::vector<std::uint16_t> wide(picture.pixels.size());
+        checkPng(spng_decode_image(png.get(), wide.data(), wide.size() * 2, SPNG_FMT_RGBA16, SPNG_DECODE_TRNS));
+        std::ranges::transform(wide, picture.pixels.begin(),
+                               [](std::uint32_t v) { return static_cast<std::uint8_t>((v * 255 + 32767) / 65535); });
+    } else {
+        checkPng(spng_decode_image(png.get(), picture.pixels.data(), picture.pixels.size(), SPNG_FMT_RGBA8,
+                                   SPNG_DECODE_TRNS));
+    }
     picture.flipRows();
     return picture;
 }

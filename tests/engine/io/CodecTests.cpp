@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <map>
 
 #include "engine/io/Gif.h"
 #include "engine/io/ImageCodec.h"
@@ -48,6 +49,58 @@ TEST(Codecs, PngKeepsEveryByteAndReadsBottomRowFirst) {
                             "cf0002ff01080001ffd990bb350000000049454e44ae426082"));
     EXPECT_EQ(pixelAt(redOverBlue, 0, 1), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(redOverBlue, 0, 0), (Pixel{0, 0, 255, 255}));
+}
+
+/// A PNG of one row of 16-bit RGBA pixels, its data stored without compression.
+Bytes png16(const std::vector<std::array<std::uint16_t, 4>>& row) {
+    Bytes file = fromHex("89504e470d0a1a0a");
+    const auto bigEndian = [](Bytes& out, std::uint32_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    const auto chunk = [&](std::string_view type, const Bytes& data) {
+        bigEndian(file, std::uint32_t(data.size()), 4);
+        Bytes body(type.begin(), type.end());
+        body.insert(body.end(), data.begin(), data.end());
+        std::uint32_t c = 0xffffffff;
+        for (std::uint8_t b : body) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >> 1) : c >> 1;
+        }
+        file.insert(file.end(), body.begin(), body.end());
+        bigEndian(file, ~c, 4);
+    };
+    Bytes header;
+    bigEndian(header, std::uint32_t(row.size()), 4);
+    bigEndian(header, 1, 4);
+    header.insert(header.end(), {16, 6, 0, 0, 0});
+    chunk("IHDR", header);
+
+    Bytes line{0};
+    for (const auto& pixel : row)
+        for (std::uint16_t channel : pixel) bigEndian(line, channel, 2);
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : line) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    Bytes stored{0x78,
+                 0x01,
+                 1,
+                 std::uint8_t(line.size()),
+                 std::uint8_t(line.size() >> 8),
+                 std::uint8_t(~line.size()),
+                 std::uint8_t(~line.size() >> 8)};
+    stored.insert(stored.end(), line.begin(), line.end());
+    bigEndian(stored, b << 16 | a, 4);
+    chunk("IDAT", stored);
+    chunk("IEND", {});
+    return file;
+}
+
+TEST(Codecs, SixteenBitChannelsAreRoundedToEight) {
+    const Bitmap read = decodeImage(png16({{0x00ff, 0x01c0, 0xff00, 0xffff}, {0x8080, 0x7f7f, 0, 0xfe80}}));
+    EXPECT_EQ(pixelAt(read, 0, 0), (Pixel{1, 2, 254, 255}));
+    EXPECT_EQ(pixelAt(read, 1, 0), (Pixel{128, 127, 0, 254}));
 }
 
 TEST(Codecs, JpegComesBackUprightAndOpaque) {
@@ -187,6 +240,155 @@ TEST(Gif, PartialFramesAreLaidOverWhatTheirDisposalLeft) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[1].picture.pixels, (Bytes{0, 0, 255, 255, 255, 0, 0, 255}));
     EXPECT_EQ(frames[2].picture.pixels, (Bytes{0, 0, 0, 0, 0, 255, 0, 255}));
+}
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+/// One image of a GIF, as a small encoder of our own writes it.
+struct GifImage {
+    int left, top, width, height;
+    std::vector<Rgb> palette;           ///< 256 colours.
+    std::vector<std::uint8_t> indexes;  ///< Rows from the top.
+    int delay = -1;                     ///< Hundredths of a second; -1 writes no control block.
+};
+
+/// LZW codes of 8-bit indexes, with roots of `rootBits`. Without `clearWhenFull` a full table stays as it is, which
+/// the format allows.
+Bytes lzw(const std::vector<std::uint8_t>& indexes, int rootBits, bool clearWhenFull) {
+    const int clear = 1 << rootBits, end = clear + 1;
+    Bytes out;
+    std::uint32_t bits = 0;
+    int count = 0, width = rootBits + 1, next = end + 1;
+    const auto emit = [&](int code) {
+        bits |= std::uint32_t(code) << count;
+        for (count += width; count >= 8; count -= 8, bits >>= 8) out.push_back(std::uint8_t(bits));
+    };
+    // The reader adds an entry for every code but the first, one code later than the writer.
+    const auto grow = [&] {
+        if (next < 4096 && ++next > 1 << width && width < 12) ++width;
+    };
+    std::map<std::pair<int, int>, int> table;
+    emit(clear);
+    int prefix = indexes[0];
+    for (size_t i = 1; i < indexes.size(); ++i) {
+        const int k = indexes[i];
+        if (const auto found = table.find({prefix, k}); found != table.end()) {
+            prefix = found->second;
+            continue;
+        }
+        emit(prefix);
+        if (next < 4096) {
+            table[{prefix, k}] = next;
+            grow();
+        } else if (clearWhenFull) {
+            emit(clear);
+            table.clear();
+            width = rootBits + 1;
+            next = end + 1;
+        }
+        prefix = k;
+    }
+    emit(prefix);
+    grow();
+    emit(end);
+    if (count > 0) out.push_back(std::uint8_t(bits));
+    return out;
+}
+
+Bytes gifFile(int width, int height, const std::vector<GifImage>& images, int rootBits = 8, bool clearWhenFull = true) {
+    Bytes file{'G', 'I', 'F', '8', '9', 'a'};
+    const auto word = [&](int value) { file.insert(file.end(), {std::uint8_t(value), std::uint8_t(value >> 8)}); };
+    word(width);
+    word(height);
+    file.insert(file.end(), {0, 0, 0});
+    for (const GifImage& image : images) {
+        if (image.delay >= 0) {
+            file.insert(file.end(), {0x21, 0xf9, 4, 1 << 2});
+            word(image.delay);
+            file.insert(file.end(), {0, 0});
+        }
+        file.push_back(0x2c);
+        for (int value : {image.left, image.top, image.width, image.height}) word(value);
+        file.push_back(0x87);
+        for (const Rgb& colour : image.palette) file.insert(file.end(), colour.begin(), colour.end());
+        file.push_back(std::uint8_t(rootBits));
+        const Bytes codes = lzw(image.indexes, rootBits, clearWhenFull);
+        for (size_t at = 0; at < codes.size(); at += 255) {
+            const size_t length = std::min<size_t>(255, codes.size() - at);
+            file.push_back(std::uint8_t(length));
+            file.insert(file.end(), codes.begin() + long(at), codes.begin() + long(at + length));
+        }
+        file.push_back(0);
+    }
+    file.push_back(0x3b);
+    return file;
+}
+
+/// 512 colours, one for each pixel of 32 x 16.
+Pixel tileColour(int x, int y) {
+    const int i = x + 32 * y;
+    return {i % 256, i / 256 * 200, i * 3 % 256, 255};
+}
+
+/// The 16 x 16 block of the picture at that column, with a palette of its own.
+GifImage tile(int left, int delay) {
+    GifImage image{left, 0, 16, 16, {}, {}, delay};
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 16; ++column) {
+            const Pixel colour = tileColour(left + column, 15 - row);
+            image.indexes.push_back(std::uint8_t(image.palette.size()));
+            image.palette.push_back({std::uint8_t(colour[0]), std::uint8_t(colour[1]), std::uint8_t(colour[2])});
+        }
+    }
+    return image;
+}
+
+GifImage patch(int left, int top, Rgb colour) {
+    std::vector<Rgb> palette(256, colour);
+    return {left, top, 4, 4, palette, std::vector<std::uint8_t>(16, 0), 0};
+}
+
+TEST(Gif, ImagesWithoutADelayBetweenThemMakeOneFrame) {
+    const Bitmap whole = painted(32, 16, tileColour);
+    const Bytes tiled = gifFile(32, 16, {tile(0, -1), tile(16, -1)});
+    EXPECT_EQ(decodeImage(tiled), whole);
+    const std::vector<GifFrame> still = decodeGif(tiled);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].picture, whole);
+
+    // Two blocks shown for 0.3 s, then two patches laid over them, which end the file without a delay.
+    const std::vector<GifFrame> frames =
+        decodeGif(gifFile(32, 16, {tile(0, 0), tile(16, 30), patch(0, 0, {10, 20, 30}), patch(28, 12, {40, 50, 60})}));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].picture, whole);
+    EXPECT_FLOAT_EQ(frames[0].delay, 0.3f);
+    const Bitmap patched = painted(32, 16, [](int x, int y) {
+        if (x < 4 && y >= 12) return Pixel{10, 20, 30, 255};
+        if (x >= 28 && y < 4) return Pixel{40, 50, 60, 255};
+        return tileColour(x, y);
+    });
+    EXPECT_EQ(frames[1].picture, patched);
+    EXPECT_FLOAT_EQ(frames[1].delay, 0.1f);
+}
+
+TEST(Gif, ACodeTableMayStayFull) {
+    std::vector<Rgb> palette;
+    for (int i = 0; i < 256; ++i) palette.push_back({std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)});
+    GifImage image{0, 0, 128, 128, palette, {}, 10};
+    for (std::uint32_t seed = 7; image.indexes.size() < 128 * 128;) {
+        seed = seed * 1664525 + 1013904223;
+        image.indexes.push_back(std::uint8_t(seed >> 24));
+    }
+    const Bitmap expected = painted(128, 128, [&](int x, int y) {
+        const Rgb colour = palette[image.indexes[size_t(127 - y) * 128 + size_t(x)]];
+        return Pixel{colour[0], colour[1], colour[2], 255};
+    });
+    // Codes of 12 bits from the start leave room for 2046 entries, and the table stays full from then on.
+    for (const auto& [rootBits, clearWhenFull] : {std::pair{8, true}, {8, false}, {11, false}}) {
+        const std::vector<GifFrame> frames = decodeGif(gifFile(128, 128, {image}, rootBits, clearWhenFull));
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].picture, expected) << rootBits << (clearWhenFull ? " cleared" : " kept full");
+    }
 }
 
 }  // namespace
