@@ -327,7 +327,8 @@ private:
         }
         if (undrawable > 0)
             Log::warning("glTF: mesh ", meshIndex, mesh.name.empty() ? "" : " (" + mesh.name + ")", " leaves out ",
-                         undrawable, " primitives of points, lines or no positions, which cannot be drawn");
+                         undrawable, undrawable == 1 ? " primitive" : " primitives",
+                         " of points or lines, or without positions, which cannot be drawn");
         const size_t count = surface.vertices.size();
         spend(count * 4);
         if (surface.normals.size() != count) surface.normals.clear();
