@@ -235,13 +235,12 @@ private:
     }
 
     /// Refuses an accessor whose rows are not one of these types or hold the wrong kind of number.
-    const tinygltf::Accessor& expect(int index, std::initializer_list<int> types, Numbers numbers,
-                                     std::string_view what) const {
+    void expect(int index, std::initializer_list<int> types, Numbers numbers, std::string_view what) const {
         const auto& a = checked(file.accessors, index, "accessor");
         std::string allowed;
         for (int type : types) allowed += std::string(allowed.empty() ? "" : " or ") + std::string(shapeName(type));
         if (std::ranges::find(types, a.type) == types.end())
-            refuse(what, " is a ", shapeName(a.type), " where it must be a ", allowed);
+            refuse(what, ": a ", shapeName(a.type), " where a ", allowed, " belongs");
         const bool isFloat = a.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
         const bool isCount = !a.normalized && (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
                                                a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
@@ -251,9 +250,8 @@ private:
                           : numbers == Numbers::Floats    ? isFloat
                                                           : isCount;
         if (!fits)
-            refuse(what, " has numbers of the wrong kind (component type ", a.componentType,
+            refuse(what, ": numbers of the wrong kind (component type ", a.componentType,
                    a.normalized ? ", normalized)" : ")");
-        return a;
     }
 
     static size_t indexIn(float index, size_t count) {

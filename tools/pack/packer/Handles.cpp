@@ -8,7 +8,7 @@
 namespace mavu::pack {
 namespace {
 
-/// A figure's own frame: it faces +z, its left is -x.
+/// The mirror image across the middle of a figure, which faces +z with its left at -x.
 Vector3 mirrored(Vector3 v) { return {-v.x, v.y, v.z}; }
 
 /// The few degrees by which a rest pose may bend a joint away from the plain human way and still be taken at its word:
