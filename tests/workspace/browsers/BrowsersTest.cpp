@@ -62,8 +62,10 @@ TEST_F(Browsers, APresetIsOneStepOfTheHistoryThatGivesTheWholePoseBack) {
     settle();
     const Skeleton dragged = skeleton();
     tap("hand/header");
-    for (auto [page, row] :
-         {std::pair{"content/_pose", "Container/p_akimbo"}, {"hand/_handRight", "Container/h_fist"}}) {
+    // A step without a motion takes the animator's pose too.
+    for (auto [page, row] : {std::pair{"content/_pose", "Container/p_akimbo"},
+                             {"hand/_handRight", "Container/h_fist"},
+                             {"content/_animation", "_nextFrame"}}) {
         tap(page);
         tap(row);
         wait(0.3f);
@@ -86,6 +88,20 @@ TEST_F(Browsers, APresetIsOneStepOfTheHistoryThatGivesTheWholePoseBack) {
     history->undo();
     step(2);
     EXPECT_LT(largestMove(rest, skeleton()), 1e-3f);
+}
+
+TEST_F(Browsers, NextAndBackStepTheActorsBeforeAnyMotionIsPickedAndLeaveUndoAlone) {
+    tap("ch_001_rig/selector");
+    user.drag(at("IK RightHand/posHelper"), {-60, 90});
+    settle();
+    const Ref<Button> undo = QmMainPanel::singleton()->undoManager->undoButton;
+    tap("content/_animation");
+    tap("_backFrame");
+    EXPECT_FALSE(node("model")->get<FullBodyBipedIK>()->enabled());
+    tap("Container/a_walk");
+    for (const char* control : {"_backFrame", "_playFrame", "_nextFrame"})
+        EXPECT_TRUE(Locate::one(control)->get<Selectable>()->usable()) << control;
+    EXPECT_TRUE(undo->usable());
 }
 
 TEST_F(Browsers, AnEmptyCatalogueSaysSoAndHasNoSheet) {
