@@ -165,8 +165,7 @@ Routine QmCreateFilePanel::showEditor() {
         co_await QmMainPanel::singleton()->In();
         QmMainPanel::singleton()->open_A3dPP_Toggle();
         fitSafeFrame(*openingConfig);
-        // Its frame toggles show the frame.
-        QmMainPanel::singleton()->updateUI();
+        QmMainPanel::singleton()->updateSafeframeToggles();
     } else {
         co_await editorOf(openingFileType())->get<UIPanel>()->In();
     }

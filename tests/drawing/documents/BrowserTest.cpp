@@ -6,9 +6,11 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "foundation/helpers/TextEx.h"
 #include "scene/camera/QmCamera.h"
 #include "support/NthFault.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -230,6 +232,10 @@ TEST_F(BrowserTest, APosedAnimationFramesTheViewInTheShapeOfItsFramesWhicheverFr
                   std::pair(c.free, c.filming))
             << c.name;
         EXPECT_EQ(rig->safeFrameIndex, c.free) << c.name;
+        const Ref<Transform> toggles = QmMainPanel::singleton()->find("view/right/content/line");
+        for (int i = QmMainPanel::SafeframeToggleStartIndex; i < toggles->childCount(); ++i)
+            EXPECT_EQ(toggles->child(i)->get<Toggle>()->isOn(), i - QmMainPanel::SafeframeToggleStartIndex == c.free)
+                << c.name << " " << toggles->child(i)->name();
         click("top/_createOldPainter");
         wait(0.5f);
     }
