@@ -8,15 +8,17 @@
 
 namespace mavu {
 
-/// Each figure's records, its own before those of its nodes, as an archive reads them.
+/// Each figure's records, its own before those of its nodes, as an archive reads them. A prop that rides on a figure
+/// keeps its own.
 struct PoseUndo::Pose {
     std::vector<std::pair<Ref<IArchive>, std::string>> records;
 
     static Pose measure() {
         Pose pose;
         for (const Ref<QmActor>& actor : QmSceneRoot::singleton()->actors())
-            for (const Ref<IArchive>& record : actor->getAllInChildren<IArchive>(Inactive::Include))
-                pose.records.emplace_back(record, record->saveJson());
+            for (const Ref<Transform>& node : actor->getAllInChildren<Transform>(Inactive::Include))
+                if (const auto record = node->get<IArchive>(); record && node->getInParent<QmBaseObject>() == actor)
+                    pose.records.emplace_back(record, record->saveJson());
         return pose;
     }
 
