@@ -52,11 +52,17 @@ bool readSize(const std::string& buttonName, CanvasConfig& config) {
     return true;
 }
 
-/// Gives the camera's second slot the frame of the paper's shape, if there is such a frame.
+/// Gives the camera's second slot the frame of the paper's shape, if there is such a frame, and the first slot too.
+/// A posed frame is a picture of the paper's shape from either slot, and a frame that something else left on the first,
+/// such as a traced canvas's, would show the view otherwise than the frames and their animation hold it.
 void fitSafeFrame(const CanvasConfig& config) {
     constexpr std::pair<float, int> frames[] = {{1, 1}, {4 / 3.f, 3}, {16 / 9.f, 4}};
-    for (const auto& [aspect, index] : frames)
-        if (std::abs(config.size.x / config.size.y - aspect) < 0.01f) QmCamera::singleton()->setSafeFrame(index, 1);
+    const auto shape = std::ranges::find_if(
+        frames, [&](const auto& frame) { return std::abs(config.size.x / config.size.y - frame.first) < 0.01f; });
+    const auto rig = QmCamera::singleton();
+    if (shape == std::end(frames)) return rig->setSafeFrame(-1, 0);
+    rig->setSafeFrame(shape->second, 1);
+    rig->setSafeFrame(shape->second, 0);
 }
 
 }  // namespace
@@ -159,6 +165,7 @@ Routine QmCreateFilePanel::showEditor() {
         co_await QmMainPanel::singleton()->In();
         QmMainPanel::singleton()->open_A3dPP_Toggle();
         fitSafeFrame(*openingConfig);
+        QmMainPanel::singleton()->updateSafeframeToggles();
     } else {
         co_await editorOf(openingFileType())->get<UIPanel>()->In();
     }

@@ -80,6 +80,12 @@ void QmAnimation3dPaintPanel::selectFrame(int offset) {
     if (position >= 0 && position < content()->childCount()) FrameDocumentPanel::selectFrame(offset);
 }
 
+void QmAnimation3dPaintPanel::updateButtonsA_UI() {
+    const int position = select->siblingIndex();
+    frameSwich()->find<Button>("_swich_back")->setInteractable(position > 0);
+    frameSwich()->find<Button>("_swich_next")->setInteractable(position < content()->childCount() - 1);
+}
+
 void QmAnimation3dPaintPanel::onFrameSelect2(Ref<Toggle> t) {
     saveBeforeLeaving();
     t->setIsOn(true);

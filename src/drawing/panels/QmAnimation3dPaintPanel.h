@@ -26,6 +26,8 @@ public:
     /// Saves the current frame first, as `selectFrame` does.
     void onFrameSelect2(Ref<Toggle> t);
     void selectFrame(int offset) override;
+    /// Previous and Next stay usable at the ends, where they still save the pose into the frame.
+    void updateButtonsA_UI() override;
     void insertFrame(int toIndex) override { startRoutine(insertFrameE(toIndex)); }
 
     /// Restores the frame's scene. `enables` says which groups; one that it does not list is restored.

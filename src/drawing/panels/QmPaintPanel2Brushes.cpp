@@ -69,7 +69,6 @@ void QmPaintPanel2::on_shortcutBrush(Ref<Toggle> t) {
         showBrushInfosPanel(true);
     } else if (isSameSlot) {
         switchBrushsPanel(true);
-        dimming()->setEnabled(true);
     }
     _brushColor->setIsOn(false);
 }
@@ -124,7 +123,9 @@ void QmPaintPanel2::on_brushsPanel_updateUI(Ref<Toggle> t) {
 }
 
 void QmPaintPanel2::on_brushsPanel(Ref<Toggle> t) {
-    dimming()->setEnabled(false);
+    // Opened by its toggle as by a slot, the sheet lies over the dimming, which takes the press that closes it, or a
+    // press on the paper would paint there.
+    dimming()->setEnabled(t->isOn());
     subPanel("brushsPanel")->setActive(t->isOn());
     showBrushInfosPanel(t->isOn());
     if (t->isOn()) _brushColor->setIsOn(false);

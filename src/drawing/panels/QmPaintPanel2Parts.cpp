@@ -4,6 +4,7 @@
 #include "drawing/engine/SymmetryController.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Selectable.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/events/EventSystem.h"
 
@@ -13,6 +14,14 @@ void Qm_Close_SubPanels::onPointerDown(PointerEvent&) {
     // The dimming is gone before the paper looks at this press, which must not leave a dot there.
     UIManager::singleton()->eventSystem->select(object());
     parent->on_closeSubPanels();
+}
+
+bool Qm_Close_SubPanels::isRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+    const Ref<Transform> brushControls = parent ? parent->find("view/floatMenu/content") : nullptr;
+    if (!brushControls) return true;
+    return std::ranges::none_of(brushControls->getAllInChildren<Selectable>(), [&](const Ref<Selectable>& control) {
+        return control->usable() && control->get<RectTransform>()->containsScreenPoint(screenPoint, eventCamera);
+    });
 }
 
 void PaperGestureHandle::onOneTouchMove(Ref<UIMultiTouchInput> input) {

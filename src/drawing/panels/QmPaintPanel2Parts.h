@@ -2,6 +2,7 @@
 
 #include "drawing/panels/QmPaintPanel2.h"
 #include "engine/input/KeyCode.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/events/Handlers.h"
 #include "ui/events/UIMultiTouchInput.h"
 
@@ -9,12 +10,14 @@
 
 namespace mavu {
 
-/// On the dimming behind the brush panel, which a press there closes.
-class Qm_Close_SubPanels : public Component, public IPointerDownHandler {
+/// On the dimming behind the brush panel, which a press there closes. The brush controls beside the panel keep their
+/// presses: sizes, colour, slots and the panel's own toggle work while it is open.
+class Qm_Close_SubPanels : public Component, public IPointerDownHandler, public IRaycastFilter {
 public:
     Ref<QmPaintPanel2> parent;
 
     void onPointerDown(PointerEvent& event) override;
+    bool isRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) override;
 };
 
 /// Moves and turns something on the paper. All handles of the panel hear every gesture; the enabled one acts.

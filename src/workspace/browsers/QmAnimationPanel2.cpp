@@ -1,6 +1,7 @@
 #include "workspace/browsers/QmAnimationPanel2.h"
 
 #include "scene/camera/QmCamera.h"
+#include "workspace/browsers/PoseUndo.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -23,7 +24,6 @@ void QmAnimationPanel2::playAnim(const QmActor::AnimationInfo& info) {
     if (QmMainPanel::singleton()->playCameraAnimation)
         QmCamera::singleton()->setCamearAnimationActive(true, actors.front()->_camera);
     _playFrame_toggle->setIsOn(true);
-    updateTransport();
 }
 
 void QmAnimationPanel2::on_playFrame(Ref<Toggle> t) {
@@ -45,23 +45,19 @@ void QmAnimationPanel2::on_playFrame_updateUI(Ref<Toggle> t) {
     _playFrame_toggle = t;
 }
 
+// Without an animation a step captures the pose that the animator holds, and an undo gives the user's pose back.
 void QmAnimationPanel2::stepFrame(bool back) {
     _playFrame_toggle->setIsOn(false);
+    const PoseUndo undo;
     setAnimationMode(true);
-    for (const auto& actor : players()) actor->startRoutine(actor->playOneFrame(back));
-}
-
-// Playing or stepping without an animation would only trade the user's pose for the preset that it began as.
-void QmAnimationPanel2::updateTransport() {
-    const bool playable = std::ranges::any_of(QmSceneRoot::singleton()->actors(),
-                                              [](auto& actor) { return !actor->curAnimation.empty(); });
-    _playFrame_toggle->getInParent<CanvasGroup>()->setInteractable(playable);
+    const std::vector<Ref<QmActor>> actors = players();
+    for (const auto& actor : actors) actor->startRoutine(actor->playOneFrame(back));
+    if (!actors.empty()) undo.commit("frame");
 }
 
 void QmAnimationPanel2::onPanelVisible(bool v) {
     if (v) {
         bs.clear();
-        updateTransport();
     } else {
         _playFrame_toggle->setIsOnSilently(false);
         setAnimationMode(false);

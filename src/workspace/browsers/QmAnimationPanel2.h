@@ -29,7 +29,6 @@ private:
     }
     std::string iconFolder() const override { return "animationIcon/" + qmActor->iconFirstName; }
     void stepFrame(bool back);
-    void updateTransport();
 
     std::vector<Ref<QmActor>> bs;  ///< Those that were started while the page showed.
     Ref<Toggle> _playFrame_toggle;

@@ -1,5 +1,6 @@
 #include "workspace/browsers/QmHandPanel2.h"
 
+#include "workspace/browsers/PoseUndo.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -7,7 +8,11 @@ namespace mavu {
 using Hand = QmActor::HandEmun;
 
 void QmHandPanel2::play(const QmActor::HandInfo& info) {
-    for (const auto& actor : QmSceneRoot::singleton()->getVisibleUnlockActors()) actor->playHand(info, handEmun, true);
+    const std::vector<Ref<QmActor>> actors = QmSceneRoot::singleton()->getVisibleUnlockActors();
+    if (actors.empty()) return;
+    const PoseUndo undo;
+    for (const auto& actor : actors) actor->playHand(info, handEmun, true);
+    undo.commit("hand");
 }
 
 bool QmHandPanel2::isCurrent(const std::string& hand) const {

@@ -54,6 +54,8 @@ public:
     void delectDragPrefs();
     void updatePaintButtons();
     void onResetSafeframe();
+    /// Shows the current slot's frame on the frame toggles, without running their handlers.
+    void updateSafeframeToggles();
 
     void onViewLoadComplete();
     Routine onPanelVisible(bool v);

@@ -93,7 +93,11 @@ void QmMainPanel::on_cameraABC(Ref<Button> b) {
     camera->date2Camera();
     if (auto panel = QmCameraPanel::singleton(); panel->view()) panel->updateUI();
     showQuitCPCameraButton();
+    updateSafeframeToggles();
+}
 
+void QmMainPanel::updateSafeframeToggles() {
+    // One turned on by code would turn off the one that was on, whose handler would take the frame away.
     for (auto& frame : view()->find("right/content/line")->childList()) {
         if (frame->siblingIndex() < SafeframeToggleStartIndex) continue;
         auto t = frame->get<Toggle>();

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Gif.h"
 #include "engine/io/Localization.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmCameraArchive.h"
@@ -242,6 +243,27 @@ TEST_F(AnimationsTest, TheHandlersThatAScreenMayBindSetTheirFlagsAndSaveBeforeSe
     editor->onFrameSelect2(second);
     EXPECT_EQ(config->frameIndex, 1);
     EXPECT_TRUE(Files::readText(config->getFramePath(0, ".json")).starts_with(QmArchive::curVersion));
+}
+
+TEST_F(AnimationsTest, AtEitherEndOfAPosedAnimationPreviousAndNextStillSaveThePose) {
+    open();
+    const Document config = threeScenes();
+    load(config);
+    // Selecting leaves the scene as it is.
+    QmAnimation3dPaintPanel::singleton()->readEnables.assign(QmAnimation3dPaintPanel::GroupCount, false);
+    const auto usable = [&](const char* button) {
+        return panel->find<Button>(concat("view/buttonsA/", button))->interactable();
+    };
+    for (auto [position, back, next] : {std::tuple{0, false, true}, {1, true, true}, {2, true, false}}) {
+        panel->find<Toggle>(concat("view/frames/scroll/content/f", position))->setIsOn(true);
+        EXPECT_EQ(std::pair(usable("_swich_back"), usable("_swich_next")), std::pair(back, next)) << position;
+        EXPECT_TRUE(usable("_select_back") && usable("_select_next")) << position;
+    }
+    // The last frame has lost its scene, and Next gives it the one on the screen.
+    panel->send("on_select_next");
+    step(2);
+    EXPECT_EQ(config->frameIndex, 2);
+    EXPECT_TRUE(Files::readText(config->getFramePath(2, ".json")).starts_with(QmArchive::curVersion));
 }
 
 TEST_F(AnimationsTest, TwoQuickStepsDoNotSaveOneFramesSceneIntoTheNext) {

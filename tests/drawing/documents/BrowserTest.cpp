@@ -6,8 +6,11 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "foundation/helpers/TextEx.h"
+#include "scene/camera/QmCamera.h"
 #include "support/NthFault.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -203,6 +206,37 @@ TEST_F(BrowserTest, ASizeButtonsNameGivesThePaper) {
         EXPECT_EQ(browser()->openingConfig->size, c.size);
         EXPECT_EQ(browser()->openingConfig->scale, c.scale);
         click(backToBrowser);
+        wait(0.5f);
+    }
+}
+
+TEST_F(BrowserTest, APosedAnimationFramesTheViewInTheShapeOfItsFramesWhicheverFrameWasLeftThere) {
+    showBrowser();
+    // A traced canvas of 16:9 leaves its frame on the view that the user poses in.
+    host(R"(paintingImages^{"urls":[],"size":[1920,1080]})");
+    const Ref<QmCamera> rig = QmCamera::singleton();
+    ASSERT_EQ(rig->safeFrameIndex, 0);
+    const auto button = browser()->find<Button>("view/paint_sizes/_1280x720");
+    const struct {
+        const char* name;
+        int free, filming;
+    } cases[] = {{"_1024x768", 3, 3}, {"_1024x1024", 1, 1}, {"_1000x700", -1, 1}};
+    for (const auto& c : cases) {
+        browser()->on_createAnimation3dPaint();
+        button->setName(c.name);
+        const Routine creating = browser()->startRoutine(browser()->on_new(button));
+        stepUntil([&] { return !creating.running(); });
+        settle();
+        ASSERT_EQ(rig->curCameraDataIndex, 0);
+        EXPECT_EQ(std::pair(rig->cameraDatas[0].safeFrameIndex, rig->cameraDatas[1].safeFrameIndex),
+                  std::pair(c.free, c.filming))
+            << c.name;
+        EXPECT_EQ(rig->safeFrameIndex, c.free) << c.name;
+        const Ref<Transform> toggles = QmMainPanel::singleton()->find("view/right/content/line");
+        for (int i = QmMainPanel::SafeframeToggleStartIndex; i < toggles->childCount(); ++i)
+            EXPECT_EQ(toggles->child(i)->get<Toggle>()->isOn(), i - QmMainPanel::SafeframeToggleStartIndex == c.free)
+                << c.name << " " << toggles->child(i)->name();
+        click("top/_createOldPainter");
         wait(0.5f);
     }
 }

@@ -1,13 +1,17 @@
 #include "application/AppTest.h"
+#include "engine/animation/FullBodyBipedIK.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/controls/Button.h"
+#include "foundation/undo/QmUndoManager.h"
 #include "scene/objects/QmObject.h"
 #include "scene/objects/QmOutlineSubObject.h"
 #include "workspace/browsers/QmAnimationPanel2.h"
 #include "workspace/browsers/QmOutlinePanel2.h"
 #include "workspace/browsers/QmPosePanel2.h"
+#include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
 namespace {
@@ -23,6 +27,20 @@ protected:
         step(2);
     }
     static bool shows(std::string_view name) { return !Locate::all(name).empty(); }
+    using Skeleton = std::map<Ref<Transform>, Vector3>;
+    /// Where each bone of the figure stands, and whatever else rides on them.
+    static Skeleton skeleton() {
+        Skeleton bones;
+        for (const auto& bone : node("Hips")->getAllInChildren<Transform>()) bones[bone] = bone->position();
+        return bones;
+    }
+    /// Of the bones that both have.
+    static float largestMove(const Skeleton& from, const Skeleton& to) {
+        float largest = 0;
+        for (const auto& [bone, position] : from)
+            if (to.contains(bone)) largest = std::max(largest, (to.at(bone) - position).length());
+        return largest;
+    }
 
     static Ref<QmObject> addProp(const std::string& name) {
         const Ref<SceneObject> prop = SceneObject::create(name, root()->objectRoot());
@@ -35,6 +53,56 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(Browsers, APresetIsOneStepOfTheHistoryThatGivesTheWholePoseBack) {
+    const Ref<QmUndoManager> history = QmMainPanel::singleton()->undoManager;
+    tap("ch_001_rig/selector");
+    const Skeleton rest = skeleton();
+    user.drag(at("IK RightHand/posHelper"), {-60, 90});
+    settle();
+    const Skeleton dragged = skeleton();
+    tap("hand/header");
+    // A step without a motion takes the animator's pose too.
+    for (auto [page, row] : {std::pair{"content/_pose", "Container/p_akimbo"},
+                             {"hand/_handRight", "Container/h_fist"},
+                             {"content/_animation", "_nextFrame"}}) {
+        tap(page);
+        tap(row);
+        wait(0.3f);
+        const Skeleton preset = skeleton();
+        EXPECT_GT(largestMove(dragged, preset), 0.01f) << row;
+
+        // Undone while the page still shows its animator's pose, and again once it has closed.
+        user.click(at("bottom/_undo"));
+        step(2);
+        EXPECT_LT(largestMove(dragged, skeleton()), 1e-3f) << row;
+        tap(page);
+        EXPECT_LT(largestMove(dragged, skeleton()), 1e-3f) << row;
+        user.click(at("bottom/_redo"));
+        step(2);
+        EXPECT_LT(largestMove(preset, skeleton()), 1e-3f) << row;
+        history->undo();
+        step(2);
+    }
+    // The drag is still the step before them.
+    history->undo();
+    step(2);
+    EXPECT_LT(largestMove(rest, skeleton()), 1e-3f);
+}
+
+TEST_F(Browsers, NextAndBackStepTheActorsBeforeAnyMotionIsPickedAndLeaveUndoAlone) {
+    tap("ch_001_rig/selector");
+    user.drag(at("IK RightHand/posHelper"), {-60, 90});
+    settle();
+    const Ref<Button> undo = QmMainPanel::singleton()->undoManager->undoButton;
+    tap("content/_animation");
+    tap("_backFrame");
+    EXPECT_FALSE(node("model")->get<FullBodyBipedIK>()->enabled());
+    tap("Container/a_walk");
+    for (const char* control : {"_backFrame", "_playFrame", "_nextFrame"})
+        EXPECT_TRUE(Locate::one(control)->get<Selectable>()->usable()) << control;
+    EXPECT_TRUE(undo->usable());
+}
 
 TEST_F(Browsers, AnEmptyCatalogueSaysSoAndHasNoSheet) {
     root()->curActor()->animationInfos.clear();
@@ -82,6 +150,7 @@ TEST_F(Browsers, APairPoseLeavesALoneActorAsItIs) {
     QmPosePanel2::singleton()->playPose(pair);
     EXPECT_EQ(takeErrors("!= 2"), 1);
     EXPECT_EQ(root()->curActor()->curPose, "p_default");
+    EXPECT_FALSE(QmMainPanel::singleton()->undoManager->undoManager.hasUndo());
 }
 
 TEST_F(Browsers, NoAnimationJumpsWhenItsPageClosesInMidPlay) {
