@@ -139,6 +139,8 @@ Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
         co_await captureView([&](Screenshot& shot) {
             TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path), QmConfig::JpgQuality);
             thumbnail = std::exchange(shot.scaleTexture, nullptr);
+            // Its row shows it as the file has it, which is how the list shows it later.
+            TextureEx::load(thumbnail, thumbnailPath(path));
         });
 
     // Half an archive would be listed as one that the host has.
