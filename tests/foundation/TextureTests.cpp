@@ -4,6 +4,7 @@
 #include "engine/io/ImageCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/RawImage.h"
@@ -53,7 +54,8 @@ TEST_F(Textures, AComposedAndMirroredPictureIsSavedUprightInEachFormat) {
     EXPECT_TRUE(has(png, 8, 24, {255, 0, 0, 128}));
     EXPECT_TRUE(has(png, 24, 24, {85, 0, 170, 191}));
     EXPECT_TRUE(has(png, 24, 8, {0, 0, 255, 128}));
-    EXPECT_TRUE(has(decodeImage(Files::readBytes(file("a.jpg"))), 8, 24, red, 6));
+    // A JPEG has no alpha: the half red lies over the window's underlay, black at first.
+    EXPECT_TRUE(has(decodeImage(Files::readBytes(file("a.jpg"))), 8, 24, {128, 0, 0, 255}, 6));
     EXPECT_EQ(Files::readBytes(file("a.bmp")), png.pixels);
 
     const RenderTarget reloaded(32, 32, Color::green);
@@ -193,6 +195,26 @@ TEST_F(Captures, TheCameraFormTakesItsViewportAndAnAbandonedCaptureIsHarmless) {
     EXPECT_TRUE(has(enlarged, 630, 350, red));
     EXPECT_TRUE(has(enlarged, 10, 10, blue));
     EXPECT_FALSE(camera->get<ICameraHook>());
+}
+
+TEST_F(Captures, AJpegOfAViewLaysTheUnderlayUnderWhatIsClearAndAPngKeepsItClear) {
+    camera->setBackgroundColor(Color::clear);
+    Rendering::setUnderlay(Color(Color32{40, 120, 200, 255}));
+    Screenshot shot(160, 90);
+    step(2);
+    ASSERT_TRUE(shot.done);
+    TextureEx::save(shot.texture(), file("view.jpg"));
+    TextureEx::save(shot.texture(), file("view.png"));
+    Files::writeBytes(file("frame.jpg"), shot.texture()->encodeToJPG(90));
+
+    const Bitmap png = decodeImage(Files::readBytes(file("view.png")));
+    EXPECT_TRUE(has(png, 80, 20, {0, 0, 0, 0}));
+    EXPECT_TRUE(has(png, 80, 70, red));
+    for (const char* name : {"view.jpg", "frame.jpg"}) {
+        const Bitmap jpeg = decodeImage(Files::readBytes(file(name)));
+        EXPECT_TRUE(has(jpeg, 80, 20, {40, 120, 200, 255}, 6)) << name;
+        EXPECT_TRUE(has(jpeg, 80, 70, red, 6)) << name;
+    }
 }
 
 class GifPlayers : public FoundationTest {

@@ -8,6 +8,8 @@ export MAVU_DATA_DIR=$scratch/data MAVU_CACHE_DIR=$scratch/cache HOME=$scratch
 unset XDG_CONFIG_HOME DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 program='' server=''
+# The display that `open_window` starts; a test may give it another size first.
+screen_width=1600 screen_height=1200
 clean_up() {
     [[ -z $program ]] || kill -KILL "$program" 2>/dev/null || true
     [[ -z $server ]] || kill "$server" 2>/dev/null || true
@@ -40,12 +42,13 @@ expect_exit() {
     ((status == $1)) && logged "$2" || fail "${*:3} gave $status; expected $1 and \"$2\""
 }
 
-# Usage: open_window PROGRAM ARGUMENT...   Starts it on a display of its own and sets $window.
+# Usage: open_window PROGRAM ARGUMENT...   Starts it on a display of its own and sets $window, which it moves to the
+# top left unless $keep_place is set.
 open_window() {
     # Emptied here, not only by the redirection, which the background shell may make after the wait below has read
     # the number of an earlier display.
     : >"$scratch/display"
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nocursor -noreset -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nocursor -noreset -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
     server=$!
     await "the display" test -s "$scratch/display"
     export DISPLAY=:$(<"$scratch/display")
@@ -54,7 +57,8 @@ open_window() {
     program=$!
     await "the first frame" logged "first frame shown"
     window=$(xdotool search --onlyvisible --name Mavu)
-    xdotool windowmove --sync "$window" 0 0 windowfocus --sync "$window"
+    [[ -n ${keep_place:-} ]] || xdotool windowmove --sync "$window" 0 0
+    xdotool windowfocus --sync "$window"
 }
 
 # Ends the program at once, as a power cut would, before it can save anything more.
@@ -71,7 +75,7 @@ close_window() {
 }
 
 # The display's pixels, 4 bytes each, are the end of the file that Xvfb keeps them in.
-pixels() { tail -c $((1600 * 1200 * 4)) "$scratch/Xvfb_screen0"; }
+pixels() { tail -c $((screen_width * screen_height * 4)) "$scratch/Xvfb_screen0"; }
 picture() { pixels | cksum; }
 picture_is_not() { [[ $(picture) != "$1" ]]; }
 picture_rests() {
@@ -83,7 +87,7 @@ picture_rests() {
 
 # Usage: pixel X Y   Prints RRGGBB.
 pixel() {
-    local start=$(($(stat -c %s "$scratch/Xvfb_screen0") - (1600 * (1200 - $2) - $1) * 4))
+    local start=$(($(stat -c %s "$scratch/Xvfb_screen0") - (screen_width * (screen_height - $2) - $1) * 4))
     od -An -tx4 -j $start -N 4 "$scratch/Xvfb_screen0" | tail -c 7
 }
 pixel_is() { [[ $(pixel "$1" "$2") == "${3,,}" ]]; }

@@ -51,6 +51,10 @@ void addPointerCommands(Driver& driver) {
         const Vector2 point = readPoint(a);
         user.click(point, readButton(a));
     });
+    driver.add("quick-click TARGET [BUTTON]", [=, &user](Arguments& a) {
+        const Vector2 point = readPoint(a);
+        user.quickClick(point, readButton(a));
+    });
     driver.add("hold TARGET SECONDS", [=, &user](Arguments& a) {
         const Vector2 point = readPoint(a);
         user.hold(point, a.number());

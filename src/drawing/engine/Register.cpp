@@ -2,6 +2,7 @@
 
 #include "drawing/engine/Brushs.h"
 #include "drawing/engine/CanvasController.h"
+#include "drawing/engine/PaperBar.h"
 #include "drawing/engine/QmPaintUndoManager.h"
 #include "drawing/engine/QmPressureInput.h"
 #include "drawing/engine/ScreenCameraController.h"
@@ -39,7 +40,7 @@ void registerFilters() {
 
 void registerPaintingEngine() {
     registerClasses<CanvasController, ScreenCameraController, SymmetryController, QmPaintUndoManager, QmPressureInput,
-                    Brushs>();
+                    Brushs, PaperBar>();
     registerFilters();
     Resources::setLoader<Brush>();
 }

@@ -61,9 +61,9 @@ void ScreenCameraController::open() {
     setEnabled(true);
     const float homeSize = homeViewpoint().orthographicSize;
     setViewpoint({homeSize, Vector3::zero, transform()->localRotation()});
-    resetLastTransform();
     vSizeMax = homeSize * sizeMaxScale;
     vSizeMin = homeSize * sizeMinScale;
+    resetLastTransform();
     if (!brushContext) brushContext = std::make_unique<BrushContext>();
     SymmetryController::singleton()->reset();
 }
@@ -236,7 +236,6 @@ void ScreenCameraController::cancelStroke() {
 void ScreenCameraController::describe(Class<ScreenCameraController>& c) {
     c.base<TSingleton>();
     c.field("cameraSizeScaleByOpen", &ScreenCameraController::cameraSizeScaleByOpen);
-    c.field("cameraOffsetByOpen", &ScreenCameraController::cameraOffsetByOpen);
     c.field("canvasScaleText", &ScreenCameraController::canvasScaleText);
     c.field("resizeTimeByPivot", &ScreenCameraController::resizeTimeByPivot);
     c.field("moveScale", &ScreenCameraController::moveScale);

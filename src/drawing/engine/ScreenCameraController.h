@@ -20,9 +20,9 @@ public:
     ScreenCameraController();
     ~ScreenCameraController() override;
 
-    /// The remembered view of a paper that has just been opened: zoomed out by this, and lower by this share of it.
+    /// The remembered view of a paper that has just been opened is zoomed out by this at least, and further where
+    /// the bars would cover the paper; it lies in the middle of the room that they leave.
     float cameraSizeScaleByOpen = 1.5f;
-    float cameraOffsetByOpen = 0.15f;
     /// The zoom label, if there is one. Its parent is shown and hidden.
     Ref<Text> canvasScaleText;
     /// Seconds after the first finger in which a second one turns the stroke into a view gesture.
@@ -40,6 +40,7 @@ public:
 
     void open();
     void close() {}
+    /// Remembers the view of a paper that has just been opened, for the shape of the screen and of its bars now.
     void resetLastTransform();
 
     void onOneTouchBegin(MultiTouchInput& input) override;
@@ -74,6 +75,9 @@ public:
 protected:
     void onCreate() override;
     void onAppBackground(bool inBackground) override;
+    /// While nobody has moved the paper since it was opened, it keeps fitting the room that the bars leave, when
+    /// they come and go and when the window changes its shape.
+    void onLateFrame() override;
 
 private:
     /// Where the camera stands.
@@ -100,6 +104,8 @@ private:
 
     Viewpoint viewpoint() const;
     Viewpoint homeViewpoint() const;
+    Viewpoint lastViewpoint() const { return {lastOrthographicSize, lastPosititon, lastRotation}; }
+    bool shows(const Viewpoint& view) const;
     void setViewpoint(const Viewpoint& view);
     void moveView(MultiTouchInput& input);
     Routine ease(Viewpoint from, Viewpoint to, float seconds, bool realtime);
@@ -110,6 +116,10 @@ private:
     float lastOrthographicSize = 0;
     Vector3 lastPosititon;
     Quaternion lastRotation;
+    /// The remembered view is still that of a paper just opened, which is fitted anew to the screen it is shown on.
+    bool lastIsOpening = false;
+    /// That view, for as long as the camera shows it.
+    std::optional<Viewpoint> shownOpening;
     double pointATime = 0;
     int onePointerId = 0;
     float vSizeMin = 10;

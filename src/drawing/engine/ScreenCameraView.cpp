@@ -1,5 +1,6 @@
 #include "drawing/engine/Brushs.h"
 #include "drawing/engine/CanvasController.h"
+#include "drawing/engine/PaperBar.h"
 #include "drawing/engine/ScreenCameraController.h"
 #include "drawing/engine/SymmetryController.h"
 #include "engine/io/Localization.h"
@@ -17,6 +18,8 @@ constexpr float fadeSeconds = 0.25f;
 constexpr float snapSeconds = 0.2f;
 /// How close to 100 %, to the centre (pixels of the paper) and to a quarter turn (degrees) a view snaps.
 constexpr float snapScale = 0.1f, snapDistance = 20, snapAngle = 10;
+/// Pixels of the screen between a paper just opened and the bars round it.
+constexpr float roomMargin = 16;
 
 }  // namespace
 
@@ -37,10 +40,17 @@ void ScreenCameraController::setViewpoint(const Viewpoint& view) {
 }
 
 void ScreenCameraController::resetLastTransform() {
-    const float homeSize = homeViewpoint().orthographicSize;
-    lastOrthographicSize = homeSize * cameraSizeScaleByOpen;
-    lastPosititon = {0, -2 * homeSize * cameraOffsetByOpen, 0};
+    const Vector2 paper = CanvasController::singleton()->size(), screen = Screen::size();
+    const Rect room = PaperBar::room();
+    const Vector2 inside = max(room.size() - Vector2::one * 2 * roomMargin, Vector2::one);
+    // Paper units for each pixel of the screen.
+    const float scale = std::max({2 * homeViewpoint().orthographicSize * cameraSizeScaleByOpen / screen.y,
+                                  paper.x / inside.x, paper.y / inside.y});
+    lastOrthographicSize = scale * screen.y / 2;
     lastRotation = transform()->localRotation();
+    lastPosititon = lastRotation * Vector3((screen / 2 - room.center()) * scale, 0);
+    lastIsOpening = true;
+    vSizeMax = std::max(vSizeMax, lastOrthographicSize);
 }
 
 std::string ScreenCameraController::getCanvasScaleStr() const {
@@ -94,16 +104,39 @@ Routine ScreenCameraController::autoCanvasScaleE() {
 
 Routine ScreenCameraController::fadeCamera(bool to3D) {
     snapping.stop();
+    const bool showsOpening = shownOpening && shows(*shownOpening);
+    shownOpening.reset();
     if (to3D) {
         const Viewpoint view = viewpoint();
         lastOrthographicSize = view.orthographicSize;
         lastPosititon = view.position;
         lastRotation = view.rotation;
+        // A view that nobody has changed is fitted anew when the paper comes back, perhaps to another window.
+        lastIsOpening = showsOpening;
+    } else if (lastIsOpening) {
+        // The screen and its bars may have changed their shape since the paper was opened.
+        resetLastTransform();
     }
-    const Viewpoint last{lastOrthographicSize, lastPosititon, lastRotation}, home = homeViewpoint();
+    const Viewpoint last = lastViewpoint(), home = homeViewpoint();
     showCanvasScale(true);
     const ScopeExit hideLabel([this] { showCanvasScale(false); });
     co_await ease(to3D ? last : home, to3D ? home : last, fadeSeconds, false);
+    if (!to3D && lastIsOpening) shownOpening = last;
+}
+
+void ScreenCameraController::onLateFrame() {
+    // Not under the pen, though; and at once, so that no stroke begins on a paper that moves.
+    if (!shownOpening || stroke == Stroke::Drawing) return;
+    if (!shows(*shownOpening)) return shownOpening.reset();
+    resetLastTransform();
+    shownOpening = lastViewpoint();
+    if (!shows(*shownOpening)) setViewpoint(*shownOpening);
+}
+
+bool ScreenCameraController::shows(const Viewpoint& view) const {
+    const Viewpoint now = viewpoint();
+    return std::abs(now.orthographicSize / view.orthographicSize - 1) < 0.001f &&
+           distance(now.position, view.position) < 0.5f && now.rotation == view.rotation;
 }
 
 Routine ScreenCameraController::fadeCameraRotation() {

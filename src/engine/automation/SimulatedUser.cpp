@@ -20,6 +20,13 @@ void SimulatedUser::release(int button) {
     stepFrames(2);
 }
 
+void SimulatedUser::quickClick(Vector2 at, int button) {
+    moveMouse(at);
+    InputFeed::mouseButton(button, true);
+    InputFeed::mouseButton(button, false);
+    stepFrames(2);
+}
+
 void SimulatedUser::hold(Vector2 at, float seconds, int button) {
     press(at, button);
     stepFrames(ceilToInt(seconds / frameSeconds));

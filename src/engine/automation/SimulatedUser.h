@@ -19,6 +19,8 @@ public:
     void press(Vector2 at, int button = 0);
     void release(int button = 0);
     void click(Vector2 at, int button = 0) { hold(at, 0, button); }
+    /// Presses and lets go within one frame, as a quick click does when a frame takes long.
+    void quickClick(Vector2 at, int button = 0);
     void hold(Vector2 at, float seconds, int button = 0);
     /// Rests for a few frames before letting go, so that nothing is flung.
     void drag(Vector2 from, Vector2 by, int button = 0, int frames = 12);

@@ -51,6 +51,27 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
+/// Gives the window this shape, as large as `wanted` (in the desktop's units) or as much smaller as it takes to lie
+/// wholly in the usable part of the display that it is on, frame included, and puts it in the middle of that part.
+void placeOnDisplay(SDL_Window* window, Vector2 wanted) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) {
+        SDL_SetWindowSize(window, int(wanted.x), int(wanted.y));
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // Before the desktop has framed the window its frame may be unknown, or told as none: leave room for a title bar.
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0)
+        top = room.h / 20;
+    const Vector2 inside(float(room.w - left - right), float(room.h - top - bottom));
+    wanted *= std::min({1.0f, inside.x / wanted.x, inside.y / wanted.y});
+    int width = std::max(int(wanted.x), 1), height = std::max(int(wanted.y), 1);
+    SDL_SetWindowSize(window, width, height);
+    SDL_GetWindowSize(window, &width, &height);  // The least size may have won.
+    SDL_SetWindowPosition(window, room.x + left + std::max((int(inside.x) - width) / 2, 0),
+                          room.y + top + std::max((int(inside.y) - height) / 2, 0));
+}
+
 void feedKey(const SDL_KeyboardEvent& event) {
     // By the key's meaning, or where the layout gives it none that we know (Cyrillic, say), by its place.
     auto key = keyByName(SDL_GetKeyName(event.keysym.sym));
@@ -86,8 +107,10 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        // Hidden until it has been placed: a window of the size asked for may not fit the display.
+        window_.reset(SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? 0 : SDL_WINDOW_HIDDEN)));
         if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
         if (!context_) fail("cannot get an OpenGL ES 3 context");
     }
@@ -105,6 +128,8 @@ Window::Window(const std::string& title, int width, int height)
       sensors_(std::make_unique<Sensors>()),
       window_(surface_->window()) {
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
+    placeOnDisplay(window_, {float(width), float(height)});
+    SDL_ShowWindow(window_);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // Or an input method would swallow the shortcut keys.
 }
@@ -194,13 +219,8 @@ void Window::reportSize() {
 void Window::followScreen() {
     if (reportedSize_ == Screen::size()) return;
     // A window that is stood on end may not fit the display any more.
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    Vector2 wanted = Screen::size() / pixelsPerUnit();
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0)
-        wanted *= std::min({1.0f, float(room.w) / wanted.x, 0.95f * float(room.h) / wanted.y});
     SDL_RestoreWindow(window_);
-    SDL_SetWindowSize(window_, int(wanted.x), int(wanted.y));
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    placeOnDisplay(window_, Screen::size() / pixelsPerUnit());
     reportSize();
 }
 

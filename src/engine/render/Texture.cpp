@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/ScreenPicture.h"
@@ -158,7 +159,20 @@ bool Texture2D::loadImage(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> Texture2D::encodeToPNG() const { return encodePng(bitmap()); }
 
-std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const { return encodeJpeg(bitmap(), quality); }
+std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const {
+    Bitmap picture = bitmap();
+    const Color32 under = Rendering::underlay().bytes();
+    const uint8_t underChannels[] = {under.r, under.g, under.b};
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+        uint8_t* pixel = &picture.pixels[i];
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            pixel[c] = uint8_t((pixel[c] * alpha + underChannels[c] * (255 - alpha) + 127) / 255);
+        pixel[3] = 255;
+    }
+    return encodeJpeg(picture, quality);
+}
 
 Bitmap Texture2D::bitmap() const {
     if (format_ == TextureFormat::RGBA32) return {width(), height(), bytes_};

@@ -103,6 +103,8 @@ public:
     /// Decodes PNG, JPEG or GIF by content and takes its size. False leaves the texture as it was.
     bool loadImage(std::span<const uint8_t> bytes);
     std::vector<uint8_t> encodeToPNG() const;
+    /// A JPEG keeps no alpha: what is not opaque lies over the window's underlay (`Rendering::underlay`), as a view
+    /// that clears to a clear colour does on the screen.
     std::vector<uint8_t> encodeToJPG(int quality = 75) const;
 
     Bitmap bitmap() const;

@@ -19,10 +19,12 @@ Ref<EventSystem> listeningEventSystem() {
     return events && events->activeAndEnabled() ? events : nullptr;
 }
 
-/// A pointer that lands on a control or a handle belongs to that.
-bool isIgnored(Vector2 position) {
+/// A pointer that lands on a control or a handle belongs to that. What it landed on is asked of the event system,
+/// which saw the press before the handlers ran: a click in the same frame may have hidden it since.
+bool isIgnored(Vector2 position, int eventPointerId) {
     const Ref<EventSystem> events = listeningEventSystem();
-    return !events || events->selected() || !events->raycastAll(position).empty();
+    if (!events || events->selected()) return true;
+    return events->pressLanded(eventPointerId).value_or(!events->raycastAll(position).empty());
 }
 
 /// The stand-in drags nothing and clears no selection, so only the UI under the mouse keeps it from the scene.
@@ -97,7 +99,7 @@ void MultiTouchInput::readTouches() {
         }
         if (std::exchange(moved, false)) tellMove();
         if (touch.phase == TouchPhase::Began)
-            begin(pointerOf(touch));
+            begin(pointerOf(touch), touch.fingerId);
         else
             end(pointerOf(touch));
     }
@@ -109,7 +111,7 @@ void MultiTouchInput::readMouse() {
     for (int button = 0; button < MouseButtonCount; ++button) {
         const Pointer moved{button, position, position - std::exchange(lastMousePosition[button], position)};
         if (Input::mouseButton(button)) endDeskGesture();
-        if (Input::mouseButtonDown(button)) begin({button, position, Vector2::zero});
+        if (Input::mouseButtonDown(button)) begin({button, position, Vector2::zero}, -1 - button);
         if (Input::mouseButton(button)) move(moved);
         if (Input::mouseButtonUp(button)) end(moved);
     }
@@ -138,8 +140,8 @@ void MultiTouchInput::endDeskGesture() {
     resetPointers();
 }
 
-void MultiTouchInput::begin(Pointer pointer) {
-    if (isIgnored(pointer.position)) return;
+void MultiTouchInput::begin(Pointer pointer, int eventPointerId) {
+    if (isIgnored(pointer.position, eventPointerId)) return;
     pointers.push_back(pointer);
     if (touchCount() == 1)
         notify(&IHandler::onOneTouchBegin);

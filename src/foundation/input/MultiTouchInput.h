@@ -87,7 +87,8 @@ private:
     void readDeskGesture();
     void endDeskGesture();
 
-    void begin(Pointer pointer);
+    /// `eventPointerId` is the event system's name for the pointer.
+    void begin(Pointer pointer, int eventPointerId);
     void beginTwo();
     void move(Pointer pointer);
     /// Takes a held pointer's new place without telling; false when none is held, and the move is dropped.

@@ -113,6 +113,28 @@ std::string QmArchive::load(const std::string& path, const std::function<void()>
     return *error;
 }
 
+std::vector<QmArchive::DependencieInfo> QmArchive::unknownPackagesOf(const std::string& path) {
+    std::vector<DependencieInfo> packages;
+    const auto catalogue = QmObjectData::singleton();
+    // What cannot be read is left for the load to report.
+    try {
+        const std::vector<std::string> lines =
+            Files::exists(path) ? Files::readLines(path) : std::vector<std::string>();
+        // A hierarchy line follows a blank one; the record line after it is no concern here.
+        for (size_t i = 3; i < lines.size(); ++i) {
+            if (lines[i].empty() || !lines[i - 1].empty()) continue;
+            const std::vector<std::string> createInfo = fromJson<HierarchyInfo>(lines[i]).createInfo;
+            const bool isPackaged = createInfo.size() > 4 && !createInfo[1].empty() &&
+                                    (createInfo[0] == "QmObject" || createInfo[0] == "QmSkyObject");
+            if (!isPackaged || catalogue->hasAssetInfo(createInfo[1], createInfo[2])) continue;
+            if (std::ranges::count(packages, createInfo[1], &DependencieInfo::fileName) == 0)
+                packages.push_back({createInfo[3], createInfo[4], createInfo[1], createInfo[0]});
+        }
+    } catch (const std::exception&) {
+    }
+    return packages;
+}
+
 std::string QmArchive::loadVersion(Lines lines) {
     const std::string version = failedIf(lines.empty(), "sr.EndOfStream") ? "" : lines.front();
     if (version == curVersion) return {};

@@ -58,6 +58,9 @@ public:
 
     /// After a save every package that the scene uses; after a load those that were missing.
     static const std::vector<DependencieInfo>& dependencies() { return *_dependencies; }
+    /// The packages of the props and skies of an archive that the catalogue does not know yet, without reading
+    /// anything into the scene. None for a file that cannot be read.
+    static std::vector<DependencieInfo> unknownPackagesOf(const std::string& path);
     static void addDependencie(const std::vector<std::string>& createInfo);
     static std::string getHierarchy(const Ref<Transform>& node, const Ref<Transform>& root);
     /// Makes a missing prop, sky or bubble again. Null when it cannot.

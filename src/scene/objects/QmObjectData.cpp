@@ -89,6 +89,12 @@ std::optional<QmAssetInfo> QmObjectData::getAssetInfo(const std::string& assetBu
     return std::nullopt;
 }
 
+bool QmObjectData::hasAssetInfo(const std::string& assetBundleName, const std::string& prefabName) const {
+    return std::ranges::any_of(allAssetInfos, [&](const AssetInfo& info) {
+        return !info.title && info.assetBundleName == assetBundleName && info.prefab == prefabName;
+    });
+}
+
 QmObjectData::AssetInfos QmObjectData::readCatalogue(const Ref<Package>& package) {
     for (const std::string& path : package->assetPaths()) {
         if (path.find("info.txt", 1) == std::string::npos) continue;

@@ -56,6 +56,7 @@ public:
     const AssetInfos& getAssetInfos(const std::string& type) const;
     /// Warns when there is none.
     std::optional<AssetInfo> getAssetInfo(const std::string& assetBundleName, const std::string& prefabName) const;
+    bool hasAssetInfo(const std::string& assetBundleName, const std::string& prefabName) const;
 
     /// From its "info.txt", else from the names of its texts. Raises a DataError for one that cannot be read.
     static AssetInfos readCatalogue(const Ref<Package>& package);

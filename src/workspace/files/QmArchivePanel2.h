@@ -113,7 +113,9 @@ private:
     /// Its last value is the thumbnail, which the caller owns; none if the archive could not be written.
     static Routine writeArchive(std::string fName, ArchiveInfo info);
     Routine frameThumbnail();
+    /// Loads first the packages of its props that are offered and not loaded yet, which would otherwise be missing.
     void load(const std::string& path);
+    void loadNow(const std::string& path);
     void requestDownload(const std::string& path, const Ref<Toggle>& row);
 
     Ref<TypeList> typeList() const;

@@ -52,6 +52,12 @@ Routine loadPackage(Dependency d) {
     co_await (byId ? app->loadAssetBundleE(d.actorId, progress) : app->loadAssetBundleByFNameE(d.fileName, progress));
 }
 
+bool isOffered(const Dependency& d) {
+    const auto app = QmApp::singleton();
+    return (!d.actorId.empty() && app->hasAssetBundle(d.actorId)) ||
+           (!d.fileName.empty() && app->hasAssetBundleByFName(d.fileName));
+}
+
 void showLoadError(const std::string& error) {
     if (!error.empty()) UIManager::message()->show(QmArchive::translated(error));
 }
@@ -133,6 +139,8 @@ Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
         co_await captureView([&](Screenshot& shot) {
             TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path), QmConfig::JpgQuality);
             thumbnail = std::exchange(shot.scaleTexture, nullptr);
+            // Its row shows it as the file has it, which is how the list shows it later.
+            TextureEx::load(thumbnail, thumbnailPath(path));
         });
 
     // Half an archive would be listed as one that the host has.
@@ -210,6 +218,18 @@ void QmArchivePanel2::read(const std::string& path) {
 }
 
 void QmArchivePanel2::load(const std::string& path) {
+    // The object browser loads the packages on its list when it is first shown, so a scene opened before that
+    // would find its props unknown, and would be read twice.
+    std::vector<Dependency> offered = QmArchive::unknownPackagesOf(path);
+    std::erase_if(offered, [](const Dependency& d) { return !isOffered(d); });
+    if (offered.empty()) return loadNow(path);
+    QmApp::singleton()->startRoutine([](Ref<QmArchivePanel2> self, std::string path, auto packages) -> Routine {
+        for (auto& d : packages) co_await loadPackage(d);
+        if (self) self->loadNow(path);
+    }(this, path, std::move(offered)));
+}
+
+void QmArchivePanel2::loadNow(const std::string& path) {
     const auto root = QmSceneRoot::singleton();
     const std::string error = QmArchive::load(path, [root] { root->clearObjects(); });
     if (QmArchive::dependencies().empty())

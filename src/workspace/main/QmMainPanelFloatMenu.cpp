@@ -54,7 +54,8 @@ void QmMainPanel::resetFloatMenu() {
 
     buttonA("_a_visibleState")->setActive(scene()->actorCount() > 0);
     buttonA("_b_visibleState")->setActive(scene()->actorCount() > 1);
-    buttonA("_objectVisibleState")->setActive(false);
+    // A scene read meanwhile may have brought props.
+    buttonA("_objectVisibleState")->setActive(!scene()->objects().empty());
     for (const char* name : {"_a_visibleState", "_b_visibleState", "_objectVisibleState"}) {
         buttonA(name)->get<Toggle>()->setIsOn(false);
         buttonA(name)->find("hide")->setActive(false);

@@ -2,6 +2,7 @@
 #include "engine/core/SceneData.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Screen.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/text/Text.h"
 
 namespace mavu {
@@ -126,10 +127,55 @@ TEST_F(ViewTest, FadesGoBetweenTheHomeViewAndTheRememberedOne) {
         wait(0.3f);
         return Vector3(view->transform()->localPosition().xy(), view->_camera()->orthographicSize());
     };
-    EXPECT_CLOSE(fade(false), Vector3(0, -108, 540), 0.01f);
+    // Without bars the paper opens in the middle of the screen.
+    EXPECT_CLOSE(fade(false), Vector3(0, 0, 540), 0.01f);
     view->transform()->setLocalPosition({70, 0, 0});
     EXPECT_CLOSE(fade(true), Vector3(0, 0, 360), 0);
     EXPECT_CLOSE(fade(false), Vector3(70, 0, 540), 0.01f);
+}
+
+TEST_F(ViewTest, APaperThatNobodyMovedFitsTheRoomThatTheBarsLeaveInEveryShapeOfWindow) {
+    // A bar across the bottom and a column on either side, as the painting screens have.
+    const Ref<SceneObject> bars = SceneData::parse(R"(
+        name: bars
+        RectTransform:
+        Canvas:
+        children:
+          - {use: box, name: bottom, anchor: bottom-stretch, height: 200, PaperBar: }
+          - {use: box, name: left, anchor: top-left, margin: 16, width: 100, height: 420, PaperBar: }
+          - {use: box, name: right, anchor: top-right, margin: 16, width: 100, height: 240, PaperBar: })");
+    const auto paperOnScreen = [&] {
+        const Vector2 a = onScreen(-Vector2::one * side / 2), b = onScreen(Vector2::one * side / 2);
+        return Rect::between(min(a, b), max(a, b));
+    };
+    const auto expectFits = [&](Vector2 screen) {
+        const Rect paper = paperOnScreen();
+        EXPECT_EQ(paper.intersection(Rect({}, screen)), paper) << screen;
+        for (const char* bar : {"bottom", "left", "right"})
+            EXPECT_FALSE(paper.overlaps(bars->find<RectTransform>(bar)->screenRect())) << bar << " " << screen;
+        // As large as the room between them lets it be, less a margin, or at most two thirds of the screen's height.
+        const float room = std::min(screen.x - 2 * (16 + 100), screen.y - 200) - 2 * 16;
+        EXPECT_NEAR(paper.width, std::min(room, screen.y / 1.5f), 1) << screen;
+    };
+    for (const Vector2 screen : {Vector2(1280, 720), {800, 540}, {1080, 1920}, {540, 1200}, {2400, 1080}}) {
+        Screen::resize(int(screen.x), int(screen.y));
+        step(2);
+        view->open();
+        view->startRoutine(view->fadeCamera(false));
+        wait(0.3f);
+        expectFits(screen);
+    }
+
+    // Turned the other way, it fits again; once the user has moved it, it stays where it was put.
+    Screen::resize(1080, 1920);
+    wait(0.5f);
+    expectFits({1080, 1920});
+    view->transform()->setLocalPosition(view->transform()->localPosition() + Vector3(70, 0, 0));
+    const Vector3 moved = view->transform()->localPosition();
+    step();
+    Screen::resize(1920, 1080);
+    wait(0.5f);
+    EXPECT_EQ(view->transform()->localPosition(), moved);
 }
 
 TEST_F(ViewTest, ThePreviewShowsAMarkAtItsTrueSize) {

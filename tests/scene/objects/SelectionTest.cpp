@@ -67,6 +67,22 @@ TEST_F(Selection, ATapOnAMeshSelectsUnlessTheItemIsLockedHiddenOrSwitchedOff) {
     EXPECT_EQ(selected(), actor);
 }
 
+TEST_F(Selection, AClickThatDoesNotMoveSelectsWhateverItsDuration) {
+    for (const float seconds : {0.f, 0.02f, 0.5f, 2.f}) {
+        root()->setSelectObject(nullptr);
+        if (seconds == 0)
+            user.quickClick(onBlock());
+        else
+            user.hold(onBlock(), seconds);
+        step(2);
+        EXPECT_EQ(selected(), block) << seconds << " s";
+        user.quickClick(seen(node("Spine")->position()));
+        step(2);
+        EXPECT_EQ(selected(), actor) << seconds << " s";
+        EXPECT_EQ(shownHandles(), std::set{CtrlType::SubPositionCtrl}) << seconds << " s";
+    }
+}
+
 TEST_F(Selection, AHandleWinsOverAModelInFrontOfIt) {
     root()->setSelectObject(actor);
     root()->setCtrlType(CtrlType::SubPositionCtrl);

@@ -47,6 +47,16 @@ protected:
         return nullptr;
     }
     static Ref<SceneObject> addProp() { return SceneObject::create("prop", root()->objectRoot()); }
+    /// An object package with one saw in it, not yet offered.
+    QmApp::AssetBundleInfo toolsPackage() const {
+        return {.url = writePackage(folder() + "/tools.mavu",
+                                    {{"assets/mavu/objects/_ab/tools/saw.prefab", "Template",
+                                      R"({"name":"saw","QmObject":{},"children":[{"name":"model"}]})"},
+                                     {"tools/info.txt", "Text",
+                                      R"({"assetInfos":[{"name":"Saw","assetBundleName":"tools","prefab":"saw"}]})"}}),
+                .name = "Tools",
+                .moId = "t1"};
+    }
 
     Ref<Panel> panel = Panel::singleton();
 };
@@ -200,14 +210,7 @@ TEST_F(ArchiveFiles, ASelectedArchiveThatIsNotHereIsFetched) {
 }
 
 TEST_F(ArchiveFiles, AMissingPackageIsAskedForAndItsPropComesBack) {
-    const QmApp::AssetBundleInfo tools{
-        .url = writePackage(folder() + "/tools.mavu",
-                            {{"assets/mavu/objects/_ab/tools/saw.prefab", "Template",
-                              R"({"name":"saw","QmObject":{},"children":[{"name":"model"}]})"},
-                             {"tools/info.txt", "Text",
-                              R"({"assetInfos":[{"name":"Saw","assetBundleName":"tools","prefab":"saw"}]})"}}),
-        .name = "Tools",
-        .moId = "t1"};
+    const QmApp::AssetBundleInfo tools = toolsPackage();
     app()->addAssetBundleInfos({tools});
     app()->startRoutine(app()->loadAssetBundleE("t1"));
     stepUntil([] { return QmObjectData::singleton()->hasAssetInfos(""); });
@@ -231,6 +234,30 @@ TEST_F(ArchiveFiles, AMissingPackageIsAskedForAndItsPropComesBack) {
     wait(2);
     EXPECT_EQ(takeErrors("string.IsNullOrEmpty(path)"), 1);
     EXPECT_EQ(root()->objects().size(), 1u);
+}
+
+TEST_F(ArchiveFiles, AnOfferedPackageThatIsNotLoadedYetIsLoadedBeforeTheArchiveIsRead) {
+    const QmApp::AssetBundleInfo tools = toolsPackage();
+    auto visitWithTools = visit();
+    visitWithTools.objectInfos = {tools};
+    open(visitWithTools);
+    app()->startRoutine(app()->loadAssetBundleE("t1"));
+    stepUntil([] { return QmObjectData::singleton()->hasAssetInfos(""); });
+    app()->createObject("", QmObjectData::singleton()->allAssetInfos.back())->setPosition({1, 2, 3});
+    const std::string path = pressSave();
+
+    // As after a restart: the package is offered again, and nothing has loaded it yet.
+    open(visitWithTools);
+    ASSERT_TRUE(QmObjectData::singleton()->allAssetInfos.empty());
+    takeWarnings();
+    panel->read(path);
+    settle();
+    ASSERT_EQ(root()->objects().size(), 1u);
+    EXPECT_EQ(root()->objects()[0]->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(take("downloadDependencies").empty());
+    EXPECT_EQ(takeWarnings("unknow assetBundleName"), 0);
+    EXPECT_EQ(takeWarnings("dependencie:"), 0);
+    EXPECT_EQ(toast(), "");
 }
 
 TEST_F(ArchiveFiles, TheListHasThisModelsSoundOnesNewestFirstAndTheAutomaticOnesLast) {

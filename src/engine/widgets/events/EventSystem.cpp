@@ -52,6 +52,12 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 position) const {
     return Raycaster::castAll({.position = position});
 }
 
+std::optional<bool> EventSystem::pressLanded(int pointerId) const {
+    const auto found = _pointers.find(pointerId);
+    if (found == _pointers.end() || found->second.pressFrame != Time::frame()) return std::nullopt;
+    return found->second.pressLanded;
+}
+
 void EventSystem::process() {
     const Ref<EventSystem> system = current();
     if (!system || !system->activeAndEnabled()) return;
@@ -149,6 +155,8 @@ void EventSystem::hover(Pointer& pointer, const Ref<SceneObject>& target) {
 void EventSystem::press(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     const Ref<SceneObject> hit = event.currentRaycast.object;
+    pointer.pressFrame = Time::frame();
+    pointer.pressLanded = bool(hit);
     if (activeAndEnabled() && handlerOf<ISelectHandler>(hit) != _selected) select(nullptr);
     if (!activeAndEnabled()) return;
 

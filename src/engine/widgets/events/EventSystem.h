@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/widgets/events/Handlers.h"
 
@@ -27,6 +28,10 @@ public:
     bool isPointerOverUi() const;
     /// Everything under a screen point: UI front to back, then the scene nearest first. Works while disabled too.
     std::vector<RaycastResult> raycastAll(Vector2 position) const;
+    /// For a pointer (a finger's id, or -1 - button for the mouse) that was pressed in this frame: whether the press
+    /// landed on anything, as it was found before any handler ran. A click in the same frame may since have hidden
+    /// what it landed on, so that a new cast would find nothing there. None for a pointer not pressed in this frame.
+    std::optional<bool> pressLanded(int pointerId) const;
 
     /// The object itself or its nearest ancestor that has an enabled `Handler`.
     template <class Handler>
@@ -58,6 +63,8 @@ private:
         bool released = false;  ///< Its release is known, and not yet wholly delivered.
         Ref<SceneObject> clickTarget;
         double pressTime = -1;
+        int64_t pressFrame = -1;
+        bool pressLanded = false;
         std::vector<Ref<SceneObject>> hovered;  ///< The hit object and its ancestors.
     };
 
