@@ -51,6 +51,28 @@ TEST_F(StrokeTest, ASoftHalfOpaqueStrokeKeepsItsLookAndItsColourWhenThePenLifts)
         if (paint.pixels[i + 3] > 0) ASSERT_TRUE(paint.pixels[i] == 255 && paint.pixels[i + 1] == 0) << "a fringe";
 }
 
+TEST_F(StrokeTest, EveryBrushShowsWhileDrawingWhatStaysWhenThePenLifts) {
+    // Something for the eraser and the smudge to work on.
+    take("pen", Color::red)->size = 1;
+    for (float x = -250; x <= 250; x += 100) stroke({x, -150}, {x, 150});
+    std::vector<Vector2> curve;
+    for (float t = 0; t <= 1; t += 0.05f) curve.emplace_back(t * 500 - 250, std::sin(t * 2 * Pi) * 120);
+    const auto shown = [this] {
+        view->find("referBrush")->setActive(false);
+        return screen().cropped(340, 60, 600, 600);
+    };
+    for (const Ref<Brush>& brush : brushs->brushs) {
+        if (!brush) continue;
+        SCOPED_TRACE(brush->name());
+        take(brush->name(), Color::blue.withAlpha(0.7f));
+        drag(curve);
+        const Bitmap drawing = shown();
+        lift();
+        EXPECT_LE(difference(drawing, shown()), 3);
+        history->undo();
+    }
+}
+
 TEST_F(StrokeTest, AnEvenStrokeHasTheChosenOpacityFromEndToEnd) {
     take("pen", Color::red.withAlpha(0.5f))->size = 0.5f;
     stroke({-40, 0}, {40, 0});

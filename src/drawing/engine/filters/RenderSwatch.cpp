@@ -65,12 +65,8 @@ void RenderSwatch::noteTip(BrushContext& context, bool hasNewMarks) {
     // Under a pen at rest it stays as it is, or a scattering brush would flicker.
     if (std::exchange(tipEnd, window.back()->id) == window.back()->id && !hasNewMarks) return;
 
-    // Filters that scale by speed leave the newest point to the next pass. It would show as a knob.
-    float largestScale = window.front()->scale;
-    for (size_t i = 1; i + 1 < window.size(); ++i) largestScale = std::max(largestScale, window[i]->scale);
     tip.clear();
-    for (const Point* point : context.getTempDrawPoints())
-        tip.emplace_back(*point).scale = std::min(point->scale, largestScale);
+    for (const Point* point : context.getTempDrawPoints()) tip.push_back(*point);
     tipHasChanged = true;
 }
 
