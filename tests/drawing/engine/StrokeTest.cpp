@@ -227,6 +227,38 @@ TEST_F(StrokeTest, FillStaysInsideAnOutlineAndTheEraserClearsIt) {
     EXPECT_EQ(paintAt({0, 40}), red);
 }
 
+TEST_F(StrokeTest, AnEraserTakesAwayNoMoreThanItsOpacityInOneStrokeAndKeepsASoftEdge) {
+    take("fill", Color::blue);
+    stroke({0, 0}, {0, 0});
+    const auto alphaAcross = [this] {
+        std::vector<int> alpha;
+        const Bitmap paint = picture();
+        for (float y = 0; y < 100; ++y) alpha.push_back(colorAt(paint, {0, y}).a);
+        return alpha;
+    };
+    ASSERT_EQ(alphaAcross().front(), 255);
+
+    const Ref<Brush> eraser = take("eraser", Color::white.withAlpha(0.5f));
+    eraser->setCurBrushTextureIndex(1);
+    eraser->size = 0.3f;
+    // Back and forth, so that marks lie on marks.
+    drag({{-200, 0}, {200, 0}, {-200, 5}, {200, -5}});
+    lift();
+    const std::vector<int> once = alphaAcross();
+    const Bitmap paint = picture();
+    for (float x = -180; x <= 180; x += 10) ASSERT_NEAR(colorAt(paint, {x, 0}).a, 128, 2) << x;
+    EXPECT_EQ(colorAt(paint, {0, 0}), (Color32{0, 0, 255, 128}));
+    // The soft tip fades out over many pixels, whatever lies on top of it.
+    const auto between = std::ranges::count_if(once, [](int a) { return a > 140 && a < 240; });
+    EXPECT_GT(between, 15);
+    EXPECT_TRUE(std::ranges::is_sorted(once)) << testing::PrintToString(once);
+    EXPECT_EQ(once.back(), 255);
+
+    // Another stroke takes half of what is left.
+    stroke({-200, 0}, {200, 0});
+    EXPECT_NEAR(paintAt({0, 0}).a, 64, 2);
+}
+
 TEST_F(StrokeTest, SmudgeDragsPaintAlongWithoutDarkeningIt) {
     take("pen")->size = 1;
     stroke({0, -20}, {0, 20});

@@ -104,13 +104,14 @@ void RenderSwatch::hideTip() {
 }
 
 void RenderSwatch::drawPoint(const Point& point, const Ref<Material>& mat, const Pass& pass) {
-    static const PropertyId dirId = "_Dir", pointId = "_Point", pressureId = "_Pressure";
+    static const PropertyId dirId = "_Dir", pointId = "_Point", pressureId = "_Pressure", beforeId = "_Before";
     const Vector2 meshSize = pass.brush.meshSize();
     mat->setColor(point.color);
     if (dir) mat->setVector(dirId, {Vector3(lastPoint.value_or(point.position) - point.position), 0});
     if (pressure) mat->setFloat(pressureId, point.pressure);
     if (size2uv) mat->setMainTextureScale(Vector2::one * pass.brush.size * 10);
     lastPoint = point.position;
+    if (mat->hasProperty(beforeId)) mat->setTexture(beforeId, paperBefore(pass));
     if (pointPosition) {
         const Vector2 seed = pass.context.point2Shader;
         mat->setVector(pointId, {seed.x / meshSize.x, seed.y / meshSize.y, 0, 0});
@@ -144,6 +145,17 @@ bool RenderSwatch::setRegion(Material& mat, const Point& point, const BrushConte
     const bool pressesHarder = point.pressure > fill->pressure;
     fill->pressure = std::max(fill->pressure, point.pressure);
     return hasGrown || pressesHarder;
+}
+
+const Ref<RenderTexture>& RenderSwatch::paperBefore(const Pass& pass) {
+    if (std::exchange(beforeStrokeId, pass.context.strokeId()) == pass.context.strokeId() && before) return before;
+    const Ref<RenderTexture> paper = pass.camera->targetTexture();
+    if (before && before->size() != paper->size()) mavu::destroy(std::exchange(before, {}));
+    if (!before) before = make<RenderTexture>(paper->width(), paper->height());
+    // Marks that are still queued belong to what came before.
+    Graphics::drawQueuedNow(*pass.camera);
+    Graphics::blit(paper, before);
+    return before;
 }
 
 void RenderSwatch::describe(Class<RenderSwatch>& c) {
