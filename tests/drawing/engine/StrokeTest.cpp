@@ -227,6 +227,47 @@ TEST_F(StrokeTest, FillStaysInsideAnOutlineAndTheEraserClearsIt) {
     EXPECT_EQ(paintAt({0, 40}), red);
 }
 
+TEST_F(StrokeTest, FillsOnBothSidesOfAThinLineMeetItsSoftEdgeAndTakeNoneOfIt) {
+    std::vector<Vector2> wave;
+    for (float x = -400; x <= 400; x += 40) wave.emplace_back(x, std::sin(x / 90) * 150);
+    const struct {
+        const char* brush;
+        float size;
+        std::vector<Vector2> path;
+    } lines[]{{"line", 0.01f, {{-400, -330}, {400, 290}}}, {"pen", 0.06f, wave}};
+    for (const auto& [brush, size, path] : lines) {
+        for (const bool redFirst : {true, false}) {
+            SCOPED_TRACE(concat(brush, redFirst ? ", red first" : ", green first"));
+            take(brush, Color::black)->size = size;
+            drag(path);
+            lift();
+            const Bitmap drawn = picture();
+            const std::pair<Vector2, Color> sides[]{{{-340, 340}, Color::red}, {{340, -340}, Color::green}};
+            for (int i = 0; i < 2; ++i) {
+                const auto& [place, color] = sides[redFirst ? i : 1 - i];
+                take("fill", color);
+                stroke(place, place);
+            }
+
+            const Bitmap filled = picture();
+            int soft = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    const float line = drawn.at(x, y)[3] / 255.f;
+                    const uint8_t* now = filled.at(x, y);
+                    ASSERT_EQ(now[3], 255) << "a gap at " << x << ", " << y;
+                    // The fills are pure red and green, and the line black: how dark a pixel is, is how much line
+                    // it holds.
+                    ASSERT_NEAR(1 - std::max(now[0], now[1]) / 255.f, line, 0.03f) << x << ", " << y;
+                    soft += line > 0.2f && line < 0.8f;
+                }
+            }
+            EXPECT_GT(soft, 700);
+            for (int i = 0; i < 3; ++i) history->undo();
+        }
+    }
+}
+
 TEST_F(StrokeTest, AnEraserTakesAwayNoMoreThanItsOpacityInOneStrokeAndKeepsASoftEdge) {
     take("fill", Color::blue);
     stroke({0, 0}, {0, 0});

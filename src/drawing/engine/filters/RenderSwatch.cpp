@@ -131,19 +131,18 @@ void RenderSwatch::drawMesh(const Point& point, Vector2 meshSize, const Ref<Mate
 bool RenderSwatch::setRegion(Material& mat, const Point& point, const BrushContext& context) {
     const Ref<RenderTexture> canvas = CanvasController::singleton()->canvasTexture();
     if (!fill || fill->strokeId != context.strokeId()) {
-        if (fill) mavu::destroy(fill->mask);
-        fill = Fill{context.strokeId(), FillRegion(canvas->read()),
-                    make<Texture2D>(canvas->width(), canvas->height(), TextureFormat::Alpha8)};
+        if (fill) mavu::destroy(fill->laid);
+        fill = Fill{context.strokeId(), FillRegion(canvas->read()), make<Texture2D>(canvas->width(), canvas->height())};
     }
     const Vector2 seed = (mat.getVector("_Point").xyz().xy() + Vector2(0.5f, 0.5f)) * canvas->size();
     const bool hasGrown = fill->region.spreadFrom(floorToInt(seed.x), floorToInt(seed.y));
-    if (hasGrown) {
-        fill->region.paintMask(fill->mask->rawData());
-        fill->mask->apply();
-    }
-    mat.setTexture("_Region", fill->mask);
     const bool pressesHarder = point.pressure > fill->pressure;
     fill->pressure = std::max(fill->pressure, point.pressure);
+    if (hasGrown || pressesHarder) {
+        fill->region.paint(fill->laid->rawData(), point.color.withAlpha(point.color.a * std::min(fill->pressure, 1.f)));
+        fill->laid->apply();
+    }
+    mat.setTexture("_Region", fill->laid);
     return hasGrown || pressesHarder;
 }
 

@@ -85,7 +85,8 @@ private:
     struct Fill {
         int strokeId;
         FillRegion region;
-        Ref<Texture2D> mask;
+        /// What the stroke lays over the paper.
+        Ref<Texture2D> laid;
         float pressure = 0;
     };
     std::optional<Fill> fill;
