@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace mavu::Lumbrix::Tools {
@@ -126,30 +127,43 @@ void FillRegion::paint(std::span<uint8_t> stroke, Color fill) const {
 }
 
 void FillRegion::paintUnder(std::span<uint8_t> stroke, int x, int y, const uint8_t* seed, Color fill) const {
-    // The pixel is taken for something laid over the seed's colour, as much of it as reaches the colour of the
-    // farthest pixel nearby, the edge's core. The fill takes the seed's place under it.
+    // The pixel is taken for a share of a colour nearby, the edge's core, laid over the seed's colour: the core and
+    // the share that explain it best. The fill takes the seed's place under that share.
     const uint8_t* pixel = picture.at(x, y);
-    const uint8_t* core = pixel;
-    float coreDistance = distanceBetween(pixel, seed);
-    const float ownDistance = coreDistance;
-    for (int ny = std::max(y - 2, 0); ny <= std::min(y + 2, picture.height - 1); ++ny)
-        for (int nx = std::max(x - 2, 0); nx <= std::min(x + 2, picture.width - 1); ++nx)
-            if (const float d = distanceBetween(picture.at(nx, ny), seed); d > coreDistance)
-                core = picture.at(nx, ny), coreDistance = d;
-
     const Premultiplied p(pixel), s(seed);
     // However much its colour says, it is at least as much as its alpha says.
     float cover = s.alpha < 1 ? std::clamp((p.alpha - s.alpha) / (1 - s.alpha), 0.f, 1.f) : 0;
-    if (coreDistance > ownDistance) {
-        const Color coreColor(core[0] / 255.f, core[1] / 255.f, core[2] / 255.f);
-        const Premultiplied k(coreColor, 1);
-        float along = 0, length = 0;
-        for (int c = 0; c < 4; ++c) {
-            along += (p.channels[c] - s.channels[c]) * (k.channels[c] - s.channels[c]);
-            length += (k.channels[c] - s.channels[c]) * (k.channels[c] - s.channels[c]);
+    // A pixel of the region is only taken for a trace of an edge beside it; one of the edge may be its own core.
+    const bool inRegion = reached[size_t(y) * picture.width + x];
+    const float ownDistance = distanceBetween(pixel, seed);
+    // The rounding of a byte, squared, in a few channels.
+    constexpr float closeEnough = 4e-4f;
+    float leastMiss = std::numeric_limits<float>::max(), bestCover = 0, coreDistance = 0;
+    for (int ny = std::max(y - 2, 0); ny <= std::min(y + 2, picture.height - 1); ++ny) {
+        for (int nx = std::max(x - 2, 0); nx <= std::min(x + 2, picture.width - 1); ++nx) {
+            const uint8_t* core = picture.at(nx, ny);
+            const float d = distanceBetween(core, seed);
+            if (inRegion ? d <= ownDistance : d < ownDistance) continue;
+            const Premultiplied k(Color(core[0] / 255.f, core[1] / 255.f, core[2] / 255.f), 1);
+            float along = 0, length = 0;
+            for (int c = 0; c < 4; ++c) {
+                along += (p.channels[c] - s.channels[c]) * (k.channels[c] - s.channels[c]);
+                length += (k.channels[c] - s.channels[c]) * (k.channels[c] - s.channels[c]);
+            }
+            if (length < 1e-6f) continue;
+            const float share = std::clamp(along / length, 0.f, 1.f);
+            float miss = 0;
+            for (int c = 0; c < 4; ++c) {
+                const float off = p.channels[c] - s.channels[c] - share * (k.channels[c] - s.channels[c]);
+                miss += off * off;
+            }
+            // Of cores that explain it as well, the farthest is the most of the edge: any mixture of it and the seed's
+            // colour would do too.
+            if (miss < leastMiss - closeEnough || (miss < leastMiss + closeEnough && d > coreDistance))
+                leastMiss = std::min(leastMiss, miss), bestCover = share, coreDistance = d;
         }
-        if (length > 1e-6f) cover = std::max(cover, std::clamp(along / length, 0.f, 1.f));
     }
+    cover = std::max(cover, bestCover);
 
     // What the pixel should become, colour times alpha; then what laid over the pixel gives that.
     const Premultiplied f(fill, 1);

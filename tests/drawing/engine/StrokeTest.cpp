@@ -235,35 +235,44 @@ TEST_F(StrokeTest, FillsOnBothSidesOfAThinLineMeetItsSoftEdgeAndTakeNoneOfIt) {
         float size;
         std::vector<Vector2> path;
     } lines[]{{"line", 0.01f, {{-400, -330}, {400, 290}}}, {"pen", 0.06f, wave}};
+    const Vector2 above(-340, 340), below(340, -340);
+    const auto fill = [this](Vector2 place, Color color) {
+        take("fill", color);
+        stroke(place, place);
+    };
     for (const auto& [brush, size, path] : lines) {
-        for (const bool redFirst : {true, false}) {
-            SCOPED_TRACE(concat(brush, redFirst ? ", red first" : ", green first"));
+        for (const bool aboveFirst : {true, false}) {
+            SCOPED_TRACE(concat(brush, aboveFirst ? ", above first" : ", below first"));
             take(brush, Color::black)->size = size;
             drag(path);
             lift();
             const Bitmap drawn = picture();
-            const std::pair<Vector2, Color> sides[]{{{-340, 340}, Color::red}, {{340, -340}, Color::green}};
-            for (int i = 0; i < 2; ++i) {
-                const auto& [place, color] = sides[redFirst ? i : 1 - i];
-                take("fill", color);
-                stroke(place, place);
-            }
-
-            const Bitmap filled = picture();
-            int soft = 0;
-            for (int y = 0; y < side; ++y) {
-                for (int x = 0; x < side; ++x) {
-                    const float line = drawn.at(x, y)[3] / 255.f;
-                    const uint8_t* now = filled.at(x, y);
-                    ASSERT_EQ(now[3], 255) << "a gap at " << x << ", " << y;
-                    // The fills are pure red and green, and the line black: how dark a pixel is, is how much line
-                    // it holds.
-                    ASSERT_NEAR(1 - std::max(now[0], now[1]) / 255.f, line, 0.03f) << x << ", " << y;
-                    soft += line > 0.2f && line < 0.8f;
+            // The fills are pure red, green or blue, and the line black: how dark a pixel is, is how much line it
+            // holds.
+            const auto expectTheLineWhole = [&](float tolerance) {
+                const Bitmap filled = picture();
+                for (int y = 0; y < side; ++y) {
+                    for (int x = 0; x < side; ++x) {
+                        const uint8_t* now = filled.at(x, y);
+                        ASSERT_EQ(now[3], 255) << "a gap at " << x << ", " << y;
+                        ASSERT_NEAR(1 - std::max({now[0], now[1], now[2]}) / 255.f, drawn.at(x, y)[3] / 255.f,
+                                    tolerance)
+                            << x << ", " << y;
+                    }
                 }
-            }
+            };
+            fill(aboveFirst ? above : below, aboveFirst ? Color::red : Color::green);
+            fill(aboveFirst ? below : above, aboveFirst ? Color::green : Color::red);
+            expectTheLineWhole(0.03f);
+            // Filled again, the red leaves no rim. How much of the line an opaque pixel holds is a guess now.
+            fill(above, Color::blue);
+            expectTheLineWhole(0.07f);
+
+            int soft = 0;
+            for (size_t alpha = 3; alpha < drawn.pixels.size(); alpha += 4)
+                soft += drawn.pixels[alpha] > 50 && drawn.pixels[alpha] < 200;
             EXPECT_GT(soft, 700);
-            for (int i = 0; i < 3; ++i) history->undo();
+            for (int i = 0; i < 4; ++i) history->undo();
         }
     }
 }
