@@ -1,7 +1,10 @@
 #include "drawing/engine/BrushContext.h"
 
+#include <limits>
+
 #include "drawing/engine/Brushs.h"
 #include "drawing/engine/SymmetryController.h"
+#include "engine/math/Random.h"
 
 namespace mavu::Lumbrix::Tools {
 namespace {
@@ -46,6 +49,8 @@ void BrushContext::resetBrushContext() {
     static Global<int> strokes;
     reset();
     _strokeId = ++*strokes;
+    _strokeSeed = uint32_t(Random::range(0, std::numeric_limits<int>::max()));
+    finalMarks = newFinalMarks = 0;
     pointId = 0;
     pointTime = Time::realNow();
 }
@@ -62,12 +67,10 @@ void BrushContext::addBasePoint(Vector2 worldPoint, float pressure, float age) {
     point.time = float(Time::realNow() - pointTime) - age;
     if (!point.isFirstPoint()) {
         const float interval = std::min(longestInterval, point.time - previousPointTime);
-        // The lift repeats the last position, which is no stop: a flick would end in a knob.
+        // The lift repeats the last position, which is no stop.
         const bool isMeasured = interval > 0 && !(isLifting && worldPoint == previouPointPosition);
         point.velocity = isMeasured ? distance(previouPointPosition, worldPoint) / interval : previousVelocity;
     }
-    // Filters that scale by speed leave the newest point to the next pass, and after the lift none comes.
-    if (isLifting && basePoints.size() >= 3) point.scale = basePoints[basePoints.size() - 3]->scale;
     previouPointPosition = worldPoint;
     previousPointTime = point.time;
     previousVelocity = point.velocity;
@@ -77,6 +80,7 @@ void BrushContext::applyFilters() {
     const ScopeExit release([this] {
         releasePoints(drawPoints);
         releasePoints(tempDrawPoints);
+        finalMarks += std::exchange(newFinalMarks, 0);
     });
     brush()->StartFilter->Apply(*this);
 }

@@ -33,6 +33,8 @@ public:
     float pressureWeights() const { return brush()->pressureWeights; }
     /// Tells one stroke from the next.
     int strokeId() const { return _strokeId; }
+    /// Drawn from the shared generator as the stroke begins. What is left to chance follows from it.
+    uint32_t strokeSeed() const { return _strokeSeed; }
 
     void begin();
     /// `age` is how many seconds before this frame the pointer was there.
@@ -55,7 +57,10 @@ public:
     /// The one `offset` places after that with the id. Logs when there is none.
     Point* getBasePoint(int id, int offset) const;
 
-    void addDrawPoint(Point* p, bool temporary) { (temporary ? tempDrawPoints : drawPoints).push_back(p); }
+    void addDrawPoint(Point* p, bool temporary) {
+        (temporary ? tempDrawPoints : drawPoints).push_back(p);
+        newFinalMarks += !temporary;
+    }
     /// For the renderer, once a pass: with their symmetric copies, and after `end` with the temporary points.
     const Points& getDrawPoints();
     const Points& getTempDrawPoints();
@@ -71,12 +76,27 @@ public:
         for (Points* points : {&drawPoints, &tempDrawPoints})
             for (Point* point : *points) change(*point);
     }
+    /// The same, with each point's place along the stroke: an input point's id, or how many marks came before it.
+    /// A mark that the next input may still change keeps its place when it is made again, if it comes out the same.
+    template <class Change>
+    void forDrawOrWindowInPlace(Change change) {
+        if (!hasDrawPoints()) {
+            for (Point* point : basePoints) change(*point, point->id);
+            return;
+        }
+        int place = finalMarks;
+        for (Points* points : {&drawPoints, &tempDrawPoints})
+            for (Point* point : *points) change(*point, place++);
+    }
     bool hasDrawPoints() const { return !drawPoints.empty() || !tempDrawPoints.empty(); }
 
     std::string ToString() const;
 
 private:
     int _strokeId = 0;
+    uint32_t _strokeSeed = 0;
+    /// Of the passes before this one, and of this one.
+    int finalMarks = 0, newFinalMarks = 0;
     int pointId = 0;
     /// When the stroke began, in real seconds.
     double pointTime = 0;

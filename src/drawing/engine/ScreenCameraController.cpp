@@ -102,7 +102,7 @@ void ScreenCameraController::onOneTouchEnd(MultiTouchInput& input) {
     // What a pen reports as it leaves the surface is no pressure: 0 would cut the end off, and 1 leave a blob.
     const float pressure = lastPressure;
     brushContext->isLifting = true;
-    // The spline only reaches its newest point when that is given twice.
+    // The positions that came since the last frame, the lift's own among them.
     if (paintsWith(input) && !curBrush()->straightLine) follow(position, pressure);
     endLine(position, pressure, !paintsWith(input));
     merging = startRoutine(canvas()->mergeOneDrawLayerToCanvaLayerE());

@@ -31,6 +31,7 @@ enum class Blend {
     Max,        ///< the fragment's colour with the greater of the two alphas
     BuildUp,    ///< the fragment's colour with the alpha of "over": exact, and cheaper, among marks of one colour
     Erase,      ///< multiplies the target's alpha by 1 - alpha and keeps its colour
+    Min,        ///< the lesser of the two alphas, and the target's colour
     AlphaLock,  ///< paints colour and keeps the target's alpha
     Mix,        ///< moves colour and alpha towards the fragment's by `coverage`, which the shader sets
     Under,      ///< behind what is there; the fragment is premultiplied

@@ -9,6 +9,7 @@
 #include "drawing/engine/utils/MeshUtil.h"
 #include "drawing/engine/utils/TextureUtil.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Random.h"
 #include "engine/render/Texture.h"
 
 namespace mavu {
@@ -84,7 +85,7 @@ TEST_F(FilterTest, EachFilterShapesTheWindowByItsRule) {
          {0, 200, 1000, 1000}},
         {"LastInputPoint", {{{0, 0}, 0.2f}, {{5, 0}, 0.6f}, {{5, 0}}, {{9, 0}}}, &Point::pressure, {0.4f, 0.4f, 1}},
         {"BindAlphaFromVelocity", quickening, alpha, {1, 0.55f, 0.1f}},
-        {"BindScaleFromVelocity", quickening, &Point::scale, {0.7987f, 0.1f, 1}},
+        {"BindScaleFromVelocity", quickening, &Point::scale, {0.7987f, 0.1f, 0.1f}},
         {"BindColorFromPressure", {{{0, 0}, 0.5f}, {{5, 0}, 0.1f}}, alpha, {1, 0.5f}},
         {"BindScaleFromDistanceFromPreviousPoint, TimeMult: 10",
          {{{0, 0}}, {{100, 0}}},
@@ -96,7 +97,7 @@ TEST_F(FilterTest, EachFilterShapesTheWindowByItsRule) {
         {"SetFixedAlpha, Alpha: 0.35", {{{0, 0}}}, alpha, {0.35f}},
         {"SetFixedAlpha, enable: false", {{{0, 0}}}, alpha, {1}},
         {"RandomScale, ScaleMin: 0.6, ScaleMax: 0.6", quickening, &Point::scale, {0.3f, 0.3f, 0.3f}},
-        {"JitterScale, ScaleMin: 0.5, ScaleMax: 0.5", quickening, &Point::scale, {0.125f, 0.25f, 0.5f}},
+        {"JitterScale, ScaleMin: 0.5, ScaleMax: 0.5", quickening, &Point::scale, {0.5f, 0.5f, 0.5f}},
     };
     for (const auto& c : cases) {
         useChain(concat("{class: ", c.filter, "}"));
@@ -114,6 +115,36 @@ TEST_F(FilterTest, ScatteredMarksFillTheirCircle) {
         for (const Point& mark : recorder->marks) farthest = std::max(farthest, std::abs(mark.position.y));
         EXPECT_THAT(farthest / radius, testing::AllOf(testing::Gt(0.9f), testing::Le(1))) << filter;
     }
+}
+
+TEST_F(FilterTest, WhatIsLeftToChanceDoesNotChangeWhenTheOpenEndIsWorkedOutAgain) {
+    useChain(
+        "{class: RandomColor}, {class: RandomRotation}, {class: RandomScale}, {class: SplineInterpolator},"
+        "{class: MoveToRandomOffset}, {class: JitterScale}, {class: JitterPosition}");
+    const auto marks = [&](int passesPerPoint) {
+        Random::seed(3);
+        recorder->marks.clear();
+        context.begin();
+        for (float x = 0; x <= 400; x += 40) {
+            step();
+            context.addBasePoint({x, std::sin(x / 60) * 50}, 1);
+            for (int pass = 0; pass < passesPerPoint; ++pass) context.applyFilters();
+        }
+        end();
+        return recorder->marks;
+    };
+    const std::vector<Point> once = marks(1), twice = marks(2);
+    ASSERT_EQ(once.size(), twice.size());
+    ASSERT_GT(once.size(), 50u);
+    for (size_t i = 0; i < once.size(); ++i) {
+        ASSERT_EQ(once[i].position, twice[i].position) << i;
+        ASSERT_EQ(once[i].color, twice[i].color) << i;
+        ASSERT_EQ(once[i].rotation, twice[i].rotation) << i;
+        ASSERT_EQ(once[i].scale, twice[i].scale) << i;
+    }
+    // Still left to chance.
+    EXPECT_NE(once[10].color, once[30].color);
+    EXPECT_NE(once[10].rotation, once[11].rotation);
 }
 
 TEST_F(FilterTest, FiltersWithoutEffectLogAndPassThePointsOn) {

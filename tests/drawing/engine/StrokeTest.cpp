@@ -51,6 +51,28 @@ TEST_F(StrokeTest, ASoftHalfOpaqueStrokeKeepsItsLookAndItsColourWhenThePenLifts)
         if (paint.pixels[i + 3] > 0) ASSERT_TRUE(paint.pixels[i] == 255 && paint.pixels[i + 1] == 0) << "a fringe";
 }
 
+TEST_F(StrokeTest, EveryBrushShowsWhileDrawingWhatStaysWhenThePenLifts) {
+    // Something for the eraser and the smudge to work on.
+    take("pen", Color::red)->size = 1;
+    for (float x = -250; x <= 250; x += 100) stroke({x, -150}, {x, 150});
+    std::vector<Vector2> curve;
+    for (float t = 0; t <= 1; t += 0.05f) curve.emplace_back(t * 500 - 250, std::sin(t * 2 * Pi) * 120);
+    const auto shown = [this] {
+        view->find("referBrush")->setActive(false);
+        return screen().cropped(340, 60, 600, 600);
+    };
+    for (const Ref<Brush>& brush : brushs->brushs) {
+        if (!brush) continue;
+        SCOPED_TRACE(brush->name());
+        take(brush->name(), Color::blue.withAlpha(0.7f));
+        drag(curve);
+        const Bitmap drawing = shown();
+        lift();
+        EXPECT_LE(difference(drawing, shown()), 3);
+        history->undo();
+    }
+}
+
 TEST_F(StrokeTest, AnEvenStrokeHasTheChosenOpacityFromEndToEnd) {
     take("pen", Color::red.withAlpha(0.5f))->size = 0.5f;
     stroke({-40, 0}, {40, 0});
@@ -203,6 +225,88 @@ TEST_F(StrokeTest, FillStaysInsideAnOutlineAndTheEraserClearsIt) {
     stroke({-150, 0}, {150, 0});
     EXPECT_EQ(paintAt({0, 0}).a, 0);
     EXPECT_EQ(paintAt({0, 40}), red);
+}
+
+TEST_F(StrokeTest, FillsOnBothSidesOfAThinLineMeetItsSoftEdgeAndTakeNoneOfIt) {
+    std::vector<Vector2> wave;
+    for (float x = -400; x <= 400; x += 40) wave.emplace_back(x, std::sin(x / 90) * 150);
+    const struct {
+        const char* brush;
+        float size;
+        std::vector<Vector2> path;
+    } lines[]{{"line", 0.01f, {{-400, -330}, {400, 290}}}, {"pen", 0.06f, wave}};
+    const Vector2 above(-340, 340), below(340, -340);
+    const auto fill = [this](Vector2 place, Color color) {
+        take("fill", color);
+        stroke(place, place);
+    };
+    for (const auto& [brush, size, path] : lines) {
+        for (const bool aboveFirst : {true, false}) {
+            SCOPED_TRACE(concat(brush, aboveFirst ? ", above first" : ", below first"));
+            take(brush, Color::black)->size = size;
+            drag(path);
+            lift();
+            const Bitmap drawn = picture();
+            // The fills are pure red, green or blue, and the line black: how dark a pixel is, is how much line it
+            // holds.
+            const auto expectTheLineWhole = [&](float tolerance) {
+                const Bitmap filled = picture();
+                for (int y = 0; y < side; ++y) {
+                    for (int x = 0; x < side; ++x) {
+                        const uint8_t* now = filled.at(x, y);
+                        ASSERT_EQ(now[3], 255) << "a gap at " << x << ", " << y;
+                        ASSERT_NEAR(1 - std::max({now[0], now[1], now[2]}) / 255.f, drawn.at(x, y)[3] / 255.f,
+                                    tolerance)
+                            << x << ", " << y;
+                    }
+                }
+            };
+            fill(aboveFirst ? above : below, aboveFirst ? Color::red : Color::green);
+            fill(aboveFirst ? below : above, aboveFirst ? Color::green : Color::red);
+            expectTheLineWhole(0.03f);
+            // Filled again, the red leaves no rim. How much of the line an opaque pixel holds is a guess now.
+            fill(above, Color::blue);
+            expectTheLineWhole(0.07f);
+
+            int soft = 0;
+            for (size_t alpha = 3; alpha < drawn.pixels.size(); alpha += 4)
+                soft += drawn.pixels[alpha] > 50 && drawn.pixels[alpha] < 200;
+            EXPECT_GT(soft, 700);
+            for (int i = 0; i < 4; ++i) history->undo();
+        }
+    }
+}
+
+TEST_F(StrokeTest, AnEraserTakesAwayNoMoreThanItsOpacityInOneStrokeAndKeepsASoftEdge) {
+    take("fill", Color::blue);
+    stroke({0, 0}, {0, 0});
+    const auto alphaAcross = [this] {
+        std::vector<int> alpha;
+        const Bitmap paint = picture();
+        for (float y = 0; y < 100; ++y) alpha.push_back(colorAt(paint, {0, y}).a);
+        return alpha;
+    };
+    ASSERT_EQ(alphaAcross().front(), 255);
+
+    const Ref<Brush> eraser = take("eraser", Color::white.withAlpha(0.5f));
+    eraser->setCurBrushTextureIndex(1);
+    eraser->size = 0.3f;
+    // Back and forth, so that marks lie on marks.
+    drag({{-200, 0}, {200, 0}, {-200, 5}, {200, -5}});
+    lift();
+    const std::vector<int> once = alphaAcross();
+    const Bitmap paint = picture();
+    for (float x = -180; x <= 180; x += 10) ASSERT_NEAR(colorAt(paint, {x, 0}).a, 128, 2) << x;
+    EXPECT_EQ(colorAt(paint, {0, 0}), (Color32{0, 0, 255, 128}));
+    // The soft tip fades out over many pixels, whatever lies on top of it.
+    const auto between = std::ranges::count_if(once, [](int a) { return a > 140 && a < 240; });
+    EXPECT_GT(between, 15);
+    EXPECT_TRUE(std::ranges::is_sorted(once)) << testing::PrintToString(once);
+    EXPECT_EQ(once.back(), 255);
+
+    // Another stroke takes half of what is left.
+    stroke({-200, 0}, {200, 0});
+    EXPECT_NEAR(paintAt({0, 0}).a, 64, 2);
 }
 
 TEST_F(StrokeTest, SmudgeDragsPaintAlongWithoutDarkeningIt) {

@@ -31,4 +31,17 @@ public:
     static void describe(Class<FilterWithNextNode>& c);
 };
 
+/// Which input points of the stroke under way a filter has already given their values. A filter that gives each point
+/// its values once, as it comes, shows at the open end of the stroke what stays there: the interpolator moves a point
+/// onto the last final mark, and values worked out again from a window that has moved on would be others.
+class SeenInputPoints {
+public:
+    /// Where in the window the points begin that were not there before in this stroke. All count as seen from now on.
+    size_t takeNew(const BrushContext& context);
+
+private:
+    int strokeId = -1;
+    int newest = -1;
+};
+
 }  // namespace mavu::Lumbrix::Tools

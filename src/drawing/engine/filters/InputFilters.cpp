@@ -10,13 +10,15 @@ namespace Filter {
 
 bool LastInputPoint::FilterBody(BrushContext& context) {
     const std::deque<Point*>& window = context.basePoints;
+    // The lift gives the last position again. The interpolator reaches it without that, and dropping it keeps the end
+    // as it was shown while the pen was down.
     if (context.brush()->straightLine)
         context.removeLastSecondPoint();
-    else if (context.isLastPointInLine || window.size() < 2)
+    else if (window.size() < 2)
         return true;
     else if (window.back()->position == window.end()[-2]->position)
         context.removeLastPoint();
-    else if (fixFirstPointPressure && window.size() == 2 && window[0]->isFirstPoint())
+    else if (!context.isLastPointInLine && fixFirstPointPressure && window.size() == 2 && window[0]->isFirstPoint())
         window[0]->pressure = window[1]->pressure = (window[0]->pressure + window[1]->pressure) / 2;
     return true;
 }

@@ -1,19 +1,24 @@
 #include "drawing/engine/filters/PropertyBinders.h"
 
+#include <optional>
+
 #include "drawing/engine/BrushContext.h"
 #include "engine/core/Log.h"
 
 namespace mavu::Lumbrix::Tools::Filters {
 namespace {
 
-/// Gives each later point of the window what `valueOf(first, point)` says, and the first point that of the second.
+/// Gives each later point of the window that is new what `valueOf(first, point)` says, and the stroke's first point
+/// that of the second.
 template <class ValueOf>
-void bindFromFirstPoint(BrushContext& context, float Point::*member, ValueOf valueOf) {
+void bindFromFirstPoint(BrushContext& context, SeenInputPoints& seen, float Point::*member, ValueOf valueOf) {
     const std::deque<Point*>& window = context.basePoints;
+    const size_t firstNew = seen.takeNew(context);
     if (window.size() < 2) return;
     const Point first = *window.front();
-    for (size_t i = 1; i < window.size(); ++i) window[i]->*member = valueOf(first, *window[i]);
-    window[0]->*member = window[1]->*member;
+    for (size_t i = std::max<size_t>(firstNew, 1); i < window.size(); ++i)
+        window[i]->*member = valueOf(first, *window[i]);
+    if (firstNew <= 1 && window[0]->isFirstPoint()) window[0]->*member = window[1]->*member;
 }
 
 /// Linear between the two ends, and constant beyond them.
@@ -47,7 +52,7 @@ void BindColorFromPressure::describe(Class<BindColorFromPressure>& c) {
 }
 
 bool BindScaleFromDistanceFromPreviousPoint::FilterBody(BrushContext& context) {
-    bindFromFirstPoint(context, &Point::scale, [this](const Point& first, const Point& point) {
+    bindFromFirstPoint(context, seen, &Point::scale, [this](const Point& first, const Point& point) {
         const float length = distance(first.position, point.position), time = point.time - first.time;
         const float slowness = length > 0 ? std::atan((time / length - TimePerPixel) * TimeMult) / Pi : 0;
         return clamp(first.scale + slowness * (length < 1 ? length : length - 1), ScaleMin, ScaleMax);
@@ -65,10 +70,11 @@ void BindScaleFromDistanceFromPreviousPoint::describe(Class<BindScaleFromDistanc
 
 bool AlignAlongPath::FilterBody(BrushContext& context) {
     // Angles run on past a half turn: the interpolator would spin the tip right round between 179 and -179.
-    float angle = context.basePoints.empty() ? 0 : context.basePoints.front()->rotation;
-    bindFromFirstPoint(context, &Point::rotation, [&](const Point& first, const Point& point) {
+    std::optional<float> angle;
+    bindFromFirstPoint(context, seen, &Point::rotation, [&](const Point& first, const Point& point) {
+        if (!angle) angle = context.getBasePoint(point.id, -1)->rotation;
         lastDelta = mavu::lerp(lastDelta, first.position - point.position, lerp);
-        return angle += deltaAngle(angle, std::atan2(lastDelta.y, lastDelta.x) * Rad2Deg + AngleAdd);
+        return *angle += deltaAngle(*angle, std::atan2(lastDelta.y, lastDelta.x) * Rad2Deg + AngleAdd);
     });
     if (context.isLastPointInLine) lastDelta = Vector2::zero;
     return true;
@@ -117,14 +123,22 @@ void BindScaleFromVelocity::VelocityScaleProp::describe(Class<VelocityScaleProp>
 }
 
 bool BindScaleFromVelocity::FilterBody(BrushContext& context) {
-    const auto bind = [this](const auto& points) {
-        for (size_t i = 1; i < points.size(); ++i)
-            points[i - 1]->scale =
-                atVelocity((points[i - 1]->velocity + points[i]->velocity) / 2, Min, Max, &VelocityScaleProp::Scale);
+    // The last point has no neighbour yet, and takes its own speed: at a scale of its own it would show as a knob.
+    const auto bind = [this](const auto& points, size_t from) {
+        for (size_t i = from; i < points.size(); ++i) {
+            const float next = i + 1 < points.size() ? points[i + 1]->velocity : points[i]->velocity;
+            points[i]->scale = atVelocity((points[i]->velocity + next) / 2, Min, Max, &VelocityScaleProp::Scale);
+        }
     };
-    bind(context.drawPoints);
-    bind(context.tempDrawPoints);
-    if (!context.hasDrawPoints()) bind(context.basePoints);
+    if (context.hasDrawPoints()) {
+        bind(context.drawPoints, 0);
+        bind(context.tempDrawPoints, 0);
+        return true;
+    }
+    // An input point is done once it has a neighbour. Worked out again after the interpolator has moved it onto the
+    // last mark, it would change what was shown.
+    const size_t firstNew = seen.takeNew(context);
+    bind(context.basePoints, firstNew > 0 ? firstNew - 1 : 0);
     return true;
 }
 

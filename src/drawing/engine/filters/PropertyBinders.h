@@ -28,6 +28,9 @@ public:
 
     bool FilterBody(BrushContext& context) override;
     static void describe(Class<BindScaleFromDistanceFromPreviousPoint>& c);
+
+private:
+    SeenInputPoints seen;
 };
 
 /// Turns the marks with the path.
@@ -41,6 +44,9 @@ public:
 
     bool FilterBody(BrushContext& context) override;
     static void describe(Class<AlignAlongPath>& c);
+
+private:
+    SeenInputPoints seen;
 };
 
 class SetFixedAlpha : public FilterWithNextNode {
@@ -83,6 +89,9 @@ public:
 
     bool FilterBody(BrushContext& context) override;
     static void describe(Class<BindScaleFromVelocity>& c);
+
+private:
+    SeenInputPoints seen;
 };
 
 /// Gives the points the brush's colour.

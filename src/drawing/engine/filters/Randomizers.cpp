@@ -1,15 +1,68 @@
 #include "drawing/engine/filters/Randomizers.h"
 
+#include <typeinfo>
+
 #include "drawing/engine/BrushContext.h"
-#include "engine/math/Random.h"
 
 namespace mavu::Lumbrix::Tools::Filters {
+namespace {
+
+uint32_t scrambled(uint32_t value) {
+    value ^= value >> 16;
+    value *= 0x7feb352du;
+    value ^= value >> 15;
+    value *= 0x846ca68bu;
+    return value ^ (value >> 16);
+}
+
+/// What chance gives one point: a row of values that follows from the stroke, the filter and the point's place.
+class Chance {
+public:
+    Chance(uint32_t strokeSeed, const std::type_info& filter, int place)
+        : state(scrambled(strokeSeed ^ scrambled(uint32_t(filter.hash_code()) ^ scrambled(uint32_t(place))))) {}
+
+    /// In [0, 1], as the shared generator's.
+    float value() {
+        state = scrambled(state + 0x9e3779b9u);
+        return float(state >> 8) / float(0xFFFFFF);
+    }
+    float range(float min, float max) { return min + (max - min) * value(); }
+    Vector2 insideUnitCircle() {
+        Vector2 point;
+        do point = {range(-1, 1), range(-1, 1)};
+        while (point.sqrLength() > 1);
+        return point;
+    }
+
+private:
+    uint32_t state;
+};
+
+}  // namespace
+
+template <class Change>
+void ChanceFilter::forEachPlace(BrushContext& context, Change change) {
+    if (!context.hasDrawPoints()) return forEachNewInputPoint(context, change);
+    context.forDrawOrWindowInPlace([&](Point& point, int place) {
+        Chance chance(context.strokeSeed(), typeid(*this), place);
+        change(point, chance);
+    });
+}
+
+template <class Change>
+void ChanceFilter::forEachNewInputPoint(BrushContext& context, Change change) {
+    const std::deque<Point*>& window = context.basePoints;
+    for (size_t i = seen.takeNew(context); i < window.size(); ++i) {
+        Chance chance(context.strokeSeed(), typeid(*this), window[i]->id);
+        change(*window[i], chance);
+    }
+}
 
 bool MoveToRandomOffset::FilterBody(BrushContext& context) {
     const float reach = radius * (multiplyToBrushSize ? context.brush()->size : 1);
-    context.forDrawOrWindow([&](Point& point) {
-        point.position += Random::insideUnitCircle() * reach * (multiplyToPressure ? point.pressure : 1);
-        if (randomRotation) point.rotation = Random::range(0.f, 360.f);
+    forEachPlace(context, [&](Point& point, Chance& chance) {
+        point.position += chance.insideUnitCircle() * reach * (multiplyToPressure ? point.pressure : 1);
+        if (randomRotation) point.rotation = chance.range(0, 360);
     });
     return true;
 }
@@ -25,12 +78,16 @@ void MoveToRandomOffset::describe(Class<MoveToRandomOffset>& c) {
 namespace Randomizers {
 
 bool RandomColor::FilterBody(BrushContext& context) {
-    context.forWindow([](Point& point) { point.color = Color{Random::value(), Random::value(), Random::value()}; });
+    forEachNewInputPoint(context, [](Point& point, Chance& chance) {
+        const float red = chance.value(), green = chance.value();
+        point.color = Color{red, green, chance.value()};
+    });
     return true;
 }
 
 bool RandomRotation::FilterBody(BrushContext& context) {
-    context.forWindow([this](Point& point) { point.rotation = Random::range(MinAngle, MaxAngle); });
+    forEachNewInputPoint(context,
+                         [this](Point& point, Chance& chance) { point.rotation = chance.range(MinAngle, MaxAngle); });
     return true;
 }
 
@@ -42,7 +99,8 @@ void RandomRotation::describe(Class<RandomRotation>& c) {
 
 bool RandomScale::FilterBody(BrushContext& context) {
     const float size = context.brush()->size;
-    context.forWindow([&](Point& point) { point.scale = size * Random::range(ScaleMin, ScaleMax); });
+    forEachNewInputPoint(context,
+                         [&](Point& point, Chance& chance) { point.scale = size * chance.range(ScaleMin, ScaleMax); });
     return true;
 }
 
@@ -53,7 +111,7 @@ void RandomScale::describe(Class<RandomScale>& c) {
 }
 
 bool JitterScale::FilterBody(BrushContext& context) {
-    context.forDrawOrWindow([this](Point& point) { point.scale *= Random::range(ScaleMin, ScaleMax); });
+    forEachPlace(context, [this](Point& point, Chance& chance) { point.scale *= chance.range(ScaleMin, ScaleMax); });
     return true;
 }
 
@@ -64,10 +122,10 @@ void JitterScale::describe(Class<JitterScale>& c) {
 }
 
 bool JitterPosition::FilterBody(BrushContext& context) {
-    context.forDrawOrWindow([this](Point& point) {
-        const float angle = 2 * Pi * Random::value();
+    forEachPlace(context, [this](Point& point, Chance& chance) {
+        const float angle = 2 * Pi * chance.value();
         // Folding the sum of two makes every place in the circle as likely as any other.
-        const float sum = Random::value() + Random::value();
+        const float sum = chance.value() + chance.value();
         point.position += Vector2(std::cos(angle), std::sin(angle)) * Offset * (sum > 1 ? 2 - sum : sum);
     });
     return true;

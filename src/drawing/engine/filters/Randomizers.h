@@ -2,12 +2,29 @@
 
 #include "drawing/engine/filters/Filter.h"
 
-// Filters that leave a value of the points to chance.
+// Filters that leave a value of the points to chance. The chance of a point follows from the stroke's seed and the
+// point's place along the stroke, so that a mark that is made again while the pen moves on, or when it lifts, comes
+// out as it was shown. An input point is given its values once: the interpolator may move it onto the last mark.
 
 namespace mavu::Lumbrix::Tools::Filters {
 
+/// Of a filter that leaves something to chance: which input points of the stroke it has already given their values.
+class ChanceFilter : public FilterWithNextNode {
+protected:
+    /// Calls `change(point, chance)` for each mark of the pass or, before the interpolator, for each input point that
+    /// is new to this filter.
+    template <class Change>
+    void forEachPlace(BrushContext& context, Change change);
+    /// Only for the input points.
+    template <class Change>
+    void forEachNewInputPoint(BrushContext& context, Change change);
+
+private:
+    SeenInputPoints seen;
+};
+
 /// Scatters the marks inside a circle.
-class MoveToRandomOffset : public FilterWithNextNode {
+class MoveToRandomOffset : public ChanceFilter {
 public:
     /// Pixels.
     float radius = 50;
@@ -21,12 +38,12 @@ public:
 
 namespace Randomizers {
 
-class RandomColor : public FilterWithNextNode {
+class RandomColor : public ChanceFilter {
 public:
     bool FilterBody(BrushContext& context) override;
 };
 
-class RandomRotation : public FilterWithNextNode {
+class RandomRotation : public ChanceFilter {
 public:
     /// Degrees.
     float MinAngle = 0;
@@ -37,7 +54,7 @@ public:
 };
 
 /// Sets the scale to a share of the brush's size.
-class RandomScale : public FilterWithNextNode {
+class RandomScale : public ChanceFilter {
 public:
     float ScaleMax = 1;
     float ScaleMin = 0.1f;
@@ -47,7 +64,7 @@ public:
 };
 
 /// Multiplies the scale.
-class JitterScale : public FilterWithNextNode {
+class JitterScale : public ChanceFilter {
 public:
     float ScaleMax = 1;
     float ScaleMin = 0.1f;
@@ -56,7 +73,7 @@ public:
     static void describe(Class<JitterScale>& c);
 };
 
-class JitterPosition : public FilterWithNextNode {
+class JitterPosition : public ChanceFilter {
 public:
     /// The farthest that a point moves, in pixels.
     float Offset = 5;

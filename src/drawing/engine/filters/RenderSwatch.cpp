@@ -65,12 +65,8 @@ void RenderSwatch::noteTip(BrushContext& context, bool hasNewMarks) {
     // Under a pen at rest it stays as it is, or a scattering brush would flicker.
     if (std::exchange(tipEnd, window.back()->id) == window.back()->id && !hasNewMarks) return;
 
-    // Filters that scale by speed leave the newest point to the next pass. It would show as a knob.
-    float largestScale = window.front()->scale;
-    for (size_t i = 1; i + 1 < window.size(); ++i) largestScale = std::max(largestScale, window[i]->scale);
     tip.clear();
-    for (const Point* point : context.getTempDrawPoints())
-        tip.emplace_back(*point).scale = std::min(point->scale, largestScale);
+    for (const Point* point : context.getTempDrawPoints()) tip.push_back(*point);
     tipHasChanged = true;
 }
 
@@ -108,13 +104,14 @@ void RenderSwatch::hideTip() {
 }
 
 void RenderSwatch::drawPoint(const Point& point, const Ref<Material>& mat, const Pass& pass) {
-    static const PropertyId dirId = "_Dir", pointId = "_Point", pressureId = "_Pressure";
+    static const PropertyId dirId = "_Dir", pointId = "_Point", pressureId = "_Pressure", beforeId = "_Before";
     const Vector2 meshSize = pass.brush.meshSize();
     mat->setColor(point.color);
     if (dir) mat->setVector(dirId, {Vector3(lastPoint.value_or(point.position) - point.position), 0});
     if (pressure) mat->setFloat(pressureId, point.pressure);
     if (size2uv) mat->setMainTextureScale(Vector2::one * pass.brush.size * 10);
     lastPoint = point.position;
+    if (mat->hasProperty(beforeId)) mat->setTexture(beforeId, paperBefore(pass));
     if (pointPosition) {
         const Vector2 seed = pass.context.point2Shader;
         mat->setVector(pointId, {seed.x / meshSize.x, seed.y / meshSize.y, 0, 0});
@@ -134,20 +131,30 @@ void RenderSwatch::drawMesh(const Point& point, Vector2 meshSize, const Ref<Mate
 bool RenderSwatch::setRegion(Material& mat, const Point& point, const BrushContext& context) {
     const Ref<RenderTexture> canvas = CanvasController::singleton()->canvasTexture();
     if (!fill || fill->strokeId != context.strokeId()) {
-        if (fill) mavu::destroy(fill->mask);
-        fill = Fill{context.strokeId(), FillRegion(canvas->read()),
-                    make<Texture2D>(canvas->width(), canvas->height(), TextureFormat::Alpha8)};
+        if (fill) mavu::destroy(fill->laid);
+        fill = Fill{context.strokeId(), FillRegion(canvas->read()), make<Texture2D>(canvas->width(), canvas->height())};
     }
     const Vector2 seed = (mat.getVector("_Point").xyz().xy() + Vector2(0.5f, 0.5f)) * canvas->size();
     const bool hasGrown = fill->region.spreadFrom(floorToInt(seed.x), floorToInt(seed.y));
-    if (hasGrown) {
-        fill->region.paintMask(fill->mask->rawData());
-        fill->mask->apply();
-    }
-    mat.setTexture("_Region", fill->mask);
     const bool pressesHarder = point.pressure > fill->pressure;
     fill->pressure = std::max(fill->pressure, point.pressure);
+    if (hasGrown || pressesHarder) {
+        fill->region.paint(fill->laid->rawData(), point.color.withAlpha(point.color.a * std::min(fill->pressure, 1.f)));
+        fill->laid->apply();
+    }
+    mat.setTexture("_Region", fill->laid);
     return hasGrown || pressesHarder;
+}
+
+const Ref<RenderTexture>& RenderSwatch::paperBefore(const Pass& pass) {
+    if (std::exchange(beforeStrokeId, pass.context.strokeId()) == pass.context.strokeId() && before) return before;
+    const Ref<RenderTexture> paper = pass.camera->targetTexture();
+    if (before && before->size() != paper->size()) mavu::destroy(std::exchange(before, {}));
+    if (!before) before = make<RenderTexture>(paper->width(), paper->height());
+    // Marks that are still queued belong to what came before.
+    Graphics::drawQueuedNow(*pass.camera);
+    Graphics::blit(paper, before);
+    return before;
 }
 
 void RenderSwatch::describe(Class<RenderSwatch>& c) {

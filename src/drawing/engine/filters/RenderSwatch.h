@@ -72,6 +72,8 @@ private:
     void drawMesh(const Point& point, Vector2 meshSize, const Ref<Material>& mat, const Pass& pass) const;
     /// Gives a fill material its "_Region". False when the mark would add nothing to the stroke.
     bool setRegion(Material& mat, const Point& point, const BrushContext& context);
+    /// What the paper held as the stroke under way began, for materials that take its "_Before".
+    const Ref<RenderTexture>& paperBefore(const Pass& pass);
 
     std::optional<Vector2> lastPoint;
     std::vector<Point> tip;
@@ -83,10 +85,13 @@ private:
     struct Fill {
         int strokeId;
         FillRegion region;
-        Ref<Texture2D> mask;
+        /// What the stroke lays over the paper.
+        Ref<Texture2D> laid;
         float pressure = 0;
     };
     std::optional<Fill> fill;
+    Ref<RenderTexture> before;
+    int beforeStrokeId = -1;
 };
 
 }  // namespace mavu::Lumbrix::Tools::Filters

@@ -22,7 +22,10 @@ bool SplineInterpolator::FilterBody(BrushContext& brushContext) {
         case 4: HandleFourPoints(brushContext); break;
         case 5: HandleFivePoints(brushContext); break;
     }
-    linearInterpolator(brushContext);
+    // The segments stop short of the newest point. Its own sample lets the open end reach the pen now, as it will once
+    // the pen lifts there.
+    if (size_t count = brushContext.basePoints.size(); count >= 3 && count <= MaxCount) addOnePoint(ps[4], temporarily);
+    walkTemporary(brushContext);
     return true;
 }
 
@@ -61,9 +64,11 @@ void SplineInterpolator::HandleFourPoints(const BrushContext& context) {
     splineInterpolator(ps[2], ps[3], ps[4], ps[4], temporarily, context);
 }
 
-void SplineInterpolator::HandleFivePoints(const BrushContext& context) {
+void SplineInterpolator::HandleFivePoints(BrushContext& context) {
     if (ps[0]->isFirstPoint()) splineInterpolator(ps[0], ps[0], ps[1], ps[2], forGood, context);
     splineInterpolator(ps[0], ps[1], ps[2], ps[3], forGood, context);
+    // The open end is sampled from where the final marks end, as the next pass will sample it once it is final.
+    walkFinal(context);
     splineInterpolator(ps[1], ps[2], ps[3], ps[4], temporarily, context);
     splineInterpolator(ps[2], ps[3], ps[4], ps[4], temporarily, context);
 }
@@ -99,11 +104,16 @@ void SplineInterpolator::_addDrawPoint(Point* p, bool temporary) {
     (temporary ? tempDrawPoints : drawPoints)->push_back(p);
 }
 
-void SplineInterpolator::linearInterpolator(BrushContext& context) const {
-    Point* prev = walk(*drawPoints, nullptr, forGood, context);
+void SplineInterpolator::walkFinal(BrushContext& context) {
+    lastFinalMark = walk(*drawPoints, nullptr, forGood, context);
     // The next segment starts on the last mark, so that the spacing runs on without a gap or a double mark.
-    if (Point* next = prev ? context.getBasePoint(prev->id, 1) : nullptr) next->copyFromWithoutId(*prev);
-    walk(*tempDrawPoints, prev, temporarily, context);
+    if (Point* next = lastFinalMark ? context.getBasePoint(lastFinalMark->id, 1) : nullptr)
+        next->copyFromWithoutId(*lastFinalMark);
+}
+
+void SplineInterpolator::walkTemporary(BrushContext& context) {
+    walk(*tempDrawPoints, std::exchange(lastFinalMark, nullptr), temporarily, context);
+    // The last final mark may be a sample.
     BrushContext::releasePoints(*drawPoints);
     BrushContext::releasePoints(*tempDrawPoints);
 }

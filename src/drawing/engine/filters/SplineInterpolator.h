@@ -34,7 +34,7 @@ private:
     void handleTwoPoints();
     void handleThreePoints(const BrushContext& context);
     void HandleFourPoints(const BrushContext& context);
-    void HandleFivePoints(const BrushContext& context);
+    void HandleFivePoints(BrushContext& context);
     /// Samples the curve from `_p1` to `_p2`.
     void splineInterpolator(const Point* _p0, const Point* _p1, const Point* _p2, const Point* _p3, bool temporary,
                             const BrushContext& context) const;
@@ -43,7 +43,10 @@ private:
     static void addOnePoint(const Point* basePoint, bool temporary);
     static void _addDrawPoint(Point* p, bool temporary);
 
-    void linearInterpolator(BrushContext& context) const;
+    /// Lays the final marks, and moves the next base point onto the last of them.
+    void walkFinal(BrushContext& context);
+    /// Lays the temporary marks from there.
+    void walkTemporary(BrushContext& context);
     /// Steps along the samples from `prev`, or from the first of them, and gives where it got to.
     Point* walk(const Samples& samples, Point* prev, bool temporary, BrushContext& context) const;
     /// Gives the last mark that it laid, if any.
@@ -52,6 +55,8 @@ private:
 
     /// The newest base points, the newest last.
     std::array<const Point*, MaxCount> ps{};
+    /// Of this pass.
+    Point* lastFinalMark = nullptr;
     /// The samples of one pass.
     static inline Global<Samples> drawPoints;
     static inline Global<Samples> tempDrawPoints;

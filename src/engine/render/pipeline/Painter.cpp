@@ -12,7 +12,7 @@ namespace {
 
 void setBlend(Blend blend) {
     gl::enable(GL_BLEND, blend != Blend::Replace);
-    glBlendEquationSeparate(GL_FUNC_ADD, blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
+    glBlendEquationSeparate(GL_FUNC_ADD, blend == Blend::Max ? GL_MAX : blend == Blend::Min ? GL_MIN : GL_FUNC_ADD);
     switch (blend) {
         case Blend::Replace: return;
         case Blend::Alpha:
@@ -23,6 +23,7 @@ void setBlend(Blend blend) {
         case Blend::Max: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE);
         case Blend::BuildUp: return glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Erase: return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Min: return glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
         case Blend::AlphaLock: return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         case Blend::Under: return glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     }
