@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "foundation/files/FileTrouble.h"
 #include "foundation/files/SystemIOEx.h"
 #include "foundation/textures/TextureEx.h"
 #include "scene/bridge/QmApp.h"
@@ -62,7 +63,16 @@ bool CanvasConfig::isPaperSize(Vector2 size) {
 
 void CanvasConfig::nextSpeed() { speed = SpeedEnum((int(speed) + 1) % int(SpeedEnum::MAX)); }
 
-void CanvasConfig::save() const { Files::writeText(configPath(), toJson(*this)); }
+void CanvasConfig::save() const {
+    const std::string path = configPath();
+    try {
+        Files::writeText(path, toJson(*this));
+    } catch (const IoError& error) {
+        FileTrouble::writeFailed(path, error.what());
+        throw;
+    }
+    FileTrouble::writeWorked(path);
+}
 
 void CanvasConfig::read() {
     const bool wasRead = guarded([this] {

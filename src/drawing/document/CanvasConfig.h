@@ -81,7 +81,7 @@ public:
     void nextSpeed();
     bool error() const { return name.empty(); }
 
-    /// Raises an `IoError`, and leaves the earlier file whole, when it fails.
+    /// Raises an `IoError`, and leaves the earlier file whole, when it fails. The user is told.
     void save() const;
     /// Logs a failure, after which `error` holds.
     void read();

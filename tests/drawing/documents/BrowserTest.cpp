@@ -121,6 +121,7 @@ TEST_F(BrowserTest, WhicheverFileOperationFailsANewOrRenamedDocumentIsListedAsIt
                 c.change();
                 struck = fault.struck();
             }
+            dismissNotice();
             if (editor()->visible()) click(backToBrowser);
             wait(0.5f);
             const std::vector<std::string> shown = listed();
