@@ -6,8 +6,10 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Text.h"
 #include "foundation/helpers/TextEx.h"
 #include "support/NthFault.h"
+#include "ui/stock/Message.h"
 
 namespace mavu {
 namespace {
@@ -162,8 +164,22 @@ TEST_F(BrowserTest, ADamagedDocumentCostsOnlyItself) {
     store("old", {red}, [](CanvasConfig& c) { c.type = Kind::OneFramePaint; });
     showBrowser();
     EXPECT_EQ(takeErrors(), 1);
-    EXPECT_TRUE(Locate::all("mavu_damaged").empty());
-    EXPECT_EQ(Files::readText(damaged->configPath()), "{\"name\":");
+    // Made anew from its frames, kept beside them, and told once.
+    EXPECT_EQ(Files::readText(damaged->configPath() + ".damaged"), "{\"name\":");
+    const auto toast = UIManager::message()->getInChildren<Text>(Inactive::Include);
+    stepUntil([&] {
+        return toast->text() == "The record of “mavu_damaged” was damaged and has been made anew from its files.";
+    });
+    settle();
+    toast->setText("");
+    browser()->onPanelVisible(false);
+    browser()->onPanelVisible(true);
+    wait(4);
+    EXPECT_EQ(toast->text(), "");
+    openInBrowser("damaged");
+    EXPECT_TRUE(editor()->visible());
+    EXPECT_EQ(editor()->framesController->frameCount(), 1);
+    click(backToBrowser);
 
     for (const char* name : {"unknown", "flat", "vast"}) {
         openInBrowser(name);
