@@ -13,7 +13,7 @@ namespace mavu {
 namespace {
 
 constexpr const char* notWrittenText = "存储空间不足, 没能保存刚才的修改.\n修改还留在程序里, 腾出空间后会自动保存.";
-constexpr const char* setAsideText = "有一个文件占了文件夹的位置, 已移到一边: {0}";
+constexpr const char* setAsideText = "有个文件占了文件夹的位置, 已改名为「{0}」, 作品照常保存.";
 
 struct Troubles {
     std::mutex mutex;
@@ -62,7 +62,7 @@ void FileTrouble::setAside(const std::string& path, const std::string& movedTo) 
     Log::warning("a file stood where a folder belongs  path=", path, "  movedTo=", movedTo);
     Troubles& t = troubles();
     const std::lock_guard lock(t.mutex);
-    t.notices.push_back({setAsideText, movedTo, false});
+    t.notices.push_back({setAsideText, Path::fileName(movedTo), false});
 }
 
 bool FileTrouble::failing() {
