@@ -80,6 +80,12 @@ std::optional<FileTrouble::Notice> FileTrouble::takeNotice() {
     return notice;
 }
 
+bool FileTrouble::hasNotice() {
+    Troubles& t = troubles();
+    const std::lock_guard lock(t.mutex);
+    return !t.notices.empty();
+}
+
 void FileTrouble::reset() {
     Troubles& t = sharedTroubles();
     const std::lock_guard lock(t.mutex);

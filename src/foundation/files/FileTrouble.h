@@ -27,6 +27,7 @@ struct FileTrouble {
     };
     /// What is to be told now, each notice once.
     static std::optional<Notice> takeNotice();
+    static bool hasNotice();
     /// Forgets all, for a fresh start.
     static void reset();
 };

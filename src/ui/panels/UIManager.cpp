@@ -51,7 +51,7 @@ void UIManager::onStart() {
 
 void UIManager::onFrame() {
     // A scene without the two has nobody to tell.
-    if (telling.running() || !message() || !messageBox()) return;
+    if (telling.running() || !FileTrouble::hasNotice() || !message() || !messageBox()) return;
     const auto notice = FileTrouble::takeNotice();
     if (!notice) return;
     const std::string text = formatText(Localization::translate(notice->text), MessageBox::literal(notice->detail));
