@@ -154,7 +154,7 @@ void FrameFiles::change(const CanvasConfig& record, const FrameOrder& order, con
     try {
         makeChange(record, order, fileTypes, contents);
     } catch (const IoError& error) {
-        FileTrouble::writeFailed(record.configPath(), error.what());
+        FileTrouble::stepFailed(record.configPath(), error.what());
         throw;
     }
     FileTrouble::writeWorked(record.configPath());

@@ -13,6 +13,7 @@ namespace mavu {
 namespace {
 
 constexpr const char* notWrittenText = "存储空间不足, 没能保存刚才的修改.\n修改还留在程序里, 腾出空间后会自动保存.";
+constexpr const char* stepFailedText = "存储空间不足, 这一步没能完成.";
 constexpr const char* setAsideText = "有个文件占了文件夹的位置, 已改名为「{0}」, 作品照常保存.";
 
 struct Troubles {
@@ -50,6 +51,19 @@ void FileTrouble::writeFailed(const std::string& path, const std::string& error)
     const std::lock_guard lock(t.mutex);
     if (t.failingFolders.empty()) t.notices.push_back({notWrittenText, "", true});
     t.failingFolders.insert(Path::folder(path));
+}
+
+void FileTrouble::stepFailed(const std::string& path, const std::string& error) {
+    {
+        Troubles& t = troubles();
+        const std::lock_guard lock(t.mutex);
+        if (!t.failingFolders.empty()) {
+            t.failingFolders.insert(Path::folder(path));
+            t.notices.push_back({stepFailedText, "", false});
+            return;
+        }
+    }
+    writeFailed(path, error);
 }
 
 void FileTrouble::writeWorked(const std::string& path) {

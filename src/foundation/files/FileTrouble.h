@@ -11,6 +11,9 @@ namespace mavu {
 struct FileTrouble {
     /// A write of work to `path` failed. The work is kept and will be written again.
     static void writeFailed(const std::string& path, const std::string& error);
+    /// A step that the user took, such as a new layer, could not be written and was not made. Once the user has been
+    /// told of the trouble, each such step says so in a toast.
+    static void stepFailed(const std::string& path, const std::string& error);
     /// A write to `path` went through, which mends the trouble of its folder.
     static void writeWorked(const std::string& path);
     /// Something that stood where the folder `path` belongs was moved to `movedTo`.
