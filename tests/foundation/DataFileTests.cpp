@@ -1,7 +1,9 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/files/CSVFile.h"
+#include "foundation/files/FileTrouble.h"
 #include "foundation/files/JsonFile.h"
 #include "foundation/files/SystemIOEx.h"
 
@@ -78,6 +80,23 @@ TEST_F(DataFiles, AFolderCanBeCopiedIntoItself) {
     EXPECT_EQ(Files::readText(file("a/b/copy/b/f")), "text");
     EXPECT_FALSE(Folders::exists(file("a/b/copy/b/copy")));
     EXPECT_THROW(SystemIOEx::directoryCopy(file("none"), file("c"), true), IoError);
+}
+
+TEST_F(DataFiles, AFileWhereAFolderBelongsIsMovedAsideKeptAndTold) {
+    for (const char* blocked : {"d/e", "d"}) {
+        Folders::remove(file("d"));
+        Folders::create(Path::folder(file(blocked)));
+        Files::writeText(file(blocked), "kept");
+        if (std::string_view(blocked) == "d") Files::writeText(file("d.file"), "older");
+        Files::writeText(SystemIOEx::autoCreatePath(file("d/e/f")) + "/g", "written");
+        EXPECT_EQ(Files::readText(file("d/e/f/g")), "written") << blocked;
+        const std::string aside = std::string_view(blocked) == "d" ? file("d.file2") : file("d/e.file");
+        EXPECT_EQ(Files::readText(aside), "kept") << blocked;
+        const auto notice = FileTrouble::takeNotice();
+        ASSERT_TRUE(notice) << blocked;
+        EXPECT_EQ(notice->detail, Path::fileName(aside));
+        EXPECT_FALSE(FileTrouble::takeNotice());
+    }
 }
 
 }  // namespace

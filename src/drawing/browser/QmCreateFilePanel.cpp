@@ -120,6 +120,9 @@ Ref<Toggle> QmCreateFilePanel::createItem(const std::string& folder, std::shared
         config->read();
     }
     if (config->error()) return nullptr;
+    if (config->rebuilt)
+        UIManager::message()->show(
+            formatText(Localization::translate("「{0}」的记录坏了, 已按它的文件重新建立."), shownName(*config)), 3);
     if (config->type == Kind::OneFramePaint) {
         Log::warning("cConfig.type == CanvasConfig.Type.OneLayer  path=", folder);
         config->type = Kind::MultiFramePaint;

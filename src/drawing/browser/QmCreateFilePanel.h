@@ -116,6 +116,8 @@ private:
     /// Reads the record anew and gives its editor; none, and logged, for one that cannot be opened.
     Ref<FrameDocumentPanel> readForOpening(CanvasConfig& config) const;
     Routine showEditor();
+    /// Gives true when the open document may be closed: all of it is written, or the user gives up what is not.
+    Routine mayClose();
 
     Routine initContentC;
     std::shared_ptr<CanvasConfig> newCanvasConfig;

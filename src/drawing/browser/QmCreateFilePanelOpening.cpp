@@ -1,4 +1,5 @@
 #include "drawing/browser/QmCreateFilePanel.h"
+#include "drawing/document/FrameWrites.h"
 #include "drawing/panels/QmPaintPanel2.h"
 #include "drawing/panels/QmTBaseMultiFramePanel.h"
 #include "engine/core/Strings.h"
@@ -134,8 +135,24 @@ Ref<FrameDocumentPanel> QmCreateFilePanel::readForOpening(CanvasConfig& config) 
     return editorOf(config.type);
 }
 
+Routine QmCreateFilePanel::mayClose() {
+    FrameWrites::retry();
+    const std::string folder = openingConfig->folderPath();
+    const bool recordWritten = guarded([&] { openingConfig->save(); }, this);
+    if (recordWritten && FrameWrites::unwritten(folder).empty()) {
+        co_yield atOnce(true);
+        co_return;
+    }
+    const auto box = UIManager::messageBox()->show(
+        "有些修改还没能保存, 关闭后就会丢失.\n腾出存储空间后再关闭, 修改就会保存. 仍要关闭吗?", "关闭", "取消");
+    co_await box->answered();
+    if (box->yes) FrameWrites::forget(folder);
+    co_yield atOnce(box->yes);
+}
+
 Routine QmCreateFilePanel::open(std::shared_ptr<CanvasConfig> config, QmPaintOpenHandle openHandle) {
     if (opening()) {
+        if (!(co_await mayClose()).valueOr(false)) co_return;
         closeFile();
         updateTopButtons();
         updateFileButtons();
@@ -204,7 +221,7 @@ Routine QmCreateFilePanel::on_closePaint() {
         Localization::translate(infoOf(openingFileType())->word), MessageBox::literal(shownName(*openingConfig)));
     const auto box = UIManager::messageBox()->show(question, "是", "否");
     co_await box->answered();
-    if (box->no()) co_return;
+    if (box->no() || !(co_await mayClose()).valueOr(false)) co_return;
     closeFile();
     updateTopButtons();
     send("on_back");

@@ -12,6 +12,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "foundation/files/FileTrouble.h"
 #include "foundation/files/SystemIOEx.h"
 #include "foundation/textures/TextureEx.h"
 #include "scene/bridge/QmApp.h"
@@ -62,19 +64,143 @@ bool CanvasConfig::isPaperSize(Vector2 size) {
 
 void CanvasConfig::nextSpeed() { speed = SpeedEnum((int(speed) + 1) % int(SpeedEnum::MAX)); }
 
-void CanvasConfig::save() const { Files::writeText(configPath(), toJson(*this)); }
+void CanvasConfig::save() const {
+    const std::string path = configPath();
+    try {
+        Files::writeText(path, toJson(*this));
+    } catch (const IoError& error) {
+        FileTrouble::writeFailed(path, error.what());
+        throw;
+    }
+    FileTrouble::writeWorked(path);
+}
 
 void CanvasConfig::read() {
-    const bool wasRead = guarded([this] {
-        const Data record = Data::parseJson(Files::readText(configPath()));
+    rebuilt = false;
+    // Only a file that could be read and proved damaged is rebuilt; one that cannot be read just now is left alone.
+    std::optional<std::string> text;
+    const bool wasRead = guarded([&] {
+        if (Files::exists(configPath()) || !FrameFiles::count(*this, {ImageFileType, ".json", ".png"}))
+            text = Files::readText(configPath());
+        else
+            text = "";
+        const Data record = Data::parseJson(*text);
         if (!record.isMap()) throw DataError("no record  path=" + configPath());
         readData(*this, record);
     });
-    if (!wasRead)
+    if (!wasRead && text && rebuildFromFolder(*text)) rebuilt = true;
+    if (!wasRead && !rebuilt)
         name.clear();
     else if (name.empty())
         name = fileName;
     speed = SpeedEnum(clampInt(int(speed), 0, int(SpeedEnum::X5)));
+}
+
+namespace {
+
+bool isUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = uint8_t(text[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((uint8_t(text[i + k]) >> 6) != 0x2) return false;
+        i += length;
+    }
+    return true;
+}
+
+/// What a damaged record still says of a text field, such as "name".
+std::string salvaged(const std::string& damaged, const std::string& key) {
+    const std::string opening = "\"" + key + "\":\"";
+    const size_t start = damaged.find(opening);
+    if (start == std::string::npos) return "";
+    std::string value;
+    for (size_t i = start + opening.size(); i < damaged.size(); ++i) {
+        if (damaged[i] == '"') return isUtf8(value) ? value : "";
+        if (damaged[i] == '\\' || uint8_t(damaged[i]) < 0x20) return "";
+        value += damaged[i];
+    }
+    return "";
+}
+
+/// The width and height in a folder's name, as new documents are named: "mavu_kind_1280x720_...".
+std::optional<Vector2> sizeInName(const std::string& fileName) {
+    for (const std::string& part : split(fileName, '_')) {
+        const std::vector<std::string> sides = split(part, 'x');
+        if (sides.size() != 2) continue;
+        const auto w = parseFloat(sides[0]), h = parseFloat(sides[1]);
+        if (w && h && *w >= 1 && *h >= 1) return Vector2(*w, *h);
+    }
+    return std::nullopt;
+}
+
+/// The paper of that many pixels whose shape is nearest to the screen's.
+Vector2 paperOf(uint64_t pixels) {
+    const double aspect = double(Screen::width()) / std::max(Screen::height(), 1);
+    Vector2 best(float(pixels), 1);
+    double bestMiss = 1e300;
+    for (uint64_t h = 1; h * h <= pixels * 4 && h <= uint64_t(Texture::maxSize); ++h) {
+        if (pixels % h != 0) continue;
+        const double miss = std::abs(std::log(double(pixels / h) / double(h) / aspect));
+        if (miss < bestMiss) std::tie(best, bestMiss) = std::pair(Vector2(float(pixels / h), float(h)), miss);
+    }
+    return best;
+}
+
+}  // namespace
+
+bool CanvasConfig::rebuildFromFolder(const std::string& damaged) {
+    const auto has = [&](const std::string& fileType) { return Files::exists(getFramePath(0, fileType)); };
+    const bool pictures = has(ImageFileType), scenes = has(".json");
+    if (!pictures && !scenes) return false;
+    const std::string kindWord = split(fileName, '_').size() > 1 ? split(fileName, '_')[1] : "";
+
+    CanvasConfig record;
+    record.fileName = fileName;
+    if (scenes && !pictures)
+        record.type = Type::StripComics;
+    else if (scenes)
+        record.type = Type::Animation3dPaint;
+    else if (kindWord == toLower(enumName(Type::Animation2dPaint)))
+        record.type = Type::Animation2dPaint;
+    else
+        record.type = Type::MultiFramePaint;
+
+    const std::optional<Vector2> named = sizeInName(fileName);
+    if (pictures) {
+        const uint64_t pixels = Files::size(getFramePath(0, ImageFileType)) / 4;
+        record.size = named && uint64_t(named->x) * uint64_t(named->y) == pixels ? *named : paperOf(pixels);
+    } else {
+        record.size = named.value_or(Screen::size());
+        // As the size buttons of a comic have it.
+        record.scale = 128 / std::max(record.size.x, record.size.y);
+    }
+
+    const int length = record.type == Type::Animation2dPaint ? 2 : 1;
+    std::vector<std::string> fileTypes{ImageFileType};
+    if (record.type == Type::Animation3dPaint) fileTypes = {ImageFileType, ".json", "_bg.png"};
+    if (record.type == Type::StripComics) fileTypes = {".json", ".png"};
+    if (record.multiFrame()) {
+        const int count = FrameFiles::count(record, fileTypes, length);
+        record.frameAlphas.assign(size_t(count), 1);
+        record.frameEnables.assign(size_t(count), true);
+    }
+    record.name = salvaged(damaged, "name");
+    record.tag = salvaged(damaged, "tag");
+    Log::warning("a damaged record is made anew from its folder  path=", configPath(), "  type=", record.type,
+                 "  size=", record.size);
+
+    guarded([&] {
+        if (Files::exists(configPath())) Files::move(configPath(), configPath() + ".damaged");
+        record.save();
+    });
+    *this = std::move(record);
+    return true;
 }
 
 bool CanvasConfig::insertFrameFile(int fromIndex, int toIndex, int frameCount, const std::string& fileType) const {

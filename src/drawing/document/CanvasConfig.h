@@ -54,6 +54,8 @@ public:
     SpeedEnum speed = SpeedEnum::X2;
     Color bgColor = Color::gray;
     float scrollPosition = 0;
+    /// Not stored: the last `read` found the record damaged and made it anew from the folder.
+    bool rebuilt = false;
 
     // Asking for a path creates its folder.
     static std::string rootPath();
@@ -81,9 +83,10 @@ public:
     void nextSpeed();
     bool error() const { return name.empty(); }
 
-    /// Raises an `IoError`, and leaves the earlier file whole, when it fails.
+    /// Raises an `IoError`, and leaves the earlier file whole, when it fails. The user is told.
     void save() const;
-    /// Logs a failure, after which `error` holds.
+    /// Logs a failure, after which `error` holds. A record that is damaged, in a folder that holds frames, is made anew
+    /// from them and stored, with the damaged file kept beside it as "config.json.damaged"; `rebuilt` tells of that.
     void read();
     /// Moves a frame's file to another place among the frames, once pending writes are done. False, logged and with
     /// every file in its old place, when that fails.
@@ -96,6 +99,11 @@ public:
     void readFramePicture(const Ref<RenderTexture>& frame) const;
 
     static void describe(Class<CanvasConfig>& c);
+
+private:
+    /// The kind from the frame files present, the size from a frame or the folder's name, the frames counted as
+    /// loading counts them. False when the folder holds no frame.
+    bool rebuildFromFolder(const std::string& damaged);
 };
 
 }  // namespace mavu::Lumbrix::Canvas::Configs

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "foundation/files/FileTrouble.h"
 
 namespace mavu {
 
@@ -150,6 +151,21 @@ std::vector<Move> planMoves(const Journal& journal, const FrameOrder& order, con
 
 void FrameFiles::change(const CanvasConfig& record, const FrameOrder& order, const std::vector<std::string>& fileTypes,
                         const std::vector<Content>& contents) {
+    try {
+        makeChange(record, order, fileTypes, contents);
+    } catch (const IoError& error) {
+        FileTrouble::stepFailed(record.configPath(), error.what());
+        throw;
+    }
+    FileTrouble::writeWorked(record.configPath());
+}
+
+void FrameFiles::makeChange(const CanvasConfig& record, const FrameOrder& order,
+                            const std::vector<std::string>& fileTypes, const std::vector<Content>& contents) {
+    // A frame's write that is still to be done would land on the file of whichever frame takes its number.
+    FrameWrites::retry();
+    if (const auto unwritten = FrameWrites::unwritten(record.folderPath()); !unwritten.empty())
+        throw IoError(concat("a frame is still to be written  path=", unwritten.front()));
     recover(record);
     Journal journal(record);
     journal.moves = planMoves(journal, order, fileTypes, contents);

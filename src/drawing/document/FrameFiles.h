@@ -59,7 +59,8 @@ struct FrameFiles {
 
     /// Gives the frames' files their new numbers, writes `contents` and stores `record`, all as one step. `fileTypes`
     /// are the endings of a frame's files (".bmp", "_bg.png"); any may be missing. A stray file that is in the way is
-    /// set aside. Raises an `IoError` when the change was not made: change what is in memory only afterwards.
+    /// set aside. Raises an `IoError` when the change was not made, also while a frame's write is still to be done, and
+    /// tells the user: change what is in memory only afterwards.
     static void change(const CanvasConfig& record, const FrameOrder& order, const std::vector<std::string>& fileTypes,
                        const std::vector<Content>& contents = {});
 
@@ -72,6 +73,10 @@ struct FrameFiles {
     /// Completes or takes back a change that was cut short, and waits for pending writes. Due before frame files are
     /// read. Raises an `IoError` if the folder is still not in order.
     static void recover(const CanvasConfig& config);
+
+private:
+    static void makeChange(const CanvasConfig& record, const FrameOrder& order,
+                           const std::vector<std::string>& fileTypes, const std::vector<Content>& contents);
 };
 
 }  // namespace mavu

@@ -17,7 +17,7 @@ void QmPaintUndoManager::saveFirstDoSnapshotTexture(const Ref<RenderTexture>& fr
     const std::string snapshotPath = CanvasConfig::newDoSnapshotPath(frame);
     setDoSnapshotPath(snapshotPath, frame);
     // From the texture and not from its file, which may be missing or have been refused.
-    FrameWrites::queue([snapshotPath, picture = std::make_shared<const Bitmap>(frame->read())] {
+    FrameWrites::write(snapshotPath, [snapshotPath, picture = std::make_shared<const Bitmap>(frame->read())] {
         Files::writeBytes(snapshotPath, picture->pixels);
     });
 }
@@ -57,8 +57,8 @@ void QmPaintUndoManager::setDoSnapshotPath(const std::string& snapshotPath, cons
 
 void QmPaintUndoManager::saveDoSnapshotTexture(const std::string& snapshotPath, const Ref<RenderTexture>& target) {
     setDoSnapshotPath(snapshotPath, target);
-    FrameWrites::finish();
-    Files::copy(snapshotPath, framePath(target));
+    const std::string path = framePath(target);
+    FrameWrites::write(path, [snapshotPath, path] { Files::copy(snapshotPath, path); });
 }
 
 void QmPaintUndoManager::finishStroke() {

@@ -45,7 +45,7 @@ void SnapshotDoInfo::_save(const Ref<RenderTexture>& renderTexture, const std::s
     // Two pieces of work, so that undo still has its snapshot when the document's folder cannot be written.
     const auto picture = std::make_shared<const Bitmap>(renderTexture->read());
     for (const std::string& file : {path, snapshotPath})
-        FrameWrites::queue([file, picture] { Files::writeBytes(file, picture->pixels); });
+        FrameWrites::write(file, [file, picture] { Files::writeBytes(file, picture->pixels); });
 }
 
 void SnapshotDoInfo::_remove(const std::string& snapshotPath) {

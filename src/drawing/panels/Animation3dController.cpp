@@ -1,13 +1,16 @@
 #include "drawing/panels/Animation3dController.h"
 
 #include "drawing/document/CanvasConfig.h"
+#include "drawing/document/FrameWrites.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "foundation/textures/AutoDelectObject.h"
 #include "foundation/textures/Screenshot.h"
 #include "scene/archive/QmArchive.h"
+#include "scene/camera/QmCameraArchive.h"
 #include "scene/camera/QmScreenshotCamera.h"
 #include "scene/objects/QmSceneRoot.h"
 
@@ -62,9 +65,10 @@ Routine Animation3dController::loadFrames() {
     }
 }
 
-void Animation3dController::rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents) {
+void Animation3dController::rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents,
+                                      int current, Ref<RenderTexture> fresh) {
     CanvasConfig record = *_config;
-    record.frameIndex = order.follow(record.frameIndex);
+    record.frameIndex = current >= 0 ? current : order.follow(record.frameIndex);
     FrameFiles::change(record, order, fileTypes(), contents);
     _config->frameIndex = record.frameIndex;
 
@@ -72,6 +76,7 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
         if (order.placeOf(i) < 0) frames[i]->destroy();
     order.apply(frames);
     for (int i = 0; i < frameCount(); ++i) {
+        if (!frames[i]) frames[i] = std::exchange(fresh, nullptr);
         if (frames[i]) {
             frames[i]->setName(concat(CanvasConfig::FrameName, i));
             continue;
@@ -83,24 +88,58 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
     }
 }
 
-int Animation3dController::createFrame() {
+int Animation3dController::createFrame(int toIndex) {
     // With an empty picture at first: without a file the frame would be a gap, and hide all that come after it.
-    const int n = frameCount();
-    rearrange(FrameOrder(n).append(), {{n, imageType, Bitmap(_config->width(), _config->height()).pixels}});
+    const int n = placeOfAdded(toIndex);
+    rearrange(adding(n), {{n, imageType, Bitmap(_config->width(), _config->height()).pixels}}, n);
     guarded([&] { save(n); }, this);
     return n;
 }
 
-int Animation3dController::copyFrame(int fromIndex) {
-    const int n = frameCount();
+int Animation3dController::copyFrame(int fromIndex, int toIndex) {
+    const int n = placeOfAdded(toIndex);
     const Ref<RenderTexture> from = frames.at(fromIndex);
     std::vector<FrameFiles::Content> contents{{n, imageType, from->read().pixels}};
     for (const char* fileType : {JsonFileType, backgroundType})
         if (const std::string path = _config->getFramePath(fromIndex, fileType); Files::exists(path))
             contents.push_back({n, fileType, Files::readBytes(path)});
-    rearrange(FrameOrder(n).append(), contents);
+    rearrange(adding(n), contents, n);
     if (std::ranges::count(awaitingPicture, from) > 0) startRoutine(screenshotE(frames[n]));
     return n;
+}
+
+Routine Animation3dController::addFrameE(int toIndex) {
+    const int n = placeOfAdded(toIndex);
+    // The scene as it is now, with the camera's background picture, which the archive writes beside itself.
+    const std::string staged = Path::combine(Paths::cache(), "frame.json");
+    const std::string stagedBackground = QmCameraArchive::picturePath(staged);
+    Files::remove(stagedBackground);
+    std::vector<FrameFiles::Content> contents(1);
+    {
+        const std::string formerPath = std::exchange(*QmArchive::curPath, staged);
+        const ScopeExit restore([&] { *QmArchive::curPath = formerPath; });
+        QmArchive::enables->clear();
+        std::ostringstream writer;
+        QmArchive::save(writer);
+        const std::string archive = writer.str();
+        const ByteView bytes = asBytes(archive);
+        contents.push_back({n, JsonFileType, Bytes(bytes.begin(), bytes.end())});
+    }
+    if (Files::exists(stagedBackground)) {
+        contents.push_back({n, backgroundType, Files::readBytes(stagedBackground)});
+        Files::remove(stagedBackground);
+    }
+
+    const Ref<RenderTexture> picture = newTexture2D(n);
+    ScopeExit discard([&] { picture->destroy(); });
+    co_await captureE(picture);
+    // The frames may have changed meanwhile.
+    const int place = std::min(n, frameCount());
+    for (auto& content : contents) content.index = place;
+    contents.front() = {place, imageType, picture->read().pixels};
+    rearrange(adding(place), contents, place, picture);
+    discard.dismiss();
+    co_yield atOnce(place);
 }
 
 void Animation3dController::save(int index) {
@@ -110,7 +149,7 @@ void Animation3dController::save(int index) {
     startRoutine(screenshotE(frames[index]));
 }
 
-Routine Animation3dController::screenshotE(Ref<RenderTexture> texture) {
+Routine Animation3dController::captureE(Ref<RenderTexture> texture) {
     awaitingPicture.push_back(texture);
     const ScopeExit done([&] {
         awaitingPicture.erase(std::ranges::find(awaitingPicture, texture));
@@ -122,15 +161,20 @@ Routine Animation3dController::screenshotE(Ref<RenderTexture> texture) {
     const QmScreenshotCamera::Using scope(false, 1);
     Screenshot shot(_config->width(), _config->height(), scope.camera());
     co_await until([&] { return shot.done; });
+    if (!texture->doomed()) Graphics::blit(shot.renderTexture, texture);
+}
 
+Routine Animation3dController::screenshotE(Ref<RenderTexture> texture) {
+    co_await captureE(texture);
     // The frame may have been moved meanwhile, which its name tells, or deleted.
-    if (std::ranges::count(frames, texture) == 0) co_return;
-    Graphics::blit(shot.renderTexture, texture);
-    saveFrame(texture);
+    if (std::ranges::count(frames, texture) > 0) saveFrame(texture);
 }
 
 void Animation3dController::saveFrame(const Ref<RenderTexture>& texture) const {
-    Files::writeBytes(_config->getFramePath(texture), texture->read().pixels);
+    const std::string path = _config->getFramePath(texture);
+    FrameWrites::write(path, [path, picture = std::make_shared<const Bitmap>(texture->read())] {
+        Files::writeBytes(path, picture->pixels);
+    });
 }
 
 std::string Animation3dController::load(int index) {

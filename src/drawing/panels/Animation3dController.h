@@ -20,9 +20,11 @@ public:
     void close() override;
     int frameCount() const override { return int(frames.size()); }
     void setCurFrameIndex(int value) override;
-    /// Of the scene as it is.
-    int createFrame() override;
-    int copyFrame(int fromIndex) override;
+    /// Of the scene as it is; its picture follows a little later.
+    int createFrame(int toIndex = -1) override;
+    int copyFrame(int fromIndex, int toIndex = -1) override;
+    /// A frame of the scene as it is, added with its picture as one step once that is taken. Gives its index.
+    Routine addFrameE(int toIndex);
     Routine loadFrames() override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
 
@@ -47,9 +49,14 @@ private:
     Ref<RenderTexture> newTexture2D(int index) const;
     Ref<RenderTexture> loadFrame(int index) const;
     void saveFrame(const Ref<RenderTexture>& texture) const;
+    /// Takes the picture into the texture.
+    Routine captureE(Ref<RenderTexture> texture);
+    /// The same, and writes it into the frame's file.
     Routine screenshotE(Ref<RenderTexture> texture);
-    /// Changes the files as one step, and only then the frames. A new frame's picture is the first of `contents`.
-    void rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents = {});
+    /// Changes the files as one step, and only then the frames. A new frame's texture is `fresh`, else made of the
+    /// first of `contents`. `current` is the record's new current index, else that of the frame that was current.
+    void rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents = {}, int current = -1,
+                   Ref<RenderTexture> fresh = nullptr);
 
     std::shared_ptr<CanvasConfig> _config;
     std::vector<Ref<RenderTexture>> awaitingPicture;

@@ -1,3 +1,4 @@
+#include "drawing/document/FrameWrites.h"
 #include "drawing/panels/QmTBaseMultiFramePanel.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
@@ -63,6 +64,8 @@ void FrameDocumentPanel::saveFile() {
 }
 
 Routine FrameDocumentPanel::saveFileE() {
+    // What a full disk refused may fit now.
+    FrameWrites::retry();
     storeRecord();
     co_await saveIcon();
 }
@@ -81,7 +84,11 @@ void FrameDocumentPanel::closeFile() {
     stopPlaying();
     saving.stop();
     scrolling.stop();
+    const std::string folder = config()->folderPath();
+    FrameWrites::retry();
     framesController->close();
+    // What still cannot be written goes with the document, which the user was asked about.
+    FrameWrites::forget(folder);
     select = nullptr;
     NodusEx::destroyChildrenGO(content());
 }
@@ -210,21 +217,22 @@ Routine FrameDocumentPanel::gotoScrollEndE() {
 }
 
 void FrameDocumentPanel::on_new() {
-    const int cur = framesController->curFrameIndex();
-    placeAfter(cur, framesController->createFrame());
+    placeAdded(framesController->createFrame(framesController->curFrameIndex() + mainFrameOffset()));
 }
 
 void FrameDocumentPanel::on_copy() {
     const int cur = framesController->curFrameIndex();
-    placeAfter(cur, framesController->copyFrame(cur));
+    placeAdded(framesController->copyFrame(cur, cur + mainFrameOffset()));
 }
 
-void FrameDocumentPanel::placeAfter(int cur, int appended) {
-    framesController->setCurFrameIndex(appended);
-    addFrameToggle(appended);
-    // If it cannot be moved, the new frame stays the last.
-    if (!guarded([&] { insertFrame(cur + mainFrameOffset()); }, this)) updateStrip();
-    storeRecord();
+void FrameDocumentPanel::placeAdded(int added) {
+    int index = added;
+    addFrameToggle(index)->transform()->setSiblingIndex(added / mainFrameOffset());
+    for (auto& toggle : content()->childList()) numberToggle(toggle);
+    // The record holds this index already.
+    framesController->setCurFrameIndex(added);
+    updateStrip();
+    scrollToCurrent();
 }
 
 void FrameDocumentPanel::insertFrame(int toIndex) {

@@ -16,6 +16,17 @@ bool IFramesController::canBeCurrent(int value) const {
     return !FAILED_IF(value >= frameCount(), value, frameCount(), path) && !FAILED_IF(value < 0, value);
 }
 
+int IFramesController::placeOfAdded(int toIndex) const {
+    return toIndex < 0 || toIndex > frameCount() ? frameCount() : toIndex;
+}
+
+FrameOrder IFramesController::adding(int place, int length) const {
+    FrameOrder order(frameCount());
+    order.append(length);
+    if (place != frameCount()) order.move(frameCount(), place, length);
+    return order;
+}
+
 int IFramesController::curFrameIndex() const { return config() ? config()->frameIndex : 0; }
 
 void IFramesController::deleteFrame(int index) { reorder(FrameOrder(frameCount()).erase(index)); }

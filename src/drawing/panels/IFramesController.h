@@ -26,9 +26,10 @@ public:
     virtual int curFrameIndex() const;
     virtual void setCurFrameIndex(int value) = 0;
 
-    /// Both append a frame and give its index.
-    virtual int createFrame() = 0;
-    virtual int copyFrame(int index) = 0;
+    /// Both add a frame, after the others or at `toIndex`, and give its index. The frame, its files, its place and the
+    /// record's current index (the new frame's) are one step.
+    virtual int createFrame(int toIndex = -1) = 0;
+    virtual int copyFrame(int index, int toIndex = -1) = 0;
     virtual void deleteFrame(int index);
     /// If an error ends it, the document is closed again.
     virtual Routine loadFrames() = 0;
@@ -42,6 +43,10 @@ protected:
     /// Both log a bad index.
     bool hasFrame(int index) const;
     bool canBeCurrent(int value) const;
+    /// Where frames added for `toIndex` go: there, or after the others.
+    int placeOfAdded(int toIndex) const;
+    /// Adds `length` frames at `place`.
+    FrameOrder adding(int place, int length = 1) const;
     /// Moves and deletes frames, with their files, as one step.
     virtual void reorder(const FrameOrder& order) = 0;
 

@@ -74,18 +74,19 @@ FrameFiles::Content MultiFrameController::saveFrame(const Ref<RenderTexture>& f,
     return {index, imageType, f->read().pixels};
 }
 
-void MultiFrameController::store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents) {
+void MultiFrameController::store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents,
+                                 int current) {
     CanvasConfig record = *_config;
     order.apply(record.frameAlphas, 1.f);
     order.apply(record.frameEnables, true);
-    record.frameIndex = order.follow(record.frameIndex);
+    record.frameIndex = current >= 0 ? current : order.follow(record.frameIndex);
     FrameFiles::change(record, order, {imageType}, contents);
     *_config = std::move(record);
 }
 
-int MultiFrameController::appendFrames(const std::vector<Ref<RenderTexture>>& pictures) {
+int MultiFrameController::addFrames(const std::vector<Ref<RenderTexture>>& pictures, int toIndex) {
     finishStroke();
-    const int first = frameCount();
+    const int first = placeOfAdded(toIndex);
     std::vector<Ref<RenderTexture>> added;
     std::vector<FrameFiles::Content> contents;
     ScopeExit discard([&] {
@@ -100,9 +101,10 @@ int MultiFrameController::appendFrames(const std::vector<Ref<RenderTexture>>& pi
             CanvasController::singleton()->clearCanvas(added.back());
         contents.push_back(saveFrame(added.back(), index));
     }
-    store(FrameOrder(first).append(int(added.size())), contents);
+    store(adding(first, int(added.size())), contents, first);
     discard.dismiss();
-    frames.insert(frames.end(), added.begin(), added.end());
+    frames.insert(frames.begin() + first, added.begin(), added.end());
+    for (int i = 0; i < frameCount(); ++i) frames[i]->setName(concat(CanvasConfig::FrameName, i));
     return first;
 }
 

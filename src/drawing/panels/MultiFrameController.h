@@ -18,13 +18,14 @@ public:
     void close() override;
     int frameCount() const override { return int(frames.size()); }
     void setCurFrameIndex(int value) override;
-    int createFrame() override { return appendFrames({nullptr}); }
-    int copyFrame(int fromIndex) override { return appendFrames({frames.at(fromIndex)}); }
+    int createFrame(int toIndex = -1) override { return addFrames({nullptr}, toIndex); }
+    int copyFrame(int fromIndex, int toIndex = -1) override { return addFrames({frames.at(fromIndex)}, toIndex); }
     Routine loadFrames() override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
 
-    /// Appends a copy of each picture, or an empty frame for none, as one step on disk. Gives the first new index.
-    int appendFrames(const std::vector<Ref<RenderTexture>>& pictures);
+    /// Adds a copy of each picture, or an empty frame for none, after the others or at `toIndex`, as one step on disk.
+    /// The first becomes the current frame. Gives its index.
+    int addFrames(const std::vector<Ref<RenderTexture>>& pictures, int toIndex = -1);
     /// Moves and deletes frames as one step on disk, which also stores the pixels of `changed`. The record's index
     /// follows its frame, or stays in range if that is deleted. The canvas keeps its target unless a frame is deleted,
     /// which leaves it without one: set the current frame next.
@@ -52,7 +53,7 @@ private:
     /// What is to be written for a frame that ends up at that index.
     static FrameFiles::Content saveFrame(const Ref<RenderTexture>& f, int index);
     /// The files first, and the record in memory only if that worked.
-    void store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents);
+    void store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents, int current = -1);
 
     std::shared_ptr<CanvasConfig> _config;
 };

@@ -51,7 +51,7 @@ Routine QmAnimation2dPaintPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPai
         const Routine load = framesController->loadFrames();
         co_await load;
         if (load.failed()) co_return;
-        if (!hasDocument() && !guarded([this] { multiFrameController()->appendFrames({nullptr, nullptr}); }, this))
+        if (!hasDocument() && !guarded([this] { multiFrameController()->addFrames({nullptr, nullptr}); }, this))
             co_return;
 
         const int frameCount = framesController->frameCount();
@@ -108,8 +108,7 @@ void QmAnimation2dPaintPanel::updateSelect_UI() {
 }
 
 void QmAnimation2dPaintPanel::addPair(Ref<RenderTexture> fg, Ref<RenderTexture> bg) {
-    const int cur = curFrameFGIndex();
-    placeAfter(cur, multiFrameController()->appendFrames({fg, bg}));
+    placeAdded(multiFrameController()->addFrames({fg, bg}, curFrameFGIndex() + pairLength));
     showPair(curFrameFGIndex());
     takeFirstSnapshot(curFrameFG());
     takeFirstSnapshot(curFrameBG());

@@ -163,7 +163,20 @@ Routine QmAnimation3dPaintPanel::insertFrameE(int toIndex) {
     FrameDocumentPanel::insertFrame(toIndex);
 }
 
-void QmAnimation3dPaintPanel::on_copy() {
+Routine QmAnimation3dPaintPanel::on_newE() {
+    // A press meanwhile could make another frame the current one.
+    const TouchInputDisable noPress;
+    co_await pictureTaken();
+    const Routine add = animation3dController->addFrameE(framesController->curFrameIndex() + 1);
+    const Value added = co_await add;
+    raiseIfFailed(add);
+    placeAdded(added.valueOr(0));
+}
+
+Routine QmAnimation3dPaintPanel::on_copyE() {
+    const TouchInputDisable noPress;
+    // Else the copy would have the picture of before the last save.
+    co_await pictureTaken();
     const std::string fromPath =
         config()->getFramePath(framesController->curFrameIndex(), Animation3dController::JsonFileType);
     if (!failedIf(!Files::exists(fromPath), "File.Exists(fromPath) == false  fromPath=", fromPath))
@@ -275,6 +288,8 @@ void QmAnimation3dPaintPanel::describe(Class<QmAnimation3dPaintPanel>& c) {
     c.field("readEnables", &Panel::readEnables);
     c.field("upOffset", &Panel::upOffset);
     c.handler("onFrameSelect2", &Panel::onFrameSelect2);
+    c.handler("on_new", &Panel::on_newE);
+    c.handler("on_copy", &Panel::on_copyE);
     c.handler("on_delete", &Panel::on_delete);
     c.handler("on_save", &Panel::on_save);
     c.handler("on_show3d_updateUI", &Panel::on_show3d_updateUI);

@@ -48,7 +48,9 @@ public:
     /// Takes back either.
     void down();
 
-    void on_copy() override;
+    /// These wait for the picture of the last save. A new frame is taken with its picture.
+    Routine on_newE();
+    Routine on_copyE();
     Routine on_delete();
     void on_save();
     void on_show3d_updateUI(Ref<Toggle> t) { show3dToggle = t; }

@@ -134,8 +134,8 @@ protected:
     void updateStrip();
     /// After the controller has moved the current frame: makes that index current and moves the toggle there.
     void followMove(int toIndex);
-    /// After frames were appended from `appended` on: makes them current and moves them behind the frame `cur`.
-    void placeAfter(int cur, int appended);
+    /// After the controller has added frames from `added` on: gives them their toggle and makes them current.
+    void placeAdded(int added);
     void scrollToCurrent();
     void stopPlaying();
     /// Does all of `saveFileE` within this call.

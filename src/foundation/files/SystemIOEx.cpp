@@ -1,11 +1,32 @@
 #include "foundation/files/SystemIOEx.h"
 
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "foundation/files/FileTrouble.h"
 
 namespace mavu {
 
+namespace {
+
+/// A file where a folder belongs, as damage leaves one, would stop all that is kept in the folder. It is moved aside
+/// and kept, and the user is told.
+void clearWayFor(const std::string& path) {
+    for (std::string at = path; !at.empty() && !Folders::exists(at); at = Path::folder(at)) {
+        if (!Files::exists(at)) continue;
+        std::string aside = at + ".file";
+        for (int n = 2; Files::exists(aside) || Folders::exists(aside); ++n) aside = concat(at, ".file", n);
+        Files::move(at, aside);
+        FileTrouble::setAside(at, aside);
+        return;
+    }
+}
+
+}  // namespace
+
 std::string SystemIOEx::autoCreatePath(const std::string& path) {
+    if (Folders::exists(path)) return path;
+    clearWayFor(path);
     Folders::create(path);
     return path;
 }

@@ -1,5 +1,7 @@
 #include "ui/panels/UIManager.h"
 
+#include "engine/core/Format.h"
+#include "engine/io/Localization.h"
 #include "engine/media/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
@@ -7,6 +9,7 @@
 #include "engine/widgets/events/EventSystem.h"
 #include "foundation/NodusEx.h"
 #include "foundation/Services.h"
+#include "foundation/files/FileTrouble.h"
 #include "tween/TweenerManager.h"
 #include "tween/audio/AudioManager.h"
 #include "ui/panels/UIPanel.h"
@@ -44,6 +47,25 @@ void UIManager::onCreate() {
 void UIManager::onStart() {
     eventSystem = EventSystem::current();
     FAILED_IF(eventSystem == null);
+}
+
+void UIManager::onFrame() {
+    // A scene without the two has nobody to tell.
+    if (telling.running() || !FileTrouble::hasNotice() || !message() || !messageBox()) return;
+    const auto notice = FileTrouble::takeNotice();
+    if (!notice) return;
+    const std::string text = formatText(Localization::translate(notice->text), MessageBox::literal(notice->detail));
+    telling = startRoutine([](std::string text, bool lasting) -> Routine {
+        if (!lasting) {
+            message()->show(text, 3);
+            co_return;
+        }
+        // A question that is being asked keeps its box.
+        const Ref<MessageBox> box = messageBox();
+        co_await until([box] { return !box->dialoging && !box->visible(); });
+        box->show(text, "知道了", "");
+        co_await box->answered();
+    }(text, notice->lasting));
 }
 
 void UIManager::doubleHandle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "foundation/TSingleton.h"
 
 namespace mavu {
@@ -78,6 +79,8 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    /// Tells the user of trouble with the files, one notice at a time.
+    void onFrame() override;
     void doubleHandle() override;
 
 private:
@@ -87,6 +90,7 @@ private:
 
     Ref<UIPanelFader> _fader;
     std::vector<Ref<UIPanel>> vCurPanels;
+    Routine telling;
 };
 
 }  // namespace mavu

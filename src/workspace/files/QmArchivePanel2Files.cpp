@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "foundation/files/FileTrouble.h"
 #include "foundation/files/SystemIOEx.h"
 #include "foundation/textures/Screenshot.h"
 #include "foundation/textures/TextureEx.h"
@@ -153,8 +154,18 @@ Routine QmArchivePanel2::auto_save() {
     const std::string today = fmt::format("{:%Y_%m_%d}", fmt::localtime(std::time(nullptr)));
     const auto [width, height] = QmCamera::singleton()->getSafeFrameWH();
     Log::info("3d to 2d img size:[", width, "x", height, "]");
-    const Value thumbnail = co_await writeArchive("temp_" + newFileName(), infoOfOpenModel("存档_" + today, tempTag));
-    mavu::destroy(thumbnail.valueOr(Ref<Texture2D>()));
+    const std::string fName = "temp_" + newFileName();
+    const Value thumbnail = co_await writeArchive(fName, infoOfOpenModel("存档_" + today, tempTag));
+    const Ref<Texture2D> written = thumbnail.valueOr(Ref<Texture2D>());
+    // Told once on a full disk, and not again at every drag.
+    if (!QmApp::singleton()->actorId.empty()) {
+        const std::string path = rootPath() + "/" + fName;
+        if (written)
+            FileTrouble::writeWorked(path);
+        else
+            FileTrouble::writeFailed(path, "the pose was not saved");
+    }
+    mavu::destroy(written);
 }
 
 Routine QmArchivePanel2::frameThumbnail() {

@@ -87,13 +87,10 @@ TEST_F(AnimationsTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpAFrame) {
         /// The first is the result. The others are harmless states on the way to it.
         std::vector<std::string> outcomes;
     } cases[] = {
-        {twoPairs, "on_copy", {"r g r g b rg ", "r g b rg r g "}},
-        {twoPairs, "on_swich_next", {"b rg r g "}},
-        {twoPairs, "on_swich", {"g r b rg "}},
-        {twoPairs, "on_delete", {"b rg "}},
-        {twoPairs, "on_merge", {"_ r b rg ", "r r b rg "}},
-        {threeScenes, "on_copy", {"r0* r0* g1 b ", "r0* g1 b r0* "}},
-        {threeScenes, "on_swich_next", {"g1 r0* b "}},
+        {twoPairs, "on_new", {"r g _ _ b rg "}},     {twoPairs, "on_copy", {"r g r g b rg "}},
+        {twoPairs, "on_swich_next", {"b rg r g "}},  {twoPairs, "on_swich", {"g r b rg "}},
+        {twoPairs, "on_delete", {"b rg "}},          {twoPairs, "on_merge", {"_ r b rg ", "r r b rg "}},
+        {threeScenes, "on_copy", {"r0* r0* g1 b "}}, {threeScenes, "on_swich_next", {"g1 r0* b "}},
         {threeScenes, "on_delete", {"g1 b "}},
     };
     for (const auto& c : cases) {
@@ -123,6 +120,43 @@ TEST_F(AnimationsTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpAFrame) {
                 panel->closeFile();
                 takeErrors();
             }
+        }
+    }
+}
+
+TEST_F(AnimationsTest, ANewSceneFrameIsWholeAndAfterTheCurrentOneOrNotThereWhereverItIsCutShort) {
+    open();
+    for (const auto kind : {NthFault::Once, NthFault::Death}) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(kind, " at operation ", n));
+            const Document config = threeScenes();
+            load(config);
+            const std::string before = frames();
+            {
+                const NthFault fault(kind, n);
+                const auto frameCount = [&] { return panel->framesController->frameCount(); };
+                run(QmAnimation3dPaintPanel::singleton()->on_newE());
+                FrameWrites::finish();
+                struck = fault.struck();
+                ASSERT_EQ(panel->select->siblingIndex(), config->frameIndex);
+                ASSERT_EQ(panel->select->parent()->childCount(), frameCount());
+                const NthFault exit(NthFault::Death, 0);
+                panel->closeFile();
+            }
+            load(config);
+            if (const std::string after = frames(); after == before) {
+                ASSERT_TRUE(struck);
+            } else {
+                // The scene as it was, in the place after the current frame, with the picture taken of it.
+                ASSERT_EQ(panel->framesController->frameCount(), 4) << after;
+                ASSERT_TRUE(after.starts_with("r0* ") && after.ends_with(" g1 b ")) << after;
+                ASSERT_THAT(Files::readText(config->getFramePath(1, ".json")), testing::StartsWith("mavu v"));
+                ASSERT_NE(panel->framesController->getFrameTexture(1).as<RenderTexture>()->read().at(5, 5)[3], 0);
+                ASSERT_EQ(config->frameIndex, 1);
+            }
+            panel->closeFile();
+            takeErrors();
         }
     }
 }

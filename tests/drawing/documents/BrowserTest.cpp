@@ -7,9 +7,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/text/Text.h"
 #include "foundation/helpers/TextEx.h"
 #include "scene/camera/QmCamera.h"
 #include "support/NthFault.h"
+#include "ui/stock/Message.h"
 #include "workspace/main/QmMainPanel.h"
 
 namespace mavu {
@@ -124,6 +126,7 @@ TEST_F(BrowserTest, WhicheverFileOperationFailsANewOrRenamedDocumentIsListedAsIt
                 c.change();
                 struck = fault.struck();
             }
+            dismissNotice();
             if (editor()->visible()) click(backToBrowser);
             wait(0.5f);
             const std::vector<std::string> shown = listed();
@@ -164,8 +167,22 @@ TEST_F(BrowserTest, ADamagedDocumentCostsOnlyItself) {
     store("old", {red}, [](CanvasConfig& c) { c.type = Kind::OneFramePaint; });
     showBrowser();
     EXPECT_EQ(takeErrors(), 1);
-    EXPECT_TRUE(Locate::all("mavu_damaged").empty());
-    EXPECT_EQ(Files::readText(damaged->configPath()), "{\"name\":");
+    // Made anew from its frames, kept beside them, and told once.
+    EXPECT_EQ(Files::readText(damaged->configPath() + ".damaged"), "{\"name\":");
+    const auto toast = UIManager::message()->getInChildren<Text>(Inactive::Include);
+    stepUntil([&] {
+        return toast->text() == "The record of “mavu_damaged” was damaged and has been made anew from its files.";
+    });
+    settle();
+    toast->setText("");
+    browser()->onPanelVisible(false);
+    browser()->onPanelVisible(true);
+    wait(4);
+    EXPECT_EQ(toast->text(), "");
+    openInBrowser("damaged");
+    EXPECT_TRUE(editor()->visible());
+    EXPECT_EQ(editor()->framesController->frameCount(), 1);
+    click(backToBrowser);
 
     for (const char* name : {"unknown", "flat", "vast"}) {
         openInBrowser(name);

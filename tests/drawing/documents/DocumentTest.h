@@ -4,6 +4,7 @@
 #include "drawing/browser/QmCreateFilePanel.h"
 #include "drawing/panels/QmMultiFramePaintPanel.h"
 #include "engine/io/Files.h"
+#include "ui/stock/MessageBox.h"
 
 namespace mavu {
 
@@ -45,6 +46,12 @@ protected:
         user.click(at(target));
         step(2);
         settle();
+    }
+    /// Answers the notice that a write failed, if one came up.
+    void dismissNotice() {
+        step(3);
+        settle();
+        if (UIManager::messageBox()->dialoging) click("buttons/_yes");
     }
     void showBrowser() {
         open();

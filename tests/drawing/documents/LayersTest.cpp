@@ -63,14 +63,10 @@ TEST_F(LayersTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpALayer) {
     const struct {
         const char* message;
         std::string after;
-        /// A new layer that could not be moved to its place stays on top.
-        std::string halfWay;
     } cases[] = {
-        {"on_new", "r0.75 g0.5 _1 b0.25- ", before + "_1 "},
-        {"on_copy", "r0.75 g0.5 g1 b0.25- ", before + "g1 "},
-        {"on_swich_back", "g0.5 r0.75 b0.25- ", before},
-        {"on_delete", "r0.75 b0.25- ", before},
-        {"on_merge", "rg0.75 b0.25- ", before},
+        {"on_new", "r0.75 g0.5 _1 b0.25- "},     {"on_copy", "r0.75 g0.5 g1 b0.25- "},
+        {"on_swich_back", "g0.5 r0.75 b0.25- "}, {"on_delete", "r0.75 b0.25- "},
+        {"on_merge", "rg0.75 b0.25- "},
     };
     for (const auto& c : cases) {
         for (const auto kind : {NthFault::Once, NthFault::Death}) {
@@ -96,7 +92,7 @@ TEST_F(LayersTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpALayer) {
                 }
                 step();
                 takeErrors();
-                EXPECT_TRUE(shown == c.after || (struck && (shown == before || shown == c.halfWay))) << shown;
+                EXPECT_TRUE(shown == c.after || (struck && shown == before)) << shown;
                 load(config);
                 ASSERT_EQ(stack(), shown);
                 editor()->closeFile();
@@ -140,6 +136,7 @@ TEST_F(LayersTest, WhicheverFileOperationFailsAStrokeOrASettingReopensAsItWasSho
                 FrameWrites::finish();
                 struck = fault.struck();
             }
+            dismissNotice();
             const std::string shown = stack();
             const Bytes painted = picture();
             ASSERT_EQ(painted != unchanged, c.name == std::string_view("stroke"));

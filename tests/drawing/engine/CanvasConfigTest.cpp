@@ -63,6 +63,67 @@ TEST_F(CanvasConfigTest, ADamagedRecordIsLoggedAndLeftAlone) {
     EXPECT_EQ(config.frameTime(), 1 / 24.f);
 }
 
+TEST_F(CanvasConfigTest, ADamagedRecordInAFolderOfFramesIsMadeAnewFromThemAndKeptBesideThem) {
+    using Type = CanvasConfig::Type;
+    const std::string picture(32 * 16 * 4, '\x7f');
+    const struct {
+        std::string fileName;
+        std::vector<std::string> files;
+        Type type;
+        Vector2 size;
+        size_t frames;
+    } documents[] = {
+        {"mavu_multiframepaint_32x16_0_x", {"f0.bmp", "f1.bmp", "f2.bmp"}, Type::MultiFramePaint, {32, 16}, 3},
+        // A pair of which one half is left is no gap, as when loading.
+        {"mavu_animation2dpaint_32x16_0_x",
+         {"f0.bmp", "f1.bmp", "f2.bmp", "f3.bmp", "f5.bmp", "f8.bmp"},
+         Type::Animation2dPaint,
+         {32, 16},
+         6},
+        {"mavu_animation3dpaint_32x16_0_x", {"f0.bmp", "f0.json", "f1.bmp"}, Type::Animation3dPaint, {32, 16}, 0},
+        {"mavu_stripcomics_1280x720_0_x", {"f0.json", "f0.png", "f1.json"}, Type::StripComics, {1280, 720}, 0},
+        // A copy's name has no size, so the frame's length and the screen's shape give it.
+        {"mavu_x_copy_3", {"f0.bmp"}, Type::MultiFramePaint, {32, 16}, 1},
+    };
+    const std::string record = R"({"name":"海边","tag":"夏","type":1,"size":{"x":32,"y":16},"frameIndex":0})";
+    const std::string zeroed(record.size(), '\0');
+    std::string garbled = record;
+    for (size_t i = 0; i < garbled.size(); i += 3) garbled[i] = char(garbled[i] ^ 0x5a);
+    const struct {
+        std::string text;
+        const char* name;
+    } damages[] = {{record.substr(0, record.size() / 2), "海边"}, {"", ""}, {zeroed, ""}, {garbled, ""}};
+
+    for (const auto& document : documents) {
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(document.fileName + " with " + toText(damage.text.size()) + " bytes");
+            CanvasConfig damaged;
+            damaged.fileName = document.fileName;
+            Folders::remove(damaged.folderPath());
+            for (const std::string& file : document.files)
+                Files::writeText(damaged.folderPath() + "/" + file, file.ends_with(".bmp") ? picture : "{}");
+            Files::writeText(damaged.configPath(), damage.text);
+
+            damaged.read();
+            ASSERT_FALSE(damaged.error());
+            EXPECT_TRUE(damaged.rebuilt);
+            EXPECT_EQ(damaged.type, document.type);
+            EXPECT_EQ(damaged.size, document.size);
+            EXPECT_EQ(damaged.frameAlphas.size(), document.frames);
+            EXPECT_EQ(damaged.frameEnables.size(), document.frames);
+            EXPECT_EQ(damaged.name, *damage.name ? damage.name : document.fileName);
+            EXPECT_EQ(Files::readText(damaged.configPath() + ".damaged"), damage.text);
+
+            CanvasConfig stored;
+            stored.fileName = document.fileName;
+            stored.read();
+            EXPECT_FALSE(stored.rebuilt);
+            EXPECT_EQ(toJson(stored), toJson(damaged));
+        }
+    }
+    takeErrors();
+}
+
 TEST_F(CanvasConfigTest, AFrameFileMovesAmongTheOthers) {
     for (const auto& [before, from, to, after] :
          {std::tuple{"abcd", 0, 2, "bcad"}, {"abcd", 3, 1, "adbc"}, {"a-cd", 0, 2, "-cad"}}) {

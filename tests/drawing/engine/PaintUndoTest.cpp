@@ -1,6 +1,7 @@
 #include "PaperTest.h"
 #include "drawing/document/FrameWrites.h"
 #include "engine/io/Files.h"
+#include "foundation/files/FileTrouble.h"
 #include "foundation/textures/GraphicsEx.h"
 
 namespace mavu {
@@ -68,20 +69,35 @@ TEST_F(PaintUndoTest, AStepRestoresOnlyItsOwnFrameAndNoneThatIsGone) {
     EXPECT_TRUE(fileMatches(second));
 }
 
-TEST_F(PaintUndoTest, AFailedWriteIsLoggedAndLeavesTheEarlierFileAndTheHistoryWhole) {
+TEST_F(PaintUndoTest, StrokesThatAFullDiskRefusesAreToldOnceKeptAndWrittenWhenThereIsRoom) {
     stroke({0, 0}, {50, 0});
     const Bitmap first = picture();
     FrameWrites::finish();
     {
         const FileFault fullDisk(FileOperation::Write, "/paint/");
         stroke({0, 50}, {50, 50});
-        FrameWrites::finish();
+        stroke({0, 100}, {50, 100});
+        EXPECT_THAT(FrameWrites::unwritten(config->folderPath()), testing::ElementsAre(config->getFramePath(frame)));
+        EXPECT_TRUE(Files::readBytes(config->getFramePath(frame)) == first.pixels);
+        FrameWrites::retry();
+        EXPECT_THAT(FrameWrites::unwritten(config->folderPath()), testing::SizeIs(1));
     }
-    EXPECT_EQ(takeErrors("task.isFaulted  exception="), 1);
-    EXPECT_TRUE(Files::readBytes(config->getFramePath(frame)) == first.pixels);
-    history->undo();
-    history->redo();
-    EXPECT_EQ(paintAt({20, 50}), red);
+    EXPECT_EQ(takeErrors("task.isFaulted  exception="), 3);
+    const auto notice = FileTrouble::takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->lasting);
+    EXPECT_FALSE(FileTrouble::takeNotice());
+
+    // Room again: the next stroke writes what waited, and the history is whole.
+    stroke({0, 150}, {50, 150});
+    EXPECT_THAT(FrameWrites::unwritten(config->folderPath()), testing::IsEmpty());
+    EXPECT_TRUE(fileMatches(frame));
+    EXPECT_FALSE(FileTrouble::failing());
+    for (int i = 0; i < 3; ++i) history->undo();
+    EXPECT_TRUE(fileMatches(frame));
+    EXPECT_EQ(paintAt({20, 50}), Color32{});
+    for (int i = 0; i < 3; ++i) history->redo();
+    EXPECT_EQ(paintAt({20, 100}), red);
     EXPECT_TRUE(fileMatches(frame));
 }
 

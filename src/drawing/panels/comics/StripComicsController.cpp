@@ -138,22 +138,25 @@ Frame StripComicsController::newFrame() const {
     return frame;
 }
 
-int StripComicsController::createFrame() { return append(newFrame()); }
+int StripComicsController::createFrame(int toIndex) { return append(newFrame(), {}, toIndex); }
 
-int StripComicsController::copyFrame(int fromIndex) {
+int StripComicsController::copyFrame(int fromIndex, int toIndex) {
     const Frame copy = std::make_shared<FrameData>(frameCount(), *frames.at(fromIndex));
     copy->position.y = nextPositionY(copy->size.y);
     const std::string picturePath = _config->getFramePath(fromIndex, ImageFileType);
-    if (!Files::exists(picturePath)) return append(copy);
-    return append(copy, {{copy->index(), ImageFileType, Files::readBytes(picturePath)}});
+    if (!Files::exists(picturePath)) return append(copy, {}, toIndex);
+    return append(copy, {{placeOfAdded(toIndex), ImageFileType, Files::readBytes(picturePath)}}, toIndex);
 }
 
-int StripComicsController::append(const Frame& frame, std::vector<FrameFiles::Content> files) {
-    files.push_back(recordFile(frame->index(), frame->json()));
-    store(FrameOrder(frameCount()).append(), std::move(files));
+int StripComicsController::append(const Frame& frame, std::vector<FrameFiles::Content> files, int toIndex) {
+    const int place = placeOfAdded(toIndex);
+    files.push_back(recordFile(place, frame->json()));
+    store(adding(place), std::move(files), place);
     addToPage(frame);
+    std::rotate(frames.begin() + place, frames.end() - 1, frames.end());
+    for (int i = 0; i < frameCount(); ++i) frames[i]->setIndex(i);
     updateContentHeight();
-    return frame->index();
+    return place;
 }
 
 void StripComicsController::addToPage(const Frame& frame) {
@@ -175,12 +178,12 @@ void StripComicsController::reorder(const FrameOrder& order) {
     for (int i = 0; i < frameCount(); ++i) frames[i]->setIndex(i);
 }
 
-void StripComicsController::store(const FrameOrder& order, std::vector<FrameFiles::Content> files) {
+void StripComicsController::store(const FrameOrder& order, std::vector<FrameFiles::Content> files, int current) {
     for (auto& frame : frames)
         if (const int place = order.placeOf(frame->index()); place >= 0 && frame->edited())
             files.push_back(recordFile(place, frame->json()));
     CanvasConfig record = *_config;
-    record.frameIndex = order.follow(record.frameIndex);
+    record.frameIndex = current >= 0 ? current : order.follow(record.frameIndex);
     record.scrollPosition = scroll()->verticalNormalizedPosition();
     FrameFiles::change(record, order, {JsonFileType, ImageFileType}, files);
     *_config = std::move(record);

@@ -51,8 +51,8 @@ public:
     Ref<Texture> getFrameTexture(int index) const override;
     void onSelectFrame(int index);
 
-    int createFrame() override;
-    int copyFrame(int fromIndex) override;
+    int createFrame(int toIndex = -1) override;
+    int copyFrame(int fromIndex, int toIndex = -1) override;
     void deleteFrame(int frameIndex) override;
     /// Gives the current panel a copy of the picture, or takes its picture away. Answers what it shows now.
     Ref<Texture2D> insertImage(const Ref<Texture2D>& texture);
@@ -89,11 +89,11 @@ private:
     /// Where the middle of a further panel of that height goes.
     float nextPositionY(float height) const;
     /// Writes its record and `files`, then puts it on the page.
-    int append(const Frame& frame, std::vector<FrameFiles::Content> files = {});
+    int append(const Frame& frame, std::vector<FrameFiles::Content> files = {}, int toIndex = -1);
     void addToPage(const Frame& frame);
     void reorder(const FrameOrder& order) override;
     /// Writes `files` and the edited records, and renumbers the files, as one step.
-    void store(const FrameOrder& order, std::vector<FrameFiles::Content> files = {});
+    void store(const FrameOrder& order, std::vector<FrameFiles::Content> files = {}, int current = -1);
     Routine cameraZoomE(float size);
     Routine playSelectFxE(Ref<Button> button);
 
