@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "host/Host.h"
 #include "scene/bridge/QmApp.h"
+#include "workspace/files/QmArchivePanel2.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ Application::Application(const Options& options) : engine_(options.engine) {
     if (options.prepare) options.prepare();
     // What a kill left half-done, before anything lists or reads it.
     for (const std::string& folder : {Paths::data(), Paths::cache()}) Folders::removeUnfinishedWrites(folder);
+    if (options.scene == mainScene) QmArchivePanel2::repairFolder();
     SceneData::loadScene(options.scene);
     if (options.scene != mainScene) return;
     HostOptions host = options.host;
