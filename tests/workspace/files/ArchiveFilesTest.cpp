@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <regex>
 
 #include "application/AppTest.h"
@@ -350,6 +351,26 @@ TEST_F(ArchiveFiles, TheQuestionAboutManyOfThemStaysOnTheScreen) {
     user.click(at("_yes"));
     settle();
     EXPECT_TRUE(files().empty());
+}
+
+TEST_F(ArchiveFiles, TheHostHandsOverOnlyArchivesOfItsFolders) {
+    const std::string secret = Paths::data() + "/shadow", archive = Panel::save("a.json");
+    Files::writeText(secret, "root:x:0:0\n");
+    std::filesystem::create_symlink(secret, Panel::rootPath() + "/link.json");
+    const auto prop = addProp();
+    for (const std::string& path : {secret, Panel::rootPath() + "/../../shadow", Panel::rootPath() + "/link.json",
+                                    archive + std::string(1, '\0') + ".png", std::string("shadow")}) {
+        SCOPED_TRACE(path);
+        host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{path}));
+        wait(2);
+        EXPECT_EQ(takeErrors("path outside the download folders"), 1);
+        EXPECT_FALSE(contains(toast(), "root:x"));
+        settle();
+    }
+    EXPECT_FALSE(prop.destroyed());
+    host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{archive}));
+    wait(2);
+    EXPECT_TRUE(prop.destroyed());
 }
 
 TEST_F(ArchiveFiles, OneFromTheHostWaitsForTheModel) {
