@@ -44,11 +44,11 @@ reopen() {
     } | drive "$folder" "$folder.reopened"
 }
 
-# The document folders that hold anything.
+# The document folders that hold anything but temporary files.
 documents() {
     local document
     for document in "$1"/data/modelresource/paint/*/; do
-        [[ -d $document && -n $(ls -A "$document") ]] && echo "$document"
+        [[ -d $document && -n $(ls "$document") ]] && echo "$document"
     done
 }
 
@@ -198,7 +198,7 @@ for run in "${runs[@]}"; do
     done | xargs -P "$jobs" -L 1 bash -c "$functions; kill_at $run \$0 \$1" >>"$results" 2>>"$scratch/shell"
 done
 
-kills=$(grep -vc '^none' "$results" || true)
+kills=$(grep -cE '^(passed|failed) ' "$results" || true)
 failures=$(grep -c '^failed' "$results" || true)
 grep '^failed' "$results" >&2 || true
 echo "$kills kills, $failures failed, in $((SECONDS - began)) s"
