@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
 #include "engine/core/SceneData.h"
+#include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "engine/io/Paths.h"
 #include "host/Host.h"
 #include "scene/bridge/QmApp.h"
+#include "workspace/files/QmArchivePanel2.h"
 
 #include <cstdio>
 
@@ -13,6 +16,9 @@ Application::Application(const Options& options) : engine_(options.engine) {
     registerFloors();
     if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
     if (options.prepare) options.prepare();
+    // What a kill left half-done, before anything lists or reads it.
+    for (const std::string& folder : {Paths::data(), Paths::cache()}) Folders::removeUnfinishedWrites(folder);
+    if (options.scene == mainScene) QmArchivePanel2::repairFolder();
     SceneData::loadScene(options.scene);
     if (options.scene != mainScene) return;
     HostOptions host = options.host;

@@ -1,6 +1,7 @@
 #include "host/Host.h"
 
 #include "engine/core/SceneData.h"
+#include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
@@ -35,6 +36,9 @@ void Host::begin(const HostOptions& options) {
     });
 
     if (settings_.isNew()) attempt("设置未能保存", [this] { settings_.save(); });
+    // What a kill left of a copy into the host's own folders.
+    for (const std::string& folder : {settings().album, settings().outbox, settings().syncFolder})
+        Folders::removeUnfinishedWrites(folder);
     if (options.silent)
         state_ = State::Visiting;
     else if (!options.model.empty())

@@ -160,12 +160,17 @@ TEST_F(DesktopHost, AFailedUploadIsNotReportedAsDoneAndNoIdLeavesTheSyncFolder) 
     EXPECT_THAT(say("refreshArchives", Data::map({{"figuroId", ".."}})), ElementsAre(refreshed));
 }
 
-TEST_F(DesktopHost, TheLauncherListsTheLatestAutomaticArchiveAndSkipsADamagedOne) {
+TEST_F(DesktopHost, TheLauncherListsTheLatestAutomaticArchiveAndOneWithADamagedRecordByItsScene) {
     FileTime time = 1'000'000'000;
     for (const char* stem : {"temp_mavu_m_1", "mavu_m_2", "temp_mavu_m_3", "mavu_m_4", "temp_mavu_m_5"})
         Files::setCreationTime(writeArchive(stem), time *= 2);
+    write(archiveFolder() + "/mavu_m_4.json", "mavu v2.00\nm;Model\n\n");
+    Files::setCreationTime(archiveFolder() + "/mavu_m_4.json", time / 2);
+    // Of the other the scene is no archive either, and tells no owner.
     for (const char* stem : {"/mavu_m_4", "/temp_mavu_m_5"}) write(archiveFolder() + stem + ".ainfo", "{\"na");
-    EXPECT_THAT(savedArchives(), ElementsAre(testing::Field(&SavedArchive::name, "temp_mavu_m_3"),
+    EXPECT_THAT(savedArchives(), ElementsAre(testing::AllOf(testing::Field(&SavedArchive::name, "未命名"),
+                                                            testing::Field(&SavedArchive::figuroId, "m")),
+                                             testing::Field(&SavedArchive::name, "temp_mavu_m_3"),
                                              testing::Field(&SavedArchive::name, "mavu_m_2")));
 }
 

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "engine/io/Collation.h"
 #include "engine/io/Paths.h"
@@ -49,6 +53,78 @@ struct Descriptor {
     int id;
 };
 
+/// For the tests of what a kill leaves behind. MAVU_KILL_AT="N before" or "N after" makes the program kill itself
+/// just before or just after the Nth operation that changes the disk, counted from 1 over all threads; any other
+/// value only counts. Either way each operation is printed on the standard error. Unset, it costs one test.
+class KillPoint {
+public:
+    KillPoint() {
+        const char* setting = std::getenv("MAVU_KILL_AT");
+        if (!setting) return;
+        on_ = true;
+        char when[8] = {};
+        if (std::sscanf(setting, "%ld %7s", &at_, when) != 2) at_ = 0;
+        after_ = std::string_view(when) == "after";
+        if (!after_ && std::string_view(when) != "before") at_ = 0;
+    }
+
+    template <class Work>
+    void around(std::string_view action, const std::string& path, Work&& work) {
+        if (!on_) return work();
+        const long n = ++count_;
+        fmt::print(stderr, "file operation {} {} {}\n", n, action, path);
+        if (n == at_ && !after_) die();
+        work();
+        if (n == at_ && after_) die();
+    }
+
+private:
+    [[noreturn]] static void die() {
+        std::fflush(nullptr);
+        ::kill(::getpid(), SIGKILL);
+        std::abort();
+    }
+
+    bool on_ = false, after_ = false;
+    long at_ = 0;
+    std::atomic<long> count_ = 0;
+};
+
+KillPoint& killPoint() {
+    static KillPoint point;
+    return point;
+}
+
+/// Each operation that changes the disk goes through this, once.
+template <class Work>
+void operate(std::string_view action, const std::string& path, Work&& work) {
+    killPoint().around(action, path, std::forward<Work>(work));
+}
+
+bool isBelow(const std::string& path, const std::string& folder) {
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+/// A rename is an entry of its folder, which a power cut can lose until the folder is synced too. What may be thrown
+/// away is spared the wait.
+void syncFolderOf(const std::string& path) {
+    std::string folder = Path::folder(path);
+    if (folder.empty()) folder = ".";
+    if (isBelow(fs::absolute(folder).lexically_normal(), Paths::cache())) return;
+    obeyFaults(FileOperation::SyncFolder, "sync", folder);
+    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.id < 0 || ::fsync(handle.id) != 0) refuse("sync", folder);
+}
+
+/// The process that wrote a temporary file, by its name: 0 for none that can be told.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.starts_with(temporaryPrefix)) return std::nullopt;
+    name.remove_prefix(temporaryPrefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    return error == std::errc() && end != name.data() + name.size() && *end == '-' ? pid : 0;
+}
+
 /// The next version of a file, beside it. It vanishes unless it is committed.
 class Replacement {
 public:
@@ -68,13 +144,14 @@ public:
         }
     }
 
-    void commit(FileTime time) {
+    void finish(FileTime time) {
         // The kernel's own stamps are too coarse to order two files written in one frame.
         const timespec times[] = {{0, UTIME_OMIT}, {time / second, time % second}};
         ::futimens(_file.id, times);
         if (::fsync(_file.id) != 0) refuse("write", _target);
-        Files::move(_path, _target);
     }
+
+    void commit() { Files::move(_path, _target); }
 
 private:
     static std::string temporaryBeside(const std::string& target) {
@@ -88,11 +165,15 @@ private:
 };
 
 void replace(const std::string& path, ByteView bytes, FileTime time) {
-    Replacement replacement(path);
-    replacement.append(bytes.first(bytes.size() / 2));
-    obeyFaults(FileOperation::Write, "write", path);
-    replacement.append(bytes.subspan(bytes.size() / 2));
-    replacement.commit(time);
+    std::optional<Replacement> replacement;
+    operate("write", path, [&] {
+        replacement.emplace(path);
+        replacement->append(bytes.first(bytes.size() / 2));
+        obeyFaults(FileOperation::Write, "write", path);
+        replacement->append(bytes.subspan(bytes.size() / 2));
+        replacement->finish(time);
+    });
+    replacement->commit();
 }
 
 std::vector<std::string> entriesOf(const std::string& folder, fs::file_type type, const std::string& pattern) {
@@ -158,15 +239,25 @@ void Files::copy(const std::string& from, const std::string& to, Timestamp times
 
 void Files::move(const std::string& from, const std::string& to) {
     obeyFaults(FileOperation::Rename, "replace", to);
-    if (::rename(from.c_str(), to.c_str()) == 0) return;
-    if (errno != EXDEV) refuse(fmt::format("move \"{}\" to", from), to);
-    copy(from, to, Timestamp::Keep);
-    remove(from);
+    bool renamed = false;
+    operate("rename", to, [&] {
+        renamed = ::rename(from.c_str(), to.c_str()) == 0;
+        if (!renamed && errno != EXDEV) refuse(fmt::format("move \"{}\" to", from), to);
+    });
+    if (!renamed) {
+        copy(from, to, Timestamp::Keep);
+        remove(from);
+        return;
+    }
+    syncFolderOf(to);
+    if (Path::folder(from) != Path::folder(to)) syncFolderOf(from);
 }
 
 void Files::remove(const std::string& path) {
     obeyFaults(FileOperation::Remove, "delete", path);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) refuse("delete", path);
+    operate("remove", path, [&] {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) refuse("delete", path);
+    });
 }
 
 FileTime Files::creationTime(const std::string& path) {
@@ -193,23 +284,46 @@ bool Folders::exists(const std::string& path) {
 void Folders::create(const std::string& path) {
     if (exists(path)) return;
     obeyFaults(FileOperation::CreateFolder, "create", path);
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) refuse("create", path, error.value());
+    operate("create", path, [&] {
+        std::error_code error;
+        fs::create_directories(path, error);
+        if (error) refuse("create", path, error.value());
+    });
 }
 
 void Folders::move(const std::string& from, const std::string& to) {
     const std::string action = fmt::format("move \"{}\" to", from);
     obeyFaults(FileOperation::Rename, action, to);
     if (::access(to.c_str(), F_OK) == 0) refuse(action, to, EEXIST);
-    if (::rename(from.c_str(), to.c_str()) != 0) refuse(action, to);
+    operate("rename", to, [&] {
+        if (::rename(from.c_str(), to.c_str()) != 0) refuse(action, to);
+    });
+    syncFolderOf(to);
+    if (Path::folder(from) != Path::folder(to)) syncFolderOf(from);
 }
 
 void Folders::remove(const std::string& path) {
     obeyFaults(FileOperation::Remove, "delete", path);
+    operate("remove", path, [&] {
+        std::error_code error;
+        fs::remove_all(path, error);
+        if (error) refuse("delete", path, error.value());
+    });
+}
+
+int Folders::removeUnfinishedWrites(const std::string& path) {
+    int removed = 0;
     std::error_code error;
-    fs::remove_all(path, error);
-    if (error) refuse("delete", path, error.value());
+    for (fs::recursive_directory_iterator entry(path, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code vanished;
+        const auto writer = writerOf(entry->path().filename().native());
+        if (!writer || !entry->is_regular_file(vanished)) continue;
+        // One that a live program is writing is left to it.
+        if (*writer > 0 && (::kill(*writer, 0) == 0 || errno == EPERM)) continue;
+        if (::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::vector<std::string> Folders::files(const std::string& path, const std::string& pattern) {

@@ -23,12 +23,12 @@ struct Files {
     static std::string readText(const std::string& path);
     static std::vector<std::string> readLines(const std::string& path);
 
-    /// Writes a temporary file, flushes it and renames it over the old one, which a failure leaves whole.
-    /// The folder must exist.
+    /// Writes a temporary file, flushes it and renames it over the old one, which a failure leaves whole; then syncs
+    /// the folder, so that not even a power cut takes back the new one (but in the cache). The folder must exist.
     static void writeBytes(const std::string& path, ByteView bytes, Timestamp timestamp = Timestamp::Renew);
     static void writeText(const std::string& path, std::string_view text, Timestamp timestamp = Timestamp::Renew);
 
-    /// Both replace a file at `to`.
+    /// Both replace a file at `to`, as the writes do.
     static void copy(const std::string& from, const std::string& to, Timestamp timestamp = Timestamp::Renew);
     static void move(const std::string& from, const std::string& to);
     /// A missing file is not an error.
@@ -44,10 +44,13 @@ struct Folders {
     static bool exists(const std::string& path);
     /// With any missing parents.
     static void create(const std::string& path);
-    /// Refuses to replace anything at `to`.
+    /// Refuses to replace anything at `to`. Syncs both folders, as the writes do.
     static void move(const std::string& from, const std::string& to);
     /// With everything in it. A missing folder is not an error.
     static void remove(const std::string& path);
+    /// Removes the temporary files below `path` that writes cut short by a kill or a crash have left, and that are
+    /// never data. Those of programs still running are left to them. Gives how many went.
+    static int removeUnfinishedWrites(const std::string& path);
 
     /// The paths of the files directly in `path` whose names match `pattern` ("*.json"), in collation order.
     static std::vector<std::string> files(const std::string& path, const std::string& pattern = "*");
@@ -58,7 +61,7 @@ struct Folders {
     static void setAccessTime(const std::string& path, FileTime time);
 };
 
-enum class FileOperation { Read, Write, Rename, Remove, CreateFolder };
+enum class FileOperation { Read, Write, Rename, Remove, CreateFolder, SyncFolder };
 
 /// While it lives, the chosen operations fail as on a full or broken disk. Writes fail half-way.
 class FileFault {

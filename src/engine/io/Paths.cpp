@@ -1,5 +1,6 @@
 #include "engine/io/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -102,6 +103,18 @@ std::string Path::asNamePart(std::string text) {
     for (char& c : text)
         if (c == '/' || c == '\\' || c == '\x7F' || static_cast<unsigned char>(c) < ' ') c = '_';
     return text;
+}
+
+bool Path::isInside(std::string_view path, std::string_view folder) {
+    if (path.find('\0') != std::string_view::npos || folder.empty()) return false;
+    // Links are followed, so that none leads out; what does not exist yet is taken as written.
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(normalised(std::string(path)), error);
+    const fs::path outer = fs::weakly_canonical(normalised(std::string(folder)), error);
+    if (error) return false;
+    const auto [reached, _] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return reached == outer.end() &&
+           std::distance(outer.begin(), outer.end()) < std::distance(inner.begin(), inner.end());
 }
 
 bool Path::isPlainName(std::string_view name) {

@@ -30,6 +30,9 @@ struct Path {
     static std::string withExtension(std::string_view path, std::string_view extension);
     /// Joined by exactly one "/".
     static std::string combine(std::string_view folder, std::string_view name);
+    /// Whether a path from outside leads to something below `folder`, its links followed. A NUL, which would cut the
+    /// path short, never does.
+    static bool isInside(std::string_view path, std::string_view folder);
     /// Whether a name from outside can be one entry of a folder, and so cannot lead out of it.
     static bool isPlainName(std::string_view name);
     /// A text from outside, fit to be part of a file name: separators and control characters become "_".

@@ -20,6 +20,7 @@ std::vector<ModelEntry> models() { return Catalogue::models(Host::current()->set
 std::string titleOf(const SavedArchive& archive) {
     const std::string unnamed = "未命名_";
     if (archive.automatic) return Localization::translate("上次的姿势");
+    if (archive.name == "未命名") return Localization::translate(archive.name);
     if (archive.name.starts_with(unnamed))
         return Localization::translate(unnamed) + archive.name.substr(unnamed.size());
     return archive.name;

@@ -15,6 +15,19 @@ constexpr const char *scene = ".json", *record = ".ainfo", *thumbnail = ".jpg", 
 std::string fileOf(const std::string& archive, const char* ending) { return Path::withExtension(archive, "") + ending; }
 Data readRecord(const std::string& archive) { return Data::parseJson(Files::readText(fileOf(archive, record))); }
 
+/// A damaged or missing record costs only the name: the owner is also on the scene's second line, "ID;NAME".
+Data listedRecord(const std::string& archive) {
+    try {
+        return readRecord(archive);
+    } catch (const std::exception& error) {
+        Log::warning("cannot read the record of ", archive, "  ", error.what());
+    }
+    const std::vector<std::string> lines = Files::readLines(archive);
+    if (lines.size() < 2 || lines[0] != "mavu v2.00") throw DataError(archive + " is no archive");
+    const size_t split = lines[1].find(';');
+    return Data::map({{"name", "未命名"}, {"figuroId", split == std::string::npos ? "" : lines[1].substr(0, split)}});
+}
+
 void writeRecord(const std::string& archive, const Data& info) {
     Files::writeText(fileOf(archive, record), info.json(), Timestamp::Keep);
 }
@@ -47,7 +60,7 @@ std::vector<SavedArchive> savedArchives() {
         const std::string nameWithoutGuid = archive.path.substr(0, archive.path.rfind('_'));
         if (archive.automatic && automatic.contains(nameWithoutGuid)) continue;
         try {
-            const Data info = readRecord(archive.path);
+            const Data info = listedRecord(archive.path);
             archive.name = info["name"].asText();
             archive.figuroId = info["figuroId"].asText();
             listed.push_back(archive);

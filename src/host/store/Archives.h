@@ -14,7 +14,7 @@ struct SavedArchive {
 };
 
 /// The archives that can be opened, newest first; of each model's automatic ones only the latest.
-/// One whose record is damaged is left out.
+/// One whose record is damaged is listed without its name.
 std::vector<SavedArchive> savedArchives();
 
 /// One model's part of the sync folder. Failures raise an `IoError`, damaged records a `DataError`.

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "engine/io/TextFile.h"
 #include "scene/archive/QmNodeArchive.h"
 #include "scene/bridge/QmApp.h"
 #include "scene/camera/QmCamera.h"
@@ -133,6 +134,15 @@ std::vector<QmArchive::DependencieInfo> QmArchive::unknownPackagesOf(const std::
     } catch (const std::exception&) {
     }
     return packages;
+}
+
+std::optional<QmArchive::Owner> QmArchive::readOwner(const std::string& path) {
+    std::string head = Files::readText(path);
+    std::vector<std::string> lines = splitLines(head.substr(0, head.find('\n', head.find('\n') + 1)));
+    if (lines.size() < 2 || lines[0] != curVersion || lines[1].empty()) return std::nullopt;
+    const size_t split = lines[1].find(';');
+    if (split == std::string::npos) return Owner{.actorName = lines[1]};
+    return Owner{lines[1].substr(0, split), lines[1].substr(split + 1)};
 }
 
 std::string QmArchive::loadVersion(Lines lines) {

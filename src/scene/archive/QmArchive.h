@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "engine/core/Component.h"
 
@@ -24,6 +25,11 @@ public:
         std::string assetType;
 
         const std::string& moId() const { return actorId; }
+    };
+
+    /// Whom a scene was saved with, as its actor line says.
+    struct Owner {
+        std::string actorId, actorName;  ///< An older file names the actor alone.
     };
 
     static constexpr std::string_view curVersion = "mavu v2.00";
@@ -53,6 +59,8 @@ public:
     /// Gives "" for success, else a text for the user. `onAccepted` runs once the file is known to be an archive of
     /// the open model, before anything of it is applied.
     static std::string load(const std::string& path, const std::function<void()>& onAccepted = {});
+    /// From the first two lines alone. None when the file is no archive; a failure to read raises an error.
+    static std::optional<Owner> readOwner(const std::string& path);
     /// What `load` gave, in the user's language.
     static std::string translated(const std::string& result);
 

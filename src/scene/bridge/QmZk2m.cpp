@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/io/Localization.h"
+#include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "scene/camera/QmCamera.h"
 #include "scene/objects/QmSceneRoot.h"
 #include "ui/events/UIScreenEvent.h"
+#include "ui/loaders/ImageDownloader.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/ProgressPanel.h"
 
@@ -200,7 +202,13 @@ Routine QmZk2m::archiveDownloadFinishX(std::string json) {
 
     app->addAssetBundleInfos(withUrls(download.objectInfos));
     const std::string path = download.path.empty() ? std::exchange(path_byDownloadDependencies, {}) : download.path;
-    if (!failedIf(path.empty(), "string.IsNullOrEmpty(path)")) workspace().readArchive(path);
+    if (failedIf(path.empty(), "string.IsNullOrEmpty(path)")) co_return;
+    // The host hands archives over in these folders only, and a path that leads anywhere else would be read.
+    const bool handedOver = Path::isInside(path, QmApp::persistentDataPath() + "/archive") ||
+                            Path::isInside(path, ImageDownloader::cachingFolder());
+    if (!failedIf(!handedOver,
+                  "path outside the download folders  path=", replaceAll(path, std::string(1, '\0'), "\\0")))
+        workspace().readArchive(path);
 }
 
 void QmZk2m::refreshArchivesFinish(const std::string& json) {

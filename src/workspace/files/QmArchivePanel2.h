@@ -61,8 +61,12 @@ public:
     static std::string thumbnailPath(const std::string& fullPath);
     /// All that an archive may consist of, the scene first.
     static std::vector<std::string> filesOf(const std::string& fullPath);
-    /// A missing or empty file is replaced by a default one. A damaged one raises an error.
+    /// A missing, empty or damaged file is rebuilt from the archive's own actor line and time. Without a scene to
+    /// rebuild it from, a missing one is replaced by a default one.
     static ArchiveInfo getArchiveInfo(const std::string& fullPath);
+    /// Run at start: gives back the record of each archive whose save was cut short before it, or whose record is
+    /// damaged, and removes what a cut-short deletion left.
+    static void repairFolder();
     /// A rewritten file keeps its place in the order of creation.
     static void saveNewArchive(const std::string& fullPath, const ArchiveInfo& info);
     /// Writes the scene alone and gives its path. A failure raises an error.
@@ -70,7 +74,7 @@ public:
 
     /// Saves a temporary archive.
     Routine auto_save();
-    /// Loads the archive, or asks the host for it when its row is selected and its files are not here.
+    /// Loads the archive, or asks the host for it when its row is selected and its scene is not here.
     void read(const std::string& path);
     /// Loads, or asks the host for, the packages that the last load lacked, and then reads the archive again.
     static Routine loadDependencies(std::string filePath);
@@ -112,6 +116,7 @@ public:
 private:
     /// Its last value is the thumbnail, which the caller owns; none if the archive could not be written.
     static Routine writeArchive(std::string fName, ArchiveInfo info);
+    static std::optional<ArchiveInfo> rebuildArchiveInfo(const std::string& fullPath);
     Routine frameThumbnail();
     /// Loads first the packages of its props that are offered and not loaded yet, which would otherwise be missing.
     void load(const std::string& path);

@@ -59,6 +59,17 @@ bool isOffered(const Dependency& d) {
            (!d.fileName.empty() && app->hasAssetBundleByFName(d.fileName));
 }
 
+std::string dayOf(std::time_t time) { return fmt::format("{:%Y_%m_%d}", fmt::localtime(time)); }
+
+/// None when it is missing or damaged.
+std::optional<QmArchivePanel2::ArchiveInfo> recordOf(const std::string& infoPath) {
+    try {
+        return fromJson<QmArchivePanel2::ArchiveInfo>(Files::readText(infoPath));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void showLoadError(const std::string& error) {
     if (!error.empty()) UIManager::message()->show(QmArchive::translated(error));
 }
@@ -107,13 +118,56 @@ std::vector<std::string> QmArchivePanel2::filesOf(const std::string& fullPath) {
 
 QmArchivePanel2::ArchiveInfo QmArchivePanel2::getArchiveInfo(const std::string& fullPath) {
     const std::string path = infoPath(fullPath);
-    if (!failedIf(!Files::exists(path), "File.Exists(fullPath) == false  fullPath=", path)) {
+    const bool exists = Files::exists(path);
+    if (!failedIf(!exists, "File.Exists(fullPath) == false  fullPath=", path)) {
         const std::string json = Files::readText(path);
-        if (!failedIf(json.empty(), "string.IsNullOrEmpty(json) == true  fullPath=", path))
-            return fromJson<ArchiveInfo>(json);
+        if (!failedIf(json.empty(), "string.IsNullOrEmpty(json) == true  fullPath=", path)) {
+            try {
+                return fromJson<ArchiveInfo>(json);
+            } catch (const DataError& damage) {
+                Log::error("damaged  fullPath=", path, "  ", damage.what());
+            }
+        }
     }
-    saveNewArchive(fullPath, {});
+    if (auto rebuilt = rebuildArchiveInfo(fullPath)) return *rebuilt;
+    // Nothing to learn the owner from: a damaged record stays as it is, for what it may still tell.
+    if (!exists) saveNewArchive(fullPath, {});
     return {};
+}
+
+std::optional<QmArchivePanel2::ArchiveInfo> QmArchivePanel2::rebuildArchiveInfo(const std::string& fullPath) {
+    if (!Files::exists(fullPath)) return std::nullopt;
+    const auto owner = QmArchive::readOwner(fullPath);
+    if (!owner) return std::nullopt;
+
+    // As the save that was cut short would have written it, but for the number of a saved one.
+    const FileTime time = Files::creationTime(fullPath);
+    const bool automatic = Path::fileName(fullPath).starts_with("temp_");
+    const std::time_t seconds = std::time_t(time / 1'000'000'000);
+    ArchiveInfo info;
+    info.name = automatic ? "存档_" + dayOf(seconds) : ArchiveInfo().name;
+    info.tag = automatic ? tempTag : owner->actorName;
+    info.actorName = owner->actorName;
+    info.figuroId = owner->actorId;
+    Log::warning("archive info rebuilt  fullPath=", infoPath(fullPath), "  ajson=", toJson(info));
+    Files::writeText(infoPath(fullPath), toJson(info));
+    // Where the archive stood in the list.
+    Files::setCreationTime(infoPath(fullPath), time);
+    return info;
+}
+
+void QmArchivePanel2::repairFolder() {
+    if (!Folders::exists(rootPath())) return;
+    for (const std::string& scene : Folders::files(rootPath(), "*.json"))
+        if (!recordOf(infoPath(scene))) guarded([&] { rebuildArchiveInfo(scene); });
+    // Neither here nor at the host: the rest of an archive whose deletion was cut short.
+    for (const std::string& info : Folders::files(rootPath(), concat("*", AInfoFileType))) {
+        const std::string scene = Path::withExtension(info, ".json");
+        const auto record = recordOf(info);
+        if (Files::exists(scene) || !record || record->upload) continue;
+        Log::warning("half an archive removed  fullPath=", scene);
+        for (const std::string& file : filesOf(scene)) guarded([&] { Files::remove(file); });
+    }
 }
 
 void QmArchivePanel2::saveNewArchive(const std::string& fullPath, const ArchiveInfo& info) {
@@ -134,24 +188,27 @@ Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
     const bool sceneWritten = guarded([&] {
         save(fName);
         if (info.tag != tempTag) info.setDependencies(QmArchive::dependencies());
-        saveNewArchive(path, info);
     });
     if (sceneWritten)
         co_await captureView([&](Screenshot& shot) {
             TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path), QmConfig::JpgQuality);
-            thumbnail = std::exchange(shot.scaleTexture, nullptr);
-            // Its row shows it as the file has it, which is how the list shows it later.
-            TextureEx::load(thumbnail, thumbnailPath(path));
+            // The record lists an archive, so it comes last: a kill before it leaves a scene that the next start
+            // lists again, and never a row without a scene.
+            if (guarded([&] { saveNewArchive(path, info); })) {
+                thumbnail = std::exchange(shot.scaleTexture, nullptr);
+                // Its row shows it as the file has it, which is how the list shows it later.
+                TextureEx::load(thumbnail, thumbnailPath(path));
+            }
         });
 
     // Half an archive would be listed as one that the host has.
     if (!thumbnail)
-        for (auto& file : filesOf(path)) Files::remove(file);
+        for (auto& file : filesOf(path)) guarded([&] { Files::remove(file); });
     co_yield atOnce(thumbnail);
 }
 
 Routine QmArchivePanel2::auto_save() {
-    const std::string today = fmt::format("{:%Y_%m_%d}", fmt::localtime(std::time(nullptr)));
+    const std::string today = dayOf(std::time(nullptr));
     const auto [width, height] = QmCamera::singleton()->getSafeFrameWH();
     Log::info("3d to 2d img size:[", width, "x", height, "]");
     const std::string fName = "temp_" + newFileName();
@@ -222,7 +279,8 @@ void QmArchivePanel2::on_read() {
 void QmArchivePanel2::read(const std::string& path) {
     Log::info("load  path=", path);
     std::erase(vSelects, nullptr);
-    if (vSelects.empty() || (Files::exists(path) && Files::exists(thumbnailPath(path))))
+    // A missing thumbnail costs only the picture of the row.
+    if (vSelects.empty() || Files::exists(path))
         load(path);
     else
         requestDownload(path, vSelects.front());

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/automation/ScratchFolder.h"
@@ -70,6 +71,39 @@ TEST_F(Io, MovingAFolderNeverReplacesAnother) {
     Folders::create(file("b"));
     EXPECT_THROW(Folders::move(file("a"), file("b")), IoError);
     EXPECT_TRUE(Folders::exists(file("a")));
+}
+
+TEST_F(Io, ARenameIsSyncedInItsFolderUnlessWhatItKeepsMayBeThrownAway) {
+    std::vector<std::string> synced;
+    const FileFault observer([&](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::SyncFolder) synced.push_back(path);
+        return false;
+    });
+    for (const char* folder : {"document", "renamed"}) Folders::create(file(folder));
+    Files::writeText(file("document/f0.bmp"), "frame");
+    Files::copy(file("document/f0.bmp"), file("f1.bmp"));
+    Folders::move(file("document"), file("renamed/document"));
+    Files::writeText(Paths::cache() + "/snapshot", "undo");
+    EXPECT_THAT(synced, ElementsAre(file("document"), Paths::data(), file("renamed"), Paths::data()));
+
+    // A folder that cannot be synced fails the write, which may not have lasted.
+    const FileFault brokenDisk(FileOperation::SyncFolder, Paths::data());
+    EXPECT_THROW(Files::writeText(file("f2.bmp"), "frame"), IoError);
+}
+
+TEST_F(Io, WhatKilledWritesLeftIsRemovedButWhatALiveProgramWritesIsNot) {
+    Folders::create(file("paint/a/b"));
+    const std::string own = fmt::format(".writing-{}-1", ::getpid());
+    for (const std::string& name : std::vector<std::string>{"paint/a/b/.writing-999999999-3", ".writing-999999998-1",
+                                                            "paint/" + own, "paint/a/b/f0.bmp", "paint/a/writing-1"})
+        Files::writeText(file(name), "");
+    EXPECT_EQ(Folders::removeUnfinishedWrites(Paths::data()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::data()))
+        if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(Paths::data()));
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("paint/" + own, "paint/a/b/f0.bmp", "paint/a/writing-1"));
+    EXPECT_EQ(Folders::removeUnfinishedWrites(file("none")), 0);
 }
 
 TEST_F(Io, TextMayHaveAByteOrderMarkAndAnyLineEnds) {

@@ -148,7 +148,8 @@ TEST_F(Opening, TheViewCanBeTriedWithoutAHost) {
     const auto bridge = QmZk2m::singleton();
     bridge->actorUrl = "packages/ch_002.mavu";
     bridge->objectAssetInfos = {{.url = "packages/ch_001.mavu", .moId = "some"}};
-    bridge->archivePath = folder() + "/a.json";
+    Folders::create(QmApp::persistentDataPath() + "/archive");
+    bridge->archivePath = QmApp::persistentDataPath() + "/archive/a.json";
     bridge->test_selectedImageUrls = {"file:///a.png"};
     Files::writeText(bridge->archivePath, "mavu v2.00\ntest_ab\n{\"hierarchy\":\"linesHelper\"}\n{\"z\":true}");
     bridge->send("t_openFiguro_actor_ab");

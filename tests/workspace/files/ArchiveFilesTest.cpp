@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <regex>
 
 #include "application/AppTest.h"
@@ -272,9 +273,10 @@ TEST_F(ArchiveFiles, TheListHasThisModelsSoundOnesNewestFirstAndTheAutomaticOnes
     const auto pathOf = [](std::string_view stem) { return concat(Panel::rootPath(), "/", stem, ".json"); };
     FileTime time = Files::now();
     for (auto [stem, info] : newestFirst) {
-        const std::string path = Panel::infoPath(Panel::save(concat(stem, ".json")));
+        const std::string scene = Panel::save(concat(stem, ".json")), path = Panel::infoPath(scene);
         Files::writeText(path, info);
-        Files::setCreationTime(path, time -= 1'000'000'000);
+        for (const std::string& file : {scene, path}) Files::setCreationTime(file, time - 1'000'000'000);
+        time -= 1'000'000'000;
     }
     Files::writeText(Panel::thumbnailPath(pathOf("damagedPicture")), "no picture");
     Files::remove(pathOf("a.ainfo.atHost"));
@@ -288,8 +290,81 @@ TEST_F(ArchiveFiles, TheListHasThisModelsSoundOnesNewestFirstAndTheAutomaticOnes
         for (auto& mark : row->find("uploadState")->children())
             if (mark->activeSelf()) rows.back() += " " + mark->name();
     }
-    EXPECT_EQ(rows,
-              (std::vector<std::string>{"damagedPicture uploaded", "a.ainfo.atHost download", "byActorName", "auto"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"damagedPicture uploaded", "a.ainfo.atHost download", "damagedInfo",
+                                              "byActorName", "auto"}));
+    // Rebuilt from the scene, where it stood.
+    const auto rebuilt = Panel::getArchiveInfo(pathOf("damagedInfo"));
+    EXPECT_EQ(toJson(rebuilt), R"({"tag":"Anna","name":"未命名","actorName":"Anna","figuroId":"ch_001",)"
+                               R"("figuroFileName":"","upload":false,"dependencies":false})");
+    EXPECT_EQ(Files::creationTime(Panel::infoPath(pathOf("damagedInfo"))), Files::creationTime(pathOf("damagedInfo")));
+}
+
+TEST_F(ArchiveFiles, TheRecordThatListsAnArchiveIsWrittenLast) {
+    for (const bool automatic : {false, true}) {
+        std::vector<std::string> renamed;
+        const FileFault observer([&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::Rename && contains(path, "/archive/"))
+                renamed.push_back(Path::extension(path));
+            return false;
+        });
+        if (automatic)
+            autoSave();
+        else
+            pressSave();
+        EXPECT_EQ(renamed, (std::vector<std::string>{".json", ".jpg", ".ainfo"})) << automatic;
+    }
+}
+
+TEST_F(ArchiveFiles, TheNextStartFinishesOrRemovesWhatAKillLeftAndDamageCostsOnlyTheRecord) {
+    const auto pathOf = [](std::string_view stem) { return concat(Panel::rootPath(), "/", stem, ".json"); };
+    const auto scene = [&](std::string_view stem) { return Panel::save(concat(stem, ".json")); };
+    const auto record = [&](std::string_view stem, std::string_view text) {
+        Files::writeText(Panel::infoPath(pathOf(stem)), text);
+    };
+    scene("temp_killedBeforeItsRecord");
+    scene("killedBeforeItsPicture");
+    record("killedBeforeItsPicture", R"({"tag":"A","name":"one","figuroId":"ch_001"})");
+    scene("emptied");
+    record("emptied", "");
+    scene("zeroed");
+    record("zeroed", std::string(40, '\0'));
+    record("deletionCutShort", R"({"tag":"A","figuroId":"ch_001"})");
+    Files::writeText(Panel::thumbnailPath(pathOf("deletionCutShort")), "picture");
+    record("atTheHost", R"({"tag":"A","figuroId":"ch_001","upload":true})");
+    Files::writeText(pathOf("noArchive"), "a letter");
+
+    Panel::repairFolder();
+    EXPECT_EQ(takeErrors(), 0);
+    std::vector<std::string> left;
+    for (const std::string& file : files()) left.push_back(Path::fileName(file));
+    EXPECT_EQ(left, (std::vector<std::string>{"atTheHost.ainfo", "emptied.ainfo", "emptied.json",
+                                              "killedBeforeItsPicture.ainfo", "killedBeforeItsPicture.json",
+                                              "noArchive.json", "temp_killedBeforeItsRecord.ainfo",
+                                              "temp_killedBeforeItsRecord.json", "zeroed.ainfo", "zeroed.json"}));
+    const auto rebuilt = Panel::getArchiveInfo(pathOf("temp_killedBeforeItsRecord"));
+    EXPECT_EQ(rebuilt.tag, Panel::tempTag);
+    EXPECT_TRUE(std::regex_match(rebuilt.name, std::regex("存档_\\d{4}_\\d\\d_\\d\\d")));
+    for (const char* stem : {"emptied", "zeroed"}) {
+        EXPECT_EQ(Panel::getArchiveInfo(pathOf(stem)).figuroId, "ch_001") << stem;
+        EXPECT_EQ(Panel::getArchiveInfo(pathOf(stem)).actorName, "Anna") << stem;
+    }
+
+    // Emptied while the program runs, it is rebuilt as well, and not with the defaults.
+    record("emptied", "");
+    panel->startIn();
+    settle();
+    EXPECT_EQ(takeErrors("string.IsNullOrEmpty(json) == true"), 1);
+    EXPECT_EQ(Panel::getArchiveInfo(pathOf("emptied")).figuroId, "ch_001");
+    for (const char* stem : {"temp_killedBeforeItsRecord", "killedBeforeItsPicture", "emptied", "zeroed", "atTheHost"})
+        EXPECT_NE(rowOf(pathOf(stem)), nullptr) << stem;
+
+    // Its picture is missing, and it opens all the same.
+    const auto prop = addProp();
+    panel->vSelects = {rowOf(pathOf("killedBeforeItsPicture"))};
+    panel->on_read();
+    step();
+    EXPECT_TRUE(take("archive").empty());
+    EXPECT_TRUE(prop.destroyed());
 }
 
 TEST_F(ArchiveFiles, TheQuestionAboutManyOfThemStaysOnTheScreen) {
@@ -303,6 +378,26 @@ TEST_F(ArchiveFiles, TheQuestionAboutManyOfThemStaysOnTheScreen) {
     user.click(at("_yes"));
     settle();
     EXPECT_TRUE(files().empty());
+}
+
+TEST_F(ArchiveFiles, TheHostHandsOverOnlyArchivesOfItsFolders) {
+    const std::string secret = Paths::data() + "/shadow", archive = Panel::save("a.json");
+    Files::writeText(secret, "root:x:0:0\n");
+    std::filesystem::create_symlink(secret, Panel::rootPath() + "/link.json");
+    const auto prop = addProp();
+    for (const std::string& path : {secret, Panel::rootPath() + "/../../shadow", Panel::rootPath() + "/link.json",
+                                    archive + std::string(1, '\0') + ".png", std::string("shadow")}) {
+        SCOPED_TRACE(path);
+        host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{path}));
+        wait(2);
+        EXPECT_EQ(takeErrors("path outside the download folders"), 1);
+        EXPECT_FALSE(contains(toast(), "root:x"));
+        settle();
+    }
+    EXPECT_FALSE(prop.destroyed());
+    host("archiveDownloadFinishX^" + toJson(QmZk2m::archiveDownloadFinishJ{archive}));
+    wait(2);
+    EXPECT_TRUE(prop.destroyed());
 }
 
 TEST_F(ArchiveFiles, OneFromTheHostWaitsForTheModel) {
