@@ -116,6 +116,14 @@ void copy(GLuint from, GLuint to, Rect area) {
                       int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void copyArea(GLuint from, GLuint to, Rect area) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(int(area.x), int(area.y), int(area.xMax()), int(area.yMax()), int(area.x), int(area.y),
+                      int(area.xMax()), int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 MultisampleBuffer::MultisampleBuffer(int width, int height) : width(width), height(height) {

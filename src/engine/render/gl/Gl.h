@@ -32,6 +32,8 @@ void clearDepth(Rect area = {});
 
 /// Copies the bottom left of one framebuffer to an area of another, resolving samples.
 void copy(GLuint from, GLuint to, Rect area);
+/// Copies an area of one framebuffer to the same area of another, resolving samples.
+void copyArea(GLuint from, GLuint to, Rect area);
 
 void enable(GLenum capability, bool on);
 

@@ -11,8 +11,10 @@ struct Photograph {
     const Backdrop& backdrop;
     bool multisampled = false;
 
-    /// `picture` has the view's size.
-    void take(const View& view, RenderTexture& picture) const;
+    /// `picture` has the view's size. With `part`, only those pixels are drawn again, over the rest of the picture as
+    /// it was; that takes the multisample buffer that it was drawn with, which keeps what the list drew there.
+    void take(const View& view, RenderTexture& picture, std::optional<Rect> part = {},
+              gl::MultisampleBuffer* ownSamples = nullptr) const;
     /// Fills `cubeViews` with the faces around `center` whose bits are set.
     void takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const;
 
