@@ -116,12 +116,13 @@ void copy(GLuint from, GLuint to, Rect area) {
                       int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void copyArea(GLuint from, GLuint to, Rect area) {
+void copyArea(GLuint from, GLuint to, Rect area, Vector2 offset) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(int(area.x), int(area.y), int(area.xMax()), int(area.yMax()), int(area.x), int(area.y),
-                      int(area.xMax()), int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Rect placed(area.min() + offset, area.size());
+    glBlitFramebuffer(int(area.x), int(area.y), int(area.xMax()), int(area.yMax()), int(placed.x), int(placed.y),
+                      int(placed.xMax()), int(placed.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -80,7 +80,7 @@ void CameraPass::drawToScreen(RenderTexture& screen, std::optional<Rect>* change
     std::optional<Rect> drawn = Rect();
     if (std::exchange(fingerprint, print_.value()) != print_.value()) drawn = drawKeptPicture(*picture, wasKept);
     if (changed && drawn) {
-        if (!drawn->empty()) gl::copyArea(picture->framebuffer(), screen.framebuffer(), *drawn);
+        if (!drawn->empty()) gl::copyArea(picture->framebuffer(), screen.framebuffer(), *drawn, area_.min());
         *changed = Rect(area_.min() + drawn->min(), drawn->size());
         return;
     }
@@ -100,10 +100,8 @@ std::optional<Rect> CameraPass::drawKeptPicture(RenderTexture& picture, bool was
 
     auto& kept = camera_.memory.parts;
     if (!kept) kept = std::make_shared<KeptPicture>();
-    if (!kept->samples || kept->samples->width != view_.width || kept->samples->height != view_.height) {
-        kept->samples = std::make_unique<gl::MultisampleBuffer>(view_.width, view_.height);
-        wasKept = false;
-    }
+    // The multisample buffer is shared with pictures of the same size, which may have drawn over it meanwhile.
+    wasKept &= Photograph::holdsLast(picture);
     DrawList::Sketch sketch = list_.sketch(view_);
     sketch.whole = Fingerprint().add(sketch.whole, around_).value();
     std::optional<Rect> part = wasKept && kept->sketch ? DrawList::changes(*kept->sketch, sketch) : std::nullopt;
@@ -111,7 +109,7 @@ std::optional<Rect> CameraPass::drawKeptPicture(RenderTexture& picture, bool was
     if (part) part = part->intersection({{0, 0}, area_.size()});
     if (part && part->empty()) return part;
     if (part) ++Rendering::statistics().partPictures;
-    Photograph{list_, backdrop_, true}.take(view_, picture, part, kept->samples.get());
+    Photograph{list_, backdrop_, true}.take(view_, picture, part);
     return part;
 }
 

@@ -8,9 +8,8 @@ namespace mavu {
 
 class LensProjection;
 
-/// A camera's picture of the screen as the pipeline keeps it, so that a change draws again only where it shows.
+/// What a camera's picture of the screen was made of, so that a change draws again only where it shows.
 struct KeptPicture {
-    std::unique_ptr<gl::MultisampleBuffer> samples;
     std::optional<DrawList::Sketch> sketch;  ///< of what was drawn last; none when it cannot be built on
 };
 
