@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace mavu {
 namespace {
@@ -24,18 +25,24 @@ double clockSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Paces the frames of a window. While nothing happens they are few, and nothing is drawn.
+/// Paces the frames of a window. While nothing happens they are few, and nothing is drawn; once nothing moves, plays
+/// or fades, there are none until input, a wake or a time that the world waits for.
 class FrameLoop {
 public:
-    explicit FrameLoop(Window& window) : window_(window) {}
+    explicit FrameLoop(Window& window) : window_(window) { World::setWaker(&Window::wake); }
+    ~FrameLoop() { World::setWaker(nullptr); }
 
     void run() {
         while (!*quitRequested) {
-            const double now = clockSeconds();
+            const double now = clockSeconds(), elapsed = now - frameStart_;
             Rendering::setDrawsScreen(!window_.minimized());
-            World::step(float(std::min(now - frameStart_, longestFrame)));
+            // A rest is no stall: the clocks keep up with it, though the frame that ends it is one of the usual length.
+            const double delta = std::min(elapsed, rested_ ? idleFrame : longestFrame);
+            if (rested_) World::passTime(elapsed - delta);
+            World::step(float(delta));
             frameStart_ = now;
             show();
+            wanted_ = World::secondsToWait();
             awaitNextFrame();
         }
     }
@@ -53,24 +60,32 @@ private:
     }
 
     void awaitNextFrame() {
+        rested_ = quiet();
         do {
-            const Window::News news = window_.poll(float(secondsLeft()));
+            const Window::News news = window_.poll(secondsLeft());
             if (news.any) lastActivity_ = clockSeconds();
             if (news.focusLost) World::setInBackground(true);
             if (news.focusGained) World::setInBackground(false);
             exposed_ |= news.exposed;
             *quitRequested |= news.closed;
+            if (news.woken && quiet()) break;
         } while (secondsLeft() > 0.001 && !*quitRequested);
     }
 
+    /// No input and no new picture for a while.
+    bool quiet() const { return frameStart_ - lastActivity_ > idleAfter; }
+
     double secondsLeft() const {
-        return frameStart_ + (frameStart_ - lastActivity_ > idleAfter ? idleFrame : busyFrame) - clockSeconds();
+        if (!quiet()) return frameStart_ + busyFrame - clockSeconds();
+        // What looks at every frame may be waiting for something that no event announces.
+        const double pause = wanted_ > 0 ? wanted_ : idleFrame;
+        return std::isinf(pause) ? pause : frameStart_ + pause - clockSeconds();
     }
 
     Window& window_;
-    double frameStart_ = clockSeconds() - busyFrame, lastActivity_ = frameStart_;
+    double frameStart_ = clockSeconds() - busyFrame, lastActivity_ = frameStart_, wanted_ = 0;
     std::optional<std::uint64_t> shownVersion_;
-    bool exposed_ = true;
+    bool exposed_ = true, rested_ = false;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
     /// Leaves the tweens as they are.
     void removeAll();
 
+    bool empty() const { return _tweenDict.empty(); }
     bool hasTween(const TweenObject& id) const { return id.key() && _tweenDict.contains(id.key()); }
     bool hasTween(const Tween& t) const { return _tweenDict.contains(t->id.key()); }
     /// None for an id that is not held.

@@ -27,6 +27,10 @@ void TweenerManager::onFrame() {
     if (!Tween::isAppPause()) _tweener.update(Time::delta());
 }
 
-void TweenerManager::onLateFrame() { _tweenerInRealtime.update(Time::realDelta()); }
+void TweenerManager::onLateFrame() {
+    _tweenerInRealtime.update(Time::realDelta());
+    // A tween may have nothing to show for a while, when it waits or moves what is hidden.
+    if (!_tweenerInRealtime.empty() || (!_tweener.empty() && !Tween::isAppPause())) World::wantFrameIn(0);
+}
 
 }  // namespace mavu

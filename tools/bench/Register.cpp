@@ -11,6 +11,7 @@ void measureIk(Arguments);
 void measurePose(Arguments);
 void measureGif(Arguments);
 void measureMarks(Arguments);
+void measureStrokeFrames(Arguments);
 void measureAnimation(Arguments);
 void measureSoak(Arguments);
 
@@ -25,6 +26,7 @@ const std::vector<Group>& groups() {
         {"pose", measurePose},
         {"gif", measureGif},
         {"marks", measureMarks},
+        {"marks", measureStrokeFrames},
         {"animation", measureAnimation},
         {"soak", measureSoak},
     };

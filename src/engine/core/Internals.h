@@ -38,6 +38,8 @@ struct RoutineAccess {
     /// All of the host's.
     static void stop(Component& host);
     static void resumeAll(bool atEndOfFrame);
+    /// Of real time, until the first of the started routines may go on: 0 when one looks at every frame.
+    static double secondsToWait();
     static void stopEverything();
 };
 

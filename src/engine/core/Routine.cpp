@@ -2,6 +2,8 @@
 
 #include "engine/core/Internals.h"
 
+#include <limits>
+
 namespace mavu {
 namespace {
 
@@ -42,6 +44,21 @@ struct detail::RoutineState : std::enable_shared_from_this<RoutineState> {
         if (failed || stopped || handle.done()) finish();
     }
 
+    /// Seconds of real time until it may go on; 0 when it must look again next frame.
+    double secondsToWait() const {
+        if (inner) return inner->hosted ? infinity : inner->secondsToWait();
+        switch (wait.kind) {
+            case Wait::Kind::Seconds:
+                // Scaled time stands still at a scale of 0, and so does the routine.
+                return Time::scale() > 0 ? std::max(wait.amount - Time::now(), 0.0) / Time::scale() : infinity;
+            case Wait::Kind::RealSeconds: return std::max(wait.amount - Time::realNow(), 0.0);
+            case Wait::Kind::PassingFrame: return infinity;
+            default: return 0;
+        }
+    }
+
+    static constexpr double infinity = std::numeric_limits<double>::infinity();
+
     bool innerEnded(Turn turn) {
         if (!inner->hosted) inner->advance(turn);
         if (inner->running()) return false;
@@ -74,7 +91,8 @@ private:
         constexpr double slack = 1e-6;
         switch (wait.kind) {
             case Wait::Kind::Nothing: return true;
-            case Wait::Kind::Frame: return laterFrame;
+            case Wait::Kind::Frame:
+            case Wait::Kind::PassingFrame: return laterFrame;
             case Wait::Kind::Seconds: return laterFrame && Time::now() + slack >= wait.amount;
             case Wait::Kind::RealSeconds: return laterFrame && Time::realNow() + slack >= wait.amount;
             case Wait::Kind::EndOfFrame: return turn == Turn::ByHand;
@@ -202,6 +220,13 @@ void RoutineAccess::resumeAll(bool atEndOfFrame) {
     std::erase_if(*hostedRoutines, [](auto& state) { return !state->handle; });
     for (size_t i = 0, count = hostedRoutines->size(); i < count; ++i)
         (*hostedRoutines)[i]->advance(atEndOfFrame ? Turn::EndOfFrame : Turn::Frame);
+}
+
+double RoutineAccess::secondsToWait() {
+    double least = RoutineState::infinity;
+    for (const auto& state : *hostedRoutines)
+        if (state->running()) least = std::min(least, state->secondsToWait());
+    return least;
 }
 
 void RoutineAccess::stopEverything() {

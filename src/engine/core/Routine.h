@@ -10,13 +10,15 @@ namespace mavu {
 
 /// What a routine waits for.
 struct Wait {
-    enum class Kind { Nothing, Frame, Seconds, RealSeconds, EndOfFrame, Condition };
+    enum class Kind { Nothing, Frame, Seconds, RealSeconds, EndOfFrame, Condition, PassingFrame };
     Kind kind = Kind::Nothing;
     double amount = 0;
     std::function<bool()> condition;
 };
 
 inline Wait nextFrame() { return {Wait::Kind::Frame}; }
+/// The next frame that comes for another reason: what only follows others keeps no window at rest awake.
+inline Wait passingFrame() { return {Wait::Kind::PassingFrame}; }
 /// Both take at least one frame.
 inline Wait seconds(float scaled) { return {Wait::Kind::Seconds, scaled}; }
 inline Wait realSeconds(float real) { return {Wait::Kind::RealSeconds, real}; }

@@ -4,6 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
 
+#include <atomic>
+#include <limits>
+
 namespace mavu {
 namespace {
 
@@ -12,9 +15,13 @@ using detail::worldState;
 struct Loop {
     std::deque<std::function<void()>> hooks[size_t(Stage::Destruction) + 1];
     double fixedBacklog = 0;
+    double wantedBy = std::numeric_limits<double>::infinity();  ///< real time of the next frame asked for
     bool inBackground = false, quitting = false;
 };
 Global<Loop> loop;
+
+/// Plain, since it is read from other threads and outlives every world.
+std::atomic<void (*)()> waker = nullptr;
 
 /// A frame that would need more falls behind instead of taking ever longer.
 constexpr int MostFixedSteps = 64;
@@ -78,6 +85,7 @@ void World::step(float realSeconds) {
     clock.delta = realSeconds * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
+    loop->wantedBy = std::numeric_limits<double>::infinity();
     std::erase_if(worldState->stepping, [](auto& c) { return !c || !(c->isListed = c->isLive); });
 
     for (int stage = 0; stage <= int(Stage::Destruction); ++stage) {
@@ -141,6 +149,33 @@ void World::buryDestroyed(bool evenPinned) {
     }
     worldState->graveyard = std::move(pinned);
 }
+
+void World::passTime(double realSeconds) {
+    if (!(realSeconds > 0)) return;
+    detail::Clock& clock = worldState->clock;
+    clock.realNow += realSeconds;
+    clock.now += realSeconds * clock.scale;
+}
+
+double World::secondsToWait() {
+    const detail::Clock& clock = worldState->clock;
+    if (!worldState->unstarted.empty()) return 0;
+    double least = std::min(RoutineAccess::secondsToWait(), std::max(loop->wantedBy - clock.realNow, 0.0));
+    for (const auto& doom : worldState->dooms)
+        if (doom.entity)
+            least = std::min(least, clock.scale > 0 ? std::max(doom.time - clock.now, 0.0) / clock.scale : least);
+    return least;
+}
+
+void World::wantFrameIn(double realSeconds) {
+    loop->wantedBy = std::min(loop->wantedBy, worldState->clock.realNow + std::max(realSeconds, 0.0));
+}
+
+void World::wake() {
+    if (auto call = waker.load()) call();
+}
+
+void World::setWaker(void (*call)()) { waker = call; }
 
 void World::on(Stage stage, std::function<void()> action) { loop->hooks[size_t(stage)].push_back(std::move(action)); }
 

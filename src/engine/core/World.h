@@ -39,6 +39,19 @@ public:
     /// Runs `action` in that stage of every frame until the world ends.
     static void on(Stage stage, std::function<void()> action);
 
+    /// Moves both clocks on by time that passed between two frames, as while a window rests.
+    static void passTime(double realSeconds);
+    /// Of real time, until the next frame is needed: 0 when something looks at every frame, infinite when only input
+    /// or `wake` can change anything. Routines that wait for seconds count, and so does what `wantFrameIn` was told.
+    static double secondsToWait();
+    /// Asks for a frame within that many real seconds, 0 for the next one. A request lasts one frame, so that what
+    /// goes on for a while asks again in each frame.
+    static void wantFrameIn(double realSeconds);
+    /// From any thread: something that frames look at has changed, such as a worker's result. Ends a window's rest.
+    static void wake();
+    /// What `wake` calls; set by whatever paces the frames.
+    static void setWaker(void (*waker)());
+
     /// Tells every created component; repeating the present state does nothing.
     static void setInBackground(bool inBackground);
     /// Goes to the background, then runs every created component's quit step. Once.

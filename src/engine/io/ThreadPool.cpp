@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Global.h"
+#include "engine/core/World.h"
 
 namespace mavu {
 
@@ -32,6 +33,7 @@ struct ThreadPool::State {
             lock.unlock();
             work();
             work = nullptr;
+            World::wake();  // Its result is polled by a frame.
             lock.lock();
             if (--unfinished == 0) workDone.notify_all();
         }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextFile.h"
 #include "engine/io/ThreadPool.h"
@@ -32,6 +33,7 @@ struct WebRequest::Transfer {
             error = failure.what();
         }
         isDone = true;
+        World::wake();
     }
 
     void read(const std::string& path) {

@@ -84,10 +84,12 @@ void AudioSource::onLateFrame() {
 
         time_ += time_ < 0 ? dt : dt * std::max(pitch, 0.f);
         if (loop && time_ > 0 && clip->length() > 0) time_ = std::fmod(time_, clip->length());
-        if (time_ >= clip->length())
+        if (time_ >= clip->length()) {
             stop();
-        else
+        } else {
             sound();
+            World::wantFrameIn(0);  // It is heard, though nothing may show.
+        }
     }
     if (isOneShot_ && state_ == State::Stopped) object()->destroy();
 }

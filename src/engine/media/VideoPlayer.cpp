@@ -1,5 +1,6 @@
 #include "engine/media/VideoPlayer.h"
 
+#include "engine/core/World.h"
 #include "engine/io/Url.h"
 #include "engine/media/VideoDecoder.h"
 #include "engine/render/Texture.h"
@@ -25,6 +26,7 @@ void VideoPlayer::onDestroy() { mavu::destroy(texture_); }
 
 void VideoPlayer::onFrame() {
     if (isPlaying_ && !guarded([this] { advance(); }, this)) stop();
+    if (isPlaying_) World::wantFrameIn(0);
 }
 
 void VideoPlayer::advance() {

@@ -1,6 +1,7 @@
 #include "engine/platform/HostChannel.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 namespace mavu {
 namespace {
@@ -33,6 +34,7 @@ void HostChannel::call(const std::string& method, const std::string& json) {
 
 void HostChannel::post(std::string method, std::string argument) {
     state->posted.emplace_back(std::move(method), std::move(argument));
+    World::wantFrameIn(0);
 }
 
 void HostChannel::deliver() {

@@ -8,7 +8,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <algorithm>
+
 #include <stdexcept>
 
 namespace mavu {
@@ -22,6 +26,48 @@ constexpr int smallestSide = 540;
 
 [[noreturn]] void failWithoutDisplay() {
     throw std::runtime_error("there is no display; to run without one, use xvfb-run");
+}
+
+/// Without a display there are no events to wait on, only wakes, which may come from a signal handler.
+class Alarm {
+public:
+    Alarm() {
+        if (pipe2(ends_, O_CLOEXEC | O_NONBLOCK) != 0) ends_[0] = ends_[1] = -1;
+    }
+
+    void ring() const { [[maybe_unused]] const ssize_t written = write(ends_[1], "!", 1); }
+
+    /// True if it rang meanwhile.
+    bool await(double seconds) const {
+        pollfd readable{ends_[0], POLLIN, 0};
+        const int ms = !(seconds < 1e6) ? -1 : int(std::max(seconds, 0.0) * 1000);
+        if (ends_[0] < 0) return SDL_Delay(std::max(ms, 0)), false;
+        if (poll(&readable, 1, ms) <= 0) return false;
+        char drained[64];
+        while (read(ends_[0], drained, sizeof drained) > 0) {
+        }
+        return true;
+    }
+
+private:
+    int ends_[2];
+};
+
+/// Never freed: other threads may ring it as the process ends.
+const Alarm& alarm() {
+    static const auto* bell = new Alarm;
+    return *bell;
+}
+
+/// SDL turns the signals that end a program into an event, which has to end a wait without a display too.
+int ringOnEvent(void*, SDL_Event* event) {
+    if (event->type == SDL_QUIT) alarm().ring();
+    return 1;
+}
+
+Uint32 wakeEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
 bool driverShowsNothing() {
@@ -132,9 +178,10 @@ Window::Window(const std::string& title, int width, int height)
     SDL_ShowWindow(window_);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // Or an input method would swallow the shortcut keys.
+    SDL_AddEventWatch(ringOnEvent, nullptr);
 }
 
-Window::~Window() = default;
+Window::~Window() { SDL_DelEventWatch(ringOnEvent, nullptr); }
 
 void Window::useOffscreenContext() {
     // Never freed: what the driver would tear down at exit goes with the process anyway.
@@ -145,18 +192,33 @@ bool Window::onDisplay() { return !driverShowsNothing(); }
 bool Window::minimized() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
-Window::News Window::poll(float seconds) {
+Window::News Window::poll(double seconds) {
     followScreen();
     followTextInput();
-    int waitMs = std::max(int(seconds * 1000), 0);
-    if (!onDisplay()) SDL_Delay(std::exchange(waitMs, 0));  // With nothing to wait on, SDL would poll all the while.
     News news;
+    if (!onDisplay()) {
+        // With nothing to wait on, SDL would poll all the while.
+        news.woken = alarm().await(seconds);
+        seconds = 0;
+    }
+    const int waitMs = !(seconds < 1e6) ? -1 : int(std::max(seconds, 0.0) * 1000);
     SDL_Event event;
     for (bool got = SDL_WaitEventTimeout(&event, waitMs); got; got = SDL_PollEvent(&event)) {
+        if (event.type == wakeEvent()) {
+            news.woken = true;
+            continue;
+        }
         news.any = true;
         handle(event, news);
     }
     return news;
+}
+
+void Window::wake() {
+    if (!onDisplay()) return alarm().ring();
+    SDL_Event event{};
+    event.type = wakeEvent();
+    SDL_PushEvent(&event);
 }
 
 void Window::handle(const SDL_Event& event, News& news) {

@@ -22,6 +22,7 @@ public:
         bool closed = false;
         bool exposed = false;  ///< The window has lost its picture.
         bool focusLost = false, focusGained = false;
+        bool woken = false;  ///< by `wake`
     };
 
     /// Opens a window of about this size, in the desktop's units. Raises an error of one line when it cannot.
@@ -33,8 +34,10 @@ public:
     /// Whether a window is open on a display.
     static bool onDisplay();
 
-    /// Takes the waiting events; when there are none, waits up to `seconds` for one.
-    News poll(float seconds = 0);
+    /// Takes the waiting events; when there are none, waits up to `seconds` for one, or for ever if that is infinite.
+    News poll(double seconds = 0);
+    /// From any thread: ends the present or the next wait of `poll`.
+    static void wake();
     /// Gives `Screen` the size of the window.
     void reportSize();
     bool minimized() const;

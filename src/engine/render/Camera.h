@@ -5,8 +5,11 @@
 #include "engine/render/View.h"
 
 #include <array>
+#include <memory>
 
 namespace mavu {
+
+struct KeptPicture;
 
 enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
@@ -98,10 +101,12 @@ public:
     /// What its pixel rectangle of the screen or target holds.
     Bitmap readPicture();
 
-    /// The last picture, kept by the pipeline while nothing in it changes.
+    /// The last picture, kept by the pipeline while nothing in it changes, and what it needs to draw again only the
+    /// part that changed.
     struct Memory {
         Ref<RenderTexture> picture;
         uint64_t fingerprint = 0;
+        std::shared_ptr<KeptPicture> parts;
     } memory;
 
 protected:

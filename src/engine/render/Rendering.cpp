@@ -73,11 +73,18 @@ void present(int width, int height) {
     glBlitFramebuffer(0, 0, screen.width(), screen.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Bitmap readScreen() {
-    Bitmap picture = ScreenPicture::upToDate().read();
+namespace {
+
+Bitmap opaque(Bitmap picture) {
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
     return picture;
 }
+
+}  // namespace
+
+Bitmap readScreen() { return opaque(ScreenPicture::upToDate().read()); }
+
+Bitmap readScreenWhole() { return opaque(ScreenPicture::drawnWhole().read()); }
 
 void finish() {
     if (gl::alive()) glFinish();

@@ -36,6 +36,8 @@ void present(int width, int height);
 
 /// The up-to-date screen, opaque, bottom row first.
 Bitmap readScreen();
+/// The same, drawn whole: no picture that was kept from an earlier frame is built on. For tests.
+Bitmap readScreenWhole();
 
 /// Waits until GL has done all its work.
 void finish();
@@ -46,6 +48,8 @@ void forbidTargetReads(bool forbid);
 /// Counters since the program began, for tests and benchmarks.
 struct Statistics {
     uint64_t draws = 0, shadowMaps = 0, skinnings = 0;
+    /// Pictures of the screen drawn again only where they changed.
+    uint64_t partPictures = 0;
 };
 Statistics& statistics();
 

@@ -1,5 +1,6 @@
 #include "foundation/textures/GifTexture.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/WebRequest.h"
 #include "engine/render/Material.h"
@@ -51,6 +52,8 @@ void GifTexture::onFrame() {
     if (state != LoadingState::Succeeded) return;
 
     m_Timer += Time::delta() * m_Speed;
+    // A playing picture keeps a window looking, though one of its frames may stand for long.
+    World::wantFrameIn(0);
     if (m_CurrentDelay > m_Timer) return;
     m_Timer -= m_CurrentDelay;
     show(m_GifFrames->next());

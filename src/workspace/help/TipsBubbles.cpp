@@ -42,7 +42,7 @@ Routine TipsBubblesHandler::bounceE() {
             co_await nextFrame();
         }
     }
-    for (; target; co_await nextFrame()) followTarget();
+    for (; target; co_await passingFrame()) followTarget();
 }
 
 // The target slides in with its page, and may be closed or faded away before the bubble is answered.

@@ -21,6 +21,19 @@ struct Runner : Component {
     }
 };
 
+struct Waiter : Component {
+    int steps = 0;
+
+    Routine waitFor(Wait wait) {
+        co_await wait;
+        ++steps;
+    }
+    Routine around(Wait wait) { co_await waitFor(std::move(wait)); }
+    Routine follow() {
+        for (;; co_await passingFrame()) ++steps;
+    }
+};
+
 struct Routines : WorldTest {
     Ref<Runner> runner = SceneObject::create("runner")->add<Runner>();
 };
@@ -92,6 +105,54 @@ TEST_F(Routines, SteppingByHandHonoursNestedWaits) {
     EXPECT_EQ(runner->trace, "12x=2");
     wait(0.5f);
     EXPECT_FALSE(routine.step());
+}
+
+TEST_F(Routines, AWorldAtRestWaitsForTheFirstOneThatMustGoOn) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const Ref<Waiter> waiter = SceneObject::create("waiter")->add<Waiter>();
+    step();
+    EXPECT_EQ(World::secondsToWait(), never);
+    struct Case {
+        std::function<Routine()> start;
+        float timeScale;
+        double wanted;
+    };
+    const Case cases[] = {
+        {[&] { return waiter->waitFor(seconds(0.5f)); }, 1, 0.5},
+        {[&] { return waiter->waitFor(seconds(0.5f)); }, 0.5f, 1},
+        {[&] { return waiter->waitFor(seconds(0.5f)); }, 0, never},
+        {[&] { return waiter->around(realSeconds(2)); }, 0, 2},
+        {[&] { return waiter->waitFor(nextFrame()); }, 1, 0},
+        {[&] { return waiter->waitFor(until([] { return false; })); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Time::setScale(c.timeScale);
+        const StartedRoutine routine = waiter->startRoutine(c.start());
+        EXPECT_NEAR(World::secondsToWait(), c.wanted, 1e-6);
+        routine.stop();
+    }
+    Time::setScale(1);
+
+    // One that follows others runs in the frames that come, but asks for none.
+    waiter->startRoutine(waiter->follow());
+    EXPECT_EQ(World::secondsToWait(), never);
+    step(3);
+    EXPECT_EQ(waiter->steps, 4);
+
+    SceneObject::create("doomed")->destroy(1.5f);
+    EXPECT_NEAR(World::secondsToWait(), 1.5, 1e-6);
+    World::wantFrameIn(0.25);
+    EXPECT_NEAR(World::secondsToWait(), 0.25, 1e-6);
+    step();
+    EXPECT_NEAR(World::secondsToWait(), 1.5 - 1 / 60., 1e-6) << "a request lasts one frame";
+
+    // A rest moves both clocks on, and what waited for it goes on in the next frame.
+    const StartedRoutine routine = waiter->startRoutine(waiter->waitFor(realSeconds(10)));
+    const double before = Time::realNow();
+    World::passTime(10);
+    EXPECT_NEAR(Time::realNow() - before, 10, 1e-9);
+    step();
+    EXPECT_FALSE(routine.running());
 }
 
 }  // namespace

@@ -173,6 +173,18 @@ TEST_F(ControlsTest, TextAreaMovesByLinesAndKeepsTheCaretInSight) {
     EXPECT_TRUE(field->get<RectTransform>()->screenRect().contains(Input::textInputCaret()->center()));
 }
 
+TEST_F(ControlsTest, AFocusedFieldAsksForTheFramesInWhichItsCaretBlinks) {
+    auto field = show("{use: textArea, text: \"ab\"}")->get<InputField>();
+    step();
+    EXPECT_EQ(World::secondsToWait(), std::numeric_limits<double>::infinity());
+    field->focus();
+    user.typeText("c");
+    // On for 0.66 s after a key, then off for 0.44 s.
+    EXPECT_NEAR(World::secondsToWait(), 0.66, 0.02);
+    wait(0.7f);
+    EXPECT_NEAR(World::secondsToWait(), 0.4, 0.03);
+}
+
 TEST_F(ControlsTest, ColorPickerEnclosesOnlyTheUsersEditsAndKeepsTheHueOfBlack) {
     auto picker = show("{use: colorBand}")->get<ColorPicker>();
     picker->onBegin.add([this](Color) { events.push_back("begin"); });

@@ -1,5 +1,7 @@
 #include "application/AppTest.h"
 #include "engine/animation/FullBodyBipedIK.h"
+#include "engine/automation/Locate.h"
+#include "engine/automation/SimulatedUser.h"
 #include "engine/core/SceneData.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Rendering.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/events/EventSystem.h"
@@ -255,6 +258,38 @@ TEST_F(MainScreen, BackdropsShareOneBlurredPictureAtHalfSize) {
     first->destroyNow();
     step();
     EXPECT_FALSE(picture);
+}
+
+TEST_F(MainScreen, ADraggedHandIsDrawnAgainOnlyWhereItChangesAndLooksAsIfDrawnWhole) {
+    open();
+    root()->setSelectObject(root()->firstActor());
+    wait(1);
+    (void)screen();
+
+    int worst = 0;
+    const auto compare = [&] {
+        const Bitmap inParts = screen(), whole = Rendering::readScreenWhole();
+        ASSERT_EQ(inParts.pixels.size(), whole.pixels.size());
+        for (size_t i = 0; i < whole.pixels.size(); i += 4) {
+            int most = 0;
+            for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(inParts.pixels[i + c] - whole.pixels[i + c]));
+            worst = std::max(worst, most);
+        }
+    };
+    const uint64_t partsBefore = Rendering::statistics().partPictures;
+    SimulatedUser dragging([&] {
+        step();
+        compare();
+    });
+    const Vector2 start = Locate::onScreen(*Locate::one("IK RightHand/posHelper")).value().center();
+    dragging.press(start);
+    for (int i = 1; i <= 12; ++i)
+        dragging.moveMouse(start + Vector2(std::cos(Pi * i / 6) - 1, std::sin(Pi * i / 6)) * 80);
+    dragging.release();
+    for (int i = 0; i < 3; ++i) dragging.moveMouse(start);
+
+    EXPECT_GT(Rendering::statistics().partPictures, partsBefore + 10);
+    EXPECT_LE(worst, 2);
 }
 
 }  // namespace

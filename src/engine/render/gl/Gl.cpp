@@ -116,6 +116,15 @@ void copy(GLuint from, GLuint to, Rect area) {
                       int(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void copyArea(GLuint from, GLuint to, Rect area, Vector2 offset) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const Rect placed(area.min() + offset, area.size());
+    glBlitFramebuffer(int(area.x), int(area.y), int(area.xMax()), int(area.yMax()), int(placed.x), int(placed.y),
+                      int(placed.xMax()), int(placed.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 MultisampleBuffer::MultisampleBuffer(int width, int height) : width(width), height(height) {

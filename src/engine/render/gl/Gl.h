@@ -32,6 +32,8 @@ void clearDepth(Rect area = {});
 
 /// Copies the bottom left of one framebuffer to an area of another, resolving samples.
 void copy(GLuint from, GLuint to, Rect area);
+/// Copies an area of one framebuffer to the same area of another, or one moved by `offset`, resolving samples.
+void copyArea(GLuint from, GLuint to, Rect area, Vector2 offset = {});
 
 void enable(GLenum capability, bool on);
 
@@ -55,6 +57,8 @@ public:
 
     const int width, height;
     GLuint framebuffer = 0;
+    /// Whose picture it holds, for those who share it and would build on what they drew last.
+    uint64_t holds = 0;
 
 private:
     GLuint renderbuffers_[2]{};

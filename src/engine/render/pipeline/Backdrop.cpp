@@ -50,8 +50,9 @@ void Backdrop::fingerprint(Fingerprint& print) const {
     for (const MaterialState& layer : layers_) layer.fingerprint(print);
 }
 
-void Backdrop::drawUnder(RenderTexture& picture, const View& view) const {
+void Backdrop::drawUnder(RenderTexture& picture, const View& view, std::optional<Rect> clip) const {
     Painter painter(Surface::premultiplied(picture), view);
+    if (clip) painter.clip(*clip);
     for (const MaterialState& layer : layers_) painter.cover(layer);
 }
 

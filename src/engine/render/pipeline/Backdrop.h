@@ -19,7 +19,7 @@ public:
     void fingerprint(Fingerprint& print) const;
 
     /// Skies go under the finished picture: there they cost one sample a pixel, not four.
-    void drawUnder(RenderTexture& picture, const View& view) const;
+    void drawUnder(RenderTexture& picture, const View& view, std::optional<Rect> clip = {}) const;
 
 private:
     Color color_;

@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/CameraPass.h"
 
+#include "engine/render/Rendering.h"
 #include "engine/render/effects/Bloom.h"
 #include "engine/render/effects/Blur.h"
 #include "engine/render/effects/LensProjection.h"
@@ -42,14 +43,17 @@ CameraPass::CameraPass(Camera& camera)
       blur_(ifEnabled(camera.get<Blur>())),
       lens_(ifEnabled(camera.getInChildren<LensProjection>())),
       multisampled_(camera.allowMSAA() && camera.renderingPath() == RenderingPath::Forward) {
-    print_.add(list_.fingerprint(), area_, camera.clearFlags(), multisampled_,
-               list_.mirrors() ? Surroundings::fingerprint() : 0);
-    if (!clearsColor(camera)) return;
-    backdrop_.fingerprint(print_);
-    flares_.fingerprint(print_);
-    if (bloom_) print_.add(bloom_->threshold, bloom_->intensity, bloom_->radius);
-    if (blur_) print_.add(blur_->radius);
-    if (lens_) print_.add(lens_->kind, lens_->fieldOfView);
+    Fingerprint around;
+    around.add(area_, camera.clearFlags(), multisampled_, list_.mirrors() ? Surroundings::fingerprint() : 0);
+    if (clearsColor(camera)) {
+        backdrop_.fingerprint(around);
+        flares_.fingerprint(around);
+        if (bloom_) around.add(bloom_->threshold, bloom_->intensity, bloom_->radius);
+        if (blur_) around.add(blur_->radius);
+        if (lens_) around.add(lens_->kind, lens_->fieldOfView);
+    }
+    around_ = around.value();
+    print_.add(list_.fingerprint(), around_);
 }
 
 bool CameraPass::hasHooks(const Camera& camera) { return bool(camera.get<ICameraHook>()); }
@@ -59,23 +63,54 @@ void CameraPass::callHooks(Camera& camera) {
         if (hook && hook.as<Component>()->enabled()) guarded([&] { hook->onCameraRendered(camera); }, &camera);
 }
 
-void CameraPass::drawToScreen(RenderTexture& screen) {
+void CameraPass::drawToScreen(RenderTexture& screen, std::optional<Rect>* changed) {
+    if (changed) changed->reset();
     if (area_.empty()) return;
     if (!clearsColor(camera_)) return drawOver(screen, false);
     if (isPlainColor()) return fill(screen);
 
     // The picture is kept, so that a change in the controls above it costs only a copy.
-    auto& [picture, fingerprint] = camera_.memory;
+    auto& [picture, fingerprint, kept] = camera_.memory;
+    bool wasKept = true;
     if (!picture || picture->size() != area_.size()) {
         destroy(std::exchange(picture, make<RenderTexture>(view_.width, view_.height)));
         fingerprint = 0;
+        wasKept = false;
     }
-    if (std::exchange(fingerprint, print_.value()) != print_.value()) {
-        prepare();
-        drawPicture(view_, *picture);
-        flares_.draw(*picture);
+    std::optional<Rect> drawn = Rect();
+    if (std::exchange(fingerprint, print_.value()) != print_.value()) drawn = drawKeptPicture(*picture, wasKept);
+    if (changed && drawn) {
+        if (!drawn->empty()) gl::copyArea(picture->framebuffer(), screen.framebuffer(), *drawn, area_.min());
+        *changed = Rect(area_.min() + drawn->min(), drawn->size());
+        return;
     }
     gl::copy(picture->framebuffer(), screen.framebuffer(), area_);
+}
+
+std::optional<Rect> CameraPass::drawKeptPicture(RenderTexture& picture, bool wasKept) {
+    prepare();
+    // What blurs or bends the picture, and flares that lie over it, take it whole.
+    const bool inParts = multisampled_ && !lens_ && !bloom_ && !blur_ && flares_.empty() && !list_.empty();
+    if (!inParts) {
+        camera_.memory.parts.reset();
+        drawPicture(view_, picture);
+        flares_.draw(picture);
+        return std::nullopt;
+    }
+
+    auto& kept = camera_.memory.parts;
+    if (!kept) kept = std::make_shared<KeptPicture>();
+    // The multisample buffer is shared with pictures of the same size, which may have drawn over it meanwhile.
+    wasKept &= Photograph::holdsLast(picture);
+    DrawList::Sketch sketch = list_.sketch(view_);
+    sketch.whole = Fingerprint().add(sketch.whole, around_).value();
+    std::optional<Rect> part = wasKept && kept->sketch ? DrawList::changes(*kept->sketch, sketch) : std::nullopt;
+    kept->sketch = std::move(sketch);
+    if (part) part = part->intersection({{0, 0}, area_.size()});
+    if (part && part->empty()) return part;
+    if (part) ++Rendering::statistics().partPictures;
+    Photograph{list_, backdrop_, true}.take(view_, picture, part);
+    return part;
 }
 
 void CameraPass::drawToTarget() {

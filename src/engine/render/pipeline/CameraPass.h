@@ -8,6 +8,11 @@ namespace mavu {
 
 class LensProjection;
 
+/// What a camera's picture of the screen was made of, so that a change draws again only where it shows.
+struct KeptPicture {
+    std::optional<DrawList::Sketch> sketch;  ///< of what was drawn last; none when it cannot be built on
+};
+
 /// One camera's picture of this moment. Making the pass needs no GL; it must be drawn before the scene changes.
 class CameraPass {
 public:
@@ -15,8 +20,9 @@ public:
 
     uint64_t fingerprint() const { return print_.value(); }
 
-    /// Neither calls the camera's hooks.
-    void drawToScreen(RenderTexture& screen);
+    /// Neither calls the camera's hooks. With `changed`, the camera's picture is copied only where it differs from the
+    /// one it drew last, and `changed` is told those pixels of the screen; it is left empty when that cannot be told.
+    void drawToScreen(RenderTexture& screen, std::optional<Rect>* changed = nullptr);
     void drawToTarget();
 
     static bool clearsColor(const Camera& camera) { return camera.clearFlags() <= ClearFlags::SolidColor; }
@@ -29,6 +35,8 @@ private:
     void drawOver(RenderTexture& surface, bool straight);
     void prepare();
     void drawPicture(const View& view, RenderTexture& picture);
+    /// Into the picture kept for the screen; gives the pixels that it drew, none for all.
+    std::optional<Rect> drawKeptPicture(RenderTexture& picture, bool wasKept);
     void drawThroughLens(RenderTexture& picture);
     void drawTile(Rect tile, RenderTexture& target);
 
@@ -43,6 +51,7 @@ private:
     Ref<LensProjection> lens_;
     bool multisampled_;
     Fingerprint print_;
+    uint64_t around_ = 0;  ///< what the picture depends on besides the draw list
 };
 
 }  // namespace mavu

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/effects/Highlighter.h"
+#include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/Rosters.h"
 #include "engine/render/pipeline/Submissions.h"
 
@@ -24,6 +25,7 @@ bool isMain(const View& view) { return view.camera && view.camera == Camera::mai
 
 DrawList::DrawList(const View& view) {
     print_.add(view.worldToClip, view.width, view.height);
+    whole_.add(view.worldToClip, view.width, view.height);
     if (!view.overlay) {
         const std::vector<Renderer*> highlighted = addOutlines(view);
         std::vector<Ref<Renderer>> renderers;
@@ -34,7 +36,7 @@ DrawList::DrawList(const View& view) {
             addRenderer(*renderer, view, std::ranges::count(highlighted, renderer.get()));
     }
     addExtras(view);
-    if (lit_) lighting_.fingerprint(print_);
+    if (lit_) lighting_.fingerprint(print_), lighting_.fingerprint(whole_);
     std::ranges::stable_sort(items_, {}, [](const Item& item) { return sortKey(item.order); });
 }
 
@@ -43,11 +45,16 @@ std::vector<Renderer*> DrawList::addOutlines(const View& view) {
     if (!isMain(view)) return all;
     for (const auto& highlighter : rosters->highlighters.members()) {
         Outline outline{highlighter.get()};
+        Fingerprint own;
+        own.add(highlighter.id(), highlighter->color, highlighter->width);
         for (const auto& renderer : highlighter->getAllInChildren<Renderer>())
-            if (renderer->activeAndEnabled() && view.seesLayer(renderer->layer()) && Highlighter::accepts(*renderer))
+            if (renderer->activeAndEnabled() && view.seesLayer(renderer->layer()) && Highlighter::accepts(*renderer)) {
                 outline.renderers.push_back(renderer.get());
+                renderer->fingerprint(own);
+            }
         all.insert(all.end(), outline.renderers.begin(), outline.renderers.end());
         print_.add(highlighter.id(), highlighter->color, highlighter->width);
+        outline.print = own.value();
         items_.push_back({{RenderQueue::overlay - 1}, std::move(outline)});
         needsDepth_ = true;
     }
@@ -60,6 +67,13 @@ void DrawList::addRenderer(Renderer& renderer, const View& view, bool highlighte
     renderer.fingerprint(shape);
     print_.add(shape.value(), renderer.castShadows, renderer.receiveShadows, renderer.sortingOrder, highlighted);
 
+    Fingerprint own;
+    own.add(shape.value(), renderer.castShadows, renderer.receiveShadows, renderer.sortingOrder, highlighted);
+    const size_t firstItem = items_.size();
+    const ScopeExit printed([&] {
+        for (size_t i = firstItem; i < items_.size(); ++i) items_[i].print = own.value();
+    });
+
     const Bounds bounds = renderer.bounds();
     const auto& materials = renderer.sharedMaterials();
     const int slots = std::max(int(materials.size()), 1);
@@ -69,6 +83,7 @@ void DrawList::addRenderer(Renderer& renderer, const View& view, bool highlighte
         const Shader* shader = material ? material->shader().get() : nullptr;
         if (!shader) continue;
         material->state().fingerprint(print_);
+        material->state().fingerprint(own);
         items_.push_back({{material->renderQueue(), renderer.sortingOrder, view.distanceTo(bounds.center)},
                           RendererPart{&renderer, material, bounds, slot, slots, highlighted}});
 
@@ -89,17 +104,21 @@ void DrawList::addExtras(const View& view) {
         if (!order) continue;
         print_.add(*order);
         drawable->fingerprint(print_);
+        whole_.add(*order);
+        drawable->fingerprint(whole_);
         items_.push_back({*order, drawable});
         needsDepth_ = true;
     }
     const Submissions& submitted = Submissions::current();
     if (const auto first = submitted.firstIn(view)) {
         submitted.fingerprint(print_, view);
+        submitted.fingerprint(whole_, view);
         items_.push_back({{RenderQueue::transparent, 0, view.distanceTo(*first)}, SubmittedMeshes()});
         if (submitted.anyLit()) lit_ = needsDepth_ = true;
     }
     if (isMain(view) && !Graphics::debugLines().empty()) {
         for (const auto& line : Graphics::debugLines()) print_.add(line.from, line.to, line.color);
+        for (const auto& line : Graphics::debugLines()) whole_.add(line.from, line.to, line.color);
         items_.push_back({{RenderQueue::overlay}, DebugLines()});
     }
 }
@@ -109,8 +128,72 @@ void DrawList::prepareShadows() {
     if (floor_) lighting_.prepareFloor(*floor_, casters_);
 }
 
-void DrawList::draw(const Surface& surface, const View& view) {
+DrawList::Sketch DrawList::sketch(const View& view) const {
+    const Rect area(0, 0, float(view.width), float(view.height));
+    const auto pixelsOfBox = [&](const Bounds& box) {
+        std::array<Vector3, 8> corners;
+        for (int i = 0; i < 8; ++i) corners[i] = box.min() + box.size() * Vector3(i & 1, i >> 1 & 1, i >> 2);
+        return pixelsOf(corners, view.worldToClip, area);
+    };
+    const uint64_t shadows = casters_.print.value();
+
+    Sketch sketch{whole_.value()};
+    for (const Item& item : items_) {
+        if (const auto* part = std::get_if<RendererPart>(&item.what)) {
+            const Shader& shader = *part->material->shader();
+            Fingerprint print;
+            print.add(item.print);
+            Rect pixels;
+            if (shader.catchesShadow) {
+                // It shows only the shadows, where they can lie.
+                std::vector<Vector3> outline;
+                for (const Vector2 corner : lighting_.shadedFloor())
+                    outline.emplace_back(corner.x, part->bounds.center.y, corner.y);
+                for (const Vector3& corner : outline) print.add(corner);
+                print.add(shadows);
+                pixels = pixelsOf(outline, view.worldToClip, area);
+            } else {
+                if (shader.lit && part->renderer->receiveShadows) print.add(shadows);
+                pixels = pixelsOfBox(part->bounds);
+            }
+            sketch.things[Fingerprint().add(Ref(part->renderer).id(), part->slot).value()] = {print.value(), pixels};
+        } else if (const auto* outline = std::get_if<Outline>(&item.what)) {
+            Rect pixels;
+            for (Renderer* renderer : outline->renderers) pixels = united(pixels, pixelsOfBox(renderer->bounds()));
+            const float margin = std::ceil(outline->highlighter->width) * 2 + 4;
+            if (!pixels.empty())
+                pixels = Rect::between(pixels.min() - Vector2::one * margin, pixels.max() + Vector2::one * margin)
+                             .intersection(area);
+            sketch.things[Fingerprint().add(Ref(outline->highlighter).id(), -1).value()] = {outline->print, pixels};
+        }
+    }
+    return sketch;
+}
+
+std::optional<Rect> DrawList::changes(const Sketch& before, const Sketch& now) {
+    if (before.whole != now.whole) return std::nullopt;
+    Rect changed;
+    for (const auto& [key, thing] : now.things) {
+        const auto was = before.things.find(key);
+        if (was != before.things.end() && was->second.first == thing.first) continue;
+        changed = united(changed, thing.second);
+        if (was != before.things.end()) changed = united(changed, was->second.second);
+    }
+    for (const auto& [key, thing] : before.things)
+        if (!now.things.contains(key)) changed = united(changed, thing.second);
+    // A margin keeps the seams of the part off the edges of what changed.
+    constexpr float margin = 4;
+    return changed.empty()
+               ? changed
+               : Rect::between(changed.min() - Vector2::one * margin, changed.max() + Vector2::one * margin);
+}
+
+void DrawList::draw(const Surface& surface, const View& view, std::optional<Rect> clip) {
     Painter painter(surface, view, &lighting_);
+    if (clip) {
+        painter.clip(*clip);
+        painter.begin();
+    }
     for (const Item& item : items_)
         guarded([&] { std::visit([&](const auto& what) { draw(painter, view, what); }, item.what); });
 }

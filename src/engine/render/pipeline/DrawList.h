@@ -21,9 +21,19 @@ public:
 
     /// Brings the shadow maps up to date.
     void prepareShadows();
+
+    /// What a picture of the list is made of, thing by thing, with the pixels that each can touch.
+    struct Sketch {
+        uint64_t whole = 0;                                              ///< all that has no pixels of its own
+        std::unordered_map<uint64_t, std::pair<uint64_t, Rect>> things;  ///< by key: fingerprint and pixels
+    };
+    /// After `prepareShadows`, for a picture of the view's size.
+    Sketch sketch(const View& view) const;
+    /// The pixels in which the pictures of two lists differ, none if that cannot be told.
+    static std::optional<Rect> changes(const Sketch& before, const Sketch& now);
     void setSurroundings(Ref<Texture> cubeViews) { lighting_.setSurroundings(cubeViews); }
-    /// The view may be another from the same point, such as a tile or a cube's face.
-    void draw(const Surface& surface, const View& view);
+    /// The view may be another from the same point, such as a tile or a cube's face. Draws only within `clip`.
+    void draw(const Surface& surface, const View& view, std::optional<Rect> clip = {});
 
 private:
     struct RendererPart {
@@ -36,12 +46,14 @@ private:
     struct Outline {
         const Highlighter* highlighter;
         std::vector<Renderer*> renderers;
+        uint64_t print = 0;  ///< of the highlighter and the shapes
     };
     struct SubmittedMeshes {};
     struct DebugLines {};
     struct Item {
         DrawOrder order;
         std::variant<RendererPart, Outline, Drawable*, SubmittedMeshes, DebugLines> what;
+        uint64_t print = 0;  ///< of a renderer's part
     };
 
     std::vector<Renderer*> addOutlines(const View& view);
@@ -59,7 +71,7 @@ private:
     Lighting lighting_;
     Casters casters_;
     std::optional<Bounds> floor_;
-    Fingerprint print_;
+    Fingerprint print_, whole_;
     bool lit_ = false, mirrors_ = false, needsDepth_ = false;
 };
 

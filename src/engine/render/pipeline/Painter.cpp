@@ -89,6 +89,11 @@ void Painter::begin() {
     glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
     for (GLenum off : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_CULL_FACE})
         glDisable(off);
+    // What draws by itself keeps to the clip too.
+    if (clip_ != area) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(clip_.x), int(clip_.y), int(clip_.width), int(clip_.height));
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glActiveTexture(GL_TEXTURE0);

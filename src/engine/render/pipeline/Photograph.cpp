@@ -47,16 +47,24 @@ struct ProbePicture {
 
 }  // namespace
 
-void Photograph::take(const View& view, RenderTexture& picture) const {
+void Photograph::take(const View& view, RenderTexture& picture, std::optional<Rect> part) const {
     const BufferHandle samples = multisampled && !list.empty() ? multisampleBuffer(view.width, view.height) : nullptr;
+    if (samples) samples->holds = uint64_t(Ref(&picture).id());
     const Surface surface{samples ? samples->framebuffer : picture.framebuffer(list.needsDepth()),
                           {{0, 0}, picture.size()}};
+    const Rect area = part.value_or(surface.area);
+    // The driver's scissor is not exact with samples: what lies round the part is drawn again too, but only the part
+    // is taken, which leaves the samples round it to be drawn again whenever they are next taken.
+    const Rect drawn =
+        part && samples
+            ? Rect::between(area.min() - Vector2::one * 2, area.max() + Vector2::one * 2).intersection(surface.area)
+            : area;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
-    gl::clearColor(backdrop.clearColor());
-    gl::clearDepth();
-    list.draw(surface, view);
-    if (samples) gl::copy(samples->framebuffer, picture.framebuffer(), surface.area);
-    backdrop.drawUnder(picture, view);
+    gl::clearColor(backdrop.clearColor(), drawn);
+    gl::clearDepth(drawn);
+    list.draw(surface, view, part ? std::optional(drawn) : std::nullopt);
+    if (samples) gl::copyArea(samples->framebuffer, picture.framebuffer(), area);
+    backdrop.drawUnder(picture, view, part);
 }
 
 void Photograph::takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const {
@@ -74,6 +82,17 @@ void Photograph::takeCube(const View& center, float near, float far, unsigned fa
 }
 
 void Photograph::forgetBuffers() { keptBuffers->clear(); }
+
+Photograph::BuffersSetAside::BuffersSetAside() : kept_(std::exchange(*keptBuffers, {})) {}
+
+Photograph::BuffersSetAside::~BuffersSetAside() { *keptBuffers = std::move(kept_); }
+
+bool Photograph::holdsLast(const RenderTexture& picture) {
+    return std::ranges::any_of(*keptBuffers, [&](const BufferHandle& kept) {
+        return kept->width == picture.width() && kept->height == picture.height() &&
+               kept->holds == uint64_t(Ref(&picture).id());
+    });
+}
 
 uint64_t Surroundings::fingerprint() { return Probe().print.value(); }
 

@@ -93,6 +93,17 @@ Rect pixelsOf(const Shape& shape, const Matrix4& worldToClip, Rect viewport) {
     return wholePixelsAround(corners).intersection(viewport);
 }
 
+Rect pixelsOf(std::span<const Vector3> points, const Matrix4& worldToClip, Rect viewport) {
+    if (points.empty()) return {};
+    std::vector<Vector2> onScreen;
+    for (const Vector3 point : points) {
+        const Vector4 clip = worldToClip * Vector4(point, 1);
+        if (!(clip.w > 0) || !clip.finite()) return viewport;
+        onScreen.push_back(toPixels(clip, viewport));
+    }
+    return wholePixelsAround(onScreen).intersection(viewport);
+}
+
 Rect united(Rect a, Rect b) {
     return a.empty() ? b : b.empty() ? a : Rect::between(min(a.min(), b.min()), max(a.max(), b.max()));
 }

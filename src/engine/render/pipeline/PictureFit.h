@@ -21,6 +21,8 @@ struct PictureFit {
 
 /// The pixels that a shape can touch.
 Rect pixelsOf(const Shape& shape, const Matrix4& worldToClip, Rect viewport);
+/// The pixels round points of the world; all of them if one lies behind the eye.
+Rect pixelsOf(std::span<const Vector3> points, const Matrix4& worldToClip, Rect viewport);
 
 /// The least rectangle around both; an empty one counts for nothing.
 Rect united(Rect a, Rect b);

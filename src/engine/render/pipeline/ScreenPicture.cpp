@@ -9,6 +9,8 @@ namespace {
 struct State {
     Ref<RenderTexture> texture;
     uint64_t fingerprint = 0, version = 0;
+    /// Of the cameras above the lowest and of the overlay, when the lowest one covers the screen.
+    uint64_t above = 0;
     bool drawing = false;
 };
 
@@ -32,6 +34,14 @@ View overlayView() {
     return view;
 }
 
+void drawOverlay(std::optional<Rect> clip = {}) {
+    DrawList overlay(overlayView());
+    if (overlay.empty()) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture().framebuffer(true));
+    gl::clearDepth(clip.value_or(Rect()));
+    overlay.draw(Surface::premultiplied(texture()), overlayView(), clip);
+}
+
 /// Clears the screen unless the first camera will, runs `drawCameras`, and adds the overlay.
 template <class DrawCameras>
 void compose(bool needsClearing, DrawCameras drawCameras) {
@@ -43,12 +53,22 @@ void compose(bool needsClearing, DrawCameras drawCameras) {
         gl::clearColor(Color::black);
     }
     drawCameras();
+    drawOverlay();
+}
 
-    DrawList overlay(overlayView());
-    if (overlay.empty()) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture().framebuffer(true));
-    gl::clearDepth();
-    overlay.draw(Surface::premultiplied(texture()), overlayView());
+/// When only the lowest camera, which covers the screen, has changed, and only in part: that part of the screen is
+/// put together again, which gives the same pixels as the whole. False, and nothing is drawn, otherwise.
+bool recomposePart(CameraPass& lowest, bool others) {
+    if (!others) return false;
+    state->drawing = true;
+    const ScopeExit done([] { state->drawing = false; });
+    std::optional<Rect> changed;
+    lowest.drawToScreen(texture(), &changed);
+    if (!changed) return false;
+    if (changed->empty()) return true;
+    state->version = nextVersion();
+    drawOverlay(*changed);
+    return true;
 }
 
 }  // namespace
@@ -76,10 +96,20 @@ RenderTexture& upToDate() {
     if (covered) cameras.erase(cameras.begin(), lowest.base() - 1);
 
     std::deque<CameraPass> passes;
-    Fingerprint print;
-    for (const auto& camera : cameras) print.add(passes.emplace_back(*camera).fingerprint());
-    print.add(DrawList(overlayView()).fingerprint());
-    if (std::exchange(state->fingerprint, print.value()) == print.value()) return screen;
+    Fingerprint print, above;
+    for (const auto& camera : cameras) {
+        print.add(passes.emplace_back(*camera).fingerprint());
+        if (passes.size() > 1) above.add(passes.back().fingerprint());
+    }
+    const uint64_t overlay = DrawList(overlayView()).fingerprint();
+    print.add(overlay);
+    above.add(overlay, cameras.size());
+    const uint64_t lastPrint = std::exchange(state->fingerprint, print.value());
+    if (lastPrint == print.value()) return screen;
+    // The cameras above the lowest one draw over it, so they must be as they were.
+    const bool othersAsBefore = covered && lastPrint && std::exchange(state->above, above.value()) == above.value();
+    state->above = above.value();
+    if (covered && recomposePart(passes.front(), othersAsBefore && passes.size() == 1)) return screen;
 
     compose(!covered, [&] {
         for (CameraPass& pass : passes) guarded([&] { pass.drawToScreen(screen); });
@@ -96,6 +126,20 @@ void drawWithHooks() {
         for (const auto& camera : screenCameras())
             if (camera && camera->activeAndEnabled()) guarded([&] { drawOnTop(*camera); });
     });
+}
+
+RenderTexture& drawnWhole() {
+    const Photograph::BuffersSetAside aside;
+    std::vector<std::pair<Ref<Camera>, Camera::Memory>> kept;
+    for (const auto& camera : screenCameras()) kept.emplace_back(camera, std::exchange(camera->memory, {}));
+    state->fingerprint = 0;
+    RenderTexture& screen = upToDate();
+    for (auto& [camera, memory] : kept) {
+        if (!camera) continue;
+        destroy(camera->memory.picture);
+        camera->memory = std::move(memory);
+    }
+    return screen;
 }
 
 void drawOnTop(Camera& camera) {

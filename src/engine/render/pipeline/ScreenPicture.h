@@ -20,5 +20,7 @@ bool hasHooks();
 void drawWithHooks();
 /// Adds one camera's picture until the screen is next drawn.
 void drawOnTop(Camera& camera);
+/// Draws it afresh, as if no camera had kept a picture; they keep theirs for the next frames.
+RenderTexture& drawnWhole();
 
 }  // namespace mavu::ScreenPicture

@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/InputField.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/PointerIn.h"
 #include "engine/widgets/events/EventSystem.h"
@@ -108,6 +109,9 @@ void InputField::onFrame() {
         _lastActivity = Time::realNow();
     }
     if (!_focused) return;
+    // The caret blinks on in a window at rest.
+    const double phase = std::fmod(Time::realNow() - _lastActivity, blinkSeconds);
+    World::wantFrameIn((phase < blinkSeconds * 0.6 ? blinkSeconds * 0.6 : blinkSeconds) - phase);
     if (auto composition = decodeUtf8(Input::composition()); composition != _composition) {
         _composition = std::move(composition);
         showText();
