@@ -128,7 +128,10 @@ TEST_F(Routines, AWorldAtRestWaitsForTheFirstOneThatMustGoOn) {
     for (const Case& c : cases) {
         Time::setScale(c.timeScale);
         const StartedRoutine routine = waiter->startRoutine(c.start());
-        EXPECT_NEAR(World::secondsToWait(), c.wanted, 1e-6);
+        if (c.wanted == never)
+            EXPECT_EQ(World::secondsToWait(), never);
+        else
+            EXPECT_NEAR(World::secondsToWait(), c.wanted, 1e-6);
         routine.stop();
     }
     Time::setScale(1);
@@ -139,12 +142,15 @@ TEST_F(Routines, AWorldAtRestWaitsForTheFirstOneThatMustGoOn) {
     step(3);
     EXPECT_EQ(waiter->steps, 4);
 
+    // A new object's transform starts in the next frame, which is wanted at once.
     SceneObject::create("doomed")->destroy(1.5f);
-    EXPECT_NEAR(World::secondsToWait(), 1.5, 1e-6);
+    EXPECT_EQ(World::secondsToWait(), 0);
+    step();
+    EXPECT_NEAR(World::secondsToWait(), 1.5 - 1 / 60., 1e-6);
     World::wantFrameIn(0.25);
     EXPECT_NEAR(World::secondsToWait(), 0.25, 1e-6);
     step();
-    EXPECT_NEAR(World::secondsToWait(), 1.5 - 1 / 60., 1e-6) << "a request lasts one frame";
+    EXPECT_NEAR(World::secondsToWait(), 1.5 - 2 / 60., 1e-6) << "a request lasts one frame";
 
     // A rest moves both clocks on, and what waited for it goes on in the next frame.
     const StartedRoutine routine = waiter->startRoutine(waiter->waitFor(realSeconds(10)));
