@@ -62,4 +62,9 @@ void FrameWrites::queue(std::function<void()> work) {
 
 void FrameWrites::finish() { backlog()->waitUntilShorterThan(1); }
 
+bool FrameWrites::idle() {
+    const std::scoped_lock lock(backlog()->mutex);
+    return backlog()->works.empty();
+}
+
 }  // namespace mavu

@@ -94,6 +94,11 @@ void FrameDocumentPanel::onAppBackground(bool inBackground) {
     if (inBackground && hasDocument()) storeRecord();
 }
 
+void FrameDocumentPanel::onFrame() {
+    // The controller's own object may be switched off, as the paper is while another screen shows the strip.
+    if (framesController) framesController->refreshPictures();
+}
+
 Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
     return framesController->getFrameTexture(framesController->curFrameIndex());
 }
@@ -113,7 +118,8 @@ Ref<Toggle> FrameDocumentPanel::addFrameToggle(int& index) {
     item->setGroup(content()->get<ToggleGroup>());
     FAILED_IF(item->group() == null);
     numberToggle(item->transform());
-    if (const auto texture = framesController->getFrameTexture(index)) setFrameToggleImage(item->transform(), texture);
+    if (const auto texture = framesController->getFrameThumbnail(index))
+        setFrameToggleImage(item->transform(), texture);
     item->onValueChanged.add(this, [this, item](bool) { onFrameSelect(item); });
     scrollToCurrent();
     ++index;

@@ -123,6 +123,10 @@ public:
 
 protected:
     void onAppBackground(bool inBackground) override;
+    void onFrame() override;
+
+    /// Playback shows the frames' pictures, and does not wait for anything else.
+    virtual bool playsPictures() const { return true; }
 
     Ref<Transform> content() const { return find("view/frames/scroll/content"); }
     Ref<Transform> frameSwich() const { return find("view/buttonsA"); }

@@ -89,6 +89,20 @@ Bitmap RenderTexture::read(Rect area) {
     return picture;
 }
 
+void RenderTexture::write(const Bitmap& picture) {
+    if (picture.width != width() || picture.height != height())
+        throw std::invalid_argument(
+            fmt::format("a picture of {} x {} cannot fill {} x {}", picture.width, picture.height, width(), height()));
+    markChanged();
+    if (!fitsGl()) {
+        oversized = picture;
+        return;
+    }
+    bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+}
+
 unsigned RenderTexture::framebuffer(bool withDepth) {
     gl::requireContext();
     if (!fitsGl()) throw std::runtime_error(fmt::format("cannot draw into {} x {} pixels", width(), height()));
