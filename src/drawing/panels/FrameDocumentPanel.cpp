@@ -1,6 +1,7 @@
 #include "drawing/panels/QmTBaseMultiFramePanel.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
@@ -97,6 +98,24 @@ void FrameDocumentPanel::onAppBackground(bool inBackground) {
 void FrameDocumentPanel::onFrame() {
     // The controller's own object may be switched off, as the paper is while another screen shows the strip.
     if (framesController) framesController->refreshPictures();
+}
+
+void FrameDocumentPanel::onLateFrame() { hideFarToggles(); }
+
+void FrameDocumentPanel::hideFarToggles() const {
+    // A long strip would otherwise cost every frame for every toggle in it.
+    const Ref<Transform> strip = content();
+    if (!strip || strip->childCount() == 0) return;
+    const auto window = strip->parent()->get<RectTransform>()->worldCorners();
+    const float windowLeft = strip->inverseTransformPoint(window[0]).x;
+    const float windowRight = strip->inverseTransformPoint(window[2]).x, width = windowRight - windowLeft;
+    for (auto& toggle : strip->childList()) {
+        const auto group = toggle->get<CanvasGroup>();
+        if (!group) continue;
+        const float x = toggle->localPosition().x;
+        const Rect area = toggle->get<RectTransform>()->rect();
+        group->setAlpha(x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width ? 1 : 0);
+    }
 }
 
 Ref<Texture> FrameDocumentPanel::curFrameTexture() const {

@@ -124,6 +124,7 @@ public:
 protected:
     void onAppBackground(bool inBackground) override;
     void onFrame() override;
+    void onLateFrame() override;
 
     /// Playback shows the frames' pictures, and does not wait for anything else.
     virtual bool playsPictures() const { return true; }
@@ -166,6 +167,8 @@ private:
     /// Names and labels it after its position.
     void numberToggle(const Ref<Transform>& toggle) const;
     void setPlayPictures(int index) const;
+    /// Draws only the toggles in the strip's window and a window's width either side of it.
+    void hideFarToggles() const;
     void layOutPlayView() const;
 
     Ref<Toggle> _playToggle, settingToggle;
