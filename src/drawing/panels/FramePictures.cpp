@@ -4,9 +4,9 @@
 #include "drawing/document/FrameFiles.h"
 #include "drawing/document/FrameWrites.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
-#include "engine/core/Time.h"
 #include "foundation/tasks/Task.h"
 
 #include <thread>
@@ -140,6 +140,7 @@ Ref<Texture2D> FramePictures::small(int index) {
         const auto [width, height] = smallSize(frame->width(), frame->height());
         record.small = make<Texture2D>(width, height);
         record.small->setName(concat(frame->name(), "_small"));
+        smallsWanted = true;
     }
     return record.small;
 }
@@ -188,8 +189,10 @@ void FramePictures::update() {
     // The frames on the screen and those wished for stay; of the others, those used longest ago go first.
     std::vector<std::pair<int64_t, Ref<RenderTexture>>> spare;
     for (auto& [frame, record] : records) {
-        if (isPinned(frame)) record.lastUse = ++uses;
-        else if (record.held && std::ranges::count(wished, frame) == 0) spare.emplace_back(record.lastUse, frame);
+        if (isPinned(frame))
+            record.lastUse = ++uses;
+        else if (record.held && std::ranges::count(wished, frame) == 0)
+            spare.emplace_back(record.lastUse, frame);
     }
     const int room = std::max(0, spareFrames - int(wished.size()));
     if (int(spare.size()) > room) {
@@ -213,10 +216,24 @@ void FramePictures::startReads() {
     std::vector<std::pair<Ref<RenderTexture>, bool>> wanted;
     for (auto& frame : wished)
         if (!records[frame].held) wanted.emplace_back(frame, true);
-    for (auto& frame : frames) {
-        if (wanted.size() >= readsAtOnce * 2) break;
-        const Record& record = records[frame];
-        if (!record.held && record.small && record.smallVersion == 0 && !record.damaged) wanted.emplace_back(frame, false);
+    if (smallsWanted && wanted.size() < readsAtOnce * 2) {
+        // Those near the current frame first, where the strip is looking.
+        const auto current = pinned.find("current");
+        const int count = int(frames.size()),
+                  centre = current == pinned.end() || current->second.empty()
+                               ? 0
+                               : int(std::ranges::find(frames, current->second.front()) - frames.begin());
+        bool missing = false;
+        for (int step = 0; step < 2 * count && wanted.size() < readsAtOnce * 2; ++step) {
+            const int index = centre + (step % 2 ? -(step + 1) / 2 : step / 2);
+            if (index < 0 || index >= count) continue;
+            const Record& record = records[frames[index]];
+            if (!record.small || record.smallVersion != 0 || record.damaged) continue;
+            // A held frame's is made from its texture.
+            missing = true;
+            if (!record.held) wanted.emplace_back(frames[index], false);
+        }
+        smallsWanted = missing;
     }
     for (auto& [frame, whole] : wanted) {
         if (reads.size() >= readsAtOnce) return;

@@ -94,6 +94,8 @@ private:
     std::vector<Ref<RenderTexture>> wished;
     std::vector<std::shared_ptr<Read>> reads;
     int64_t updatedFrame = -1, uses = 0;
+    /// Some frame's small picture has still to be made.
+    bool smallsWanted = false;
 };
 
 }  // namespace mavu

@@ -58,7 +58,9 @@ protected:
             if (colour == colourOf(i)) return i;
         return -1;
     }
-    Ref<RawImage> playView(const char* part) const { return panel->find<RawImage>(concat("view_framePlay/root/", part)); }
+    Ref<RawImage> playView(const char* part) const {
+        return panel->find<RawImage>(concat("view_framePlay/root/", part));
+    }
 
     Document config;
     Ref<FrameDocumentPanel> panel;
@@ -103,6 +105,8 @@ TEST_F(LongAnimationsTest, TheStripShowsASmallPictureOfEveryFrame) {
         const int k = panel->mainFrameOffset();
         const auto content = panel->find("view/frames/scroll/content");
         ASSERT_EQ(content->childCount(), length);
+        // Its neighbours are read first, which must not keep the others waiting.
+        content->child(length / 2)->get<Toggle>()->setIsOn(true);
         const auto allShown = [&] {
             for (int position = 0; position < length; ++position)
                 if (frameShownBy(content->child(position)->find<RawImage>("image")->texture()) != position * k)
@@ -114,7 +118,8 @@ TEST_F(LongAnimationsTest, TheStripShowsASmallPictureOfEveryFrame) {
             const auto image = content->child(position)->find<RawImage>("image")->texture();
             EXPECT_LE(std::max(image->width(), image->height()), FramePictures::smallSide);
             if (k == 2)
-                EXPECT_EQ(frameShownBy(content->child(position)->find<RawImage>("imageBG")->texture()), 2 * position + 1);
+                EXPECT_EQ(frameShownBy(content->child(position)->find<RawImage>("imageBG")->texture()),
+                          2 * position + 1);
         }
         EXPECT_LE(held(), 2 * k + FramePictures::spareFrames);
         panel->closeFile();
