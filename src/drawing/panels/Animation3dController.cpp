@@ -160,6 +160,7 @@ std::string Animation3dController::load(int index) {
 void Animation3dController::describe(Class<Animation3dController>& c) {
     c.property("frameCount", &Animation3dController::frameCount);
     c.property("curFrameIndex", &Animation3dController::curFrameIndex);
+    c.property("heldCount", &Animation3dController::heldCount);
     c.property("saving", &Animation3dController::saving);
 }
 

@@ -161,6 +161,7 @@ void MultiFrameController::describe(Class<MultiFrameController>& c) {
     c.base<TSingleton>();
     c.property("frameCount", &MultiFrameController::frameCount);
     c.property("curFrameIndex", &MultiFrameController::curFrameIndex);
+    c.property("heldCount", &MultiFrameController::heldCount);
 }
 
 }  // namespace mavu::Lumbrix::Controllers
