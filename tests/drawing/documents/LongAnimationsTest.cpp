@@ -1,5 +1,6 @@
 #include "drawing/documents/DocumentTest.h"
 #include "drawing/engine/CanvasController.h"
+#include "drawing/engine/QmPaintUndoManager.h"
 #include "drawing/panels/Animation3dController.h"
 #include "drawing/panels/FramePictures.h"
 #include "drawing/panels/QmAnimation2dPaintPanel.h"
@@ -148,6 +149,27 @@ TEST_F(LongAnimationsTest, PlaybackShowsEveryFrameInOrderThoughMostAreReadOnTheW
         panel->showFrameEnd(-1);
         panel->closeFile();
     }
+}
+
+TEST_F(LongAnimationsTest, AStepOnAFrameThatWasNotInMemoryAtOpeningIsUndoneToItsPicture) {
+    open();
+    load(Kind::Animation2dPaint);
+    const auto editor = QmAnimation2dPaintPanel::singleton();
+    const int far = length - 3;
+    ASSERT_FALSE(editor->multiFrameController()->isHeld(2 * far));
+    panel->find("view/frames/scroll/content")->child(far)->get<Toggle>()->setIsOn(true);
+    step(2);
+
+    const Ref<RenderTexture> fg = editor->curFrameFG();
+    editor->undoManager->addUndo(fg);
+    PaintedDocumentPanel::canvasController()->clearCanvas(fg);
+    editor->undoManager->addRedo(fg);
+    step(2);
+    EXPECT_EQ(frameShownBy(fg), -1);
+    editor->undoManager->undo();
+    step(2);
+    EXPECT_EQ(frameShownBy(fg), 2 * far);
+    panel->closeFile();
 }
 
 }  // namespace
