@@ -4,7 +4,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/io/ThreadPool.h"
 #include "engine/io/Url.h"
-#include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
@@ -85,7 +84,6 @@ Engine::Display::~Display() {
 }
 
 Engine::Engine(const Options& options) : display_(options) {
-    Memory::keepLargeBlocksApart();
     if (options.offscreen) {
         equipOffscreen(options.width, options.height);
         return;

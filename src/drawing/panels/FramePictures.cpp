@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Graphics.h"
 #include "foundation/tasks/Task.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr size_t readsAtOnce = Vy::Threading::Task<>::shareThreadCount;
 /// Seconds between two small pictures of a frame that keeps being painted on.
 constexpr double smallPause = 0.25;
+/// Seconds between two times that freed memory is handed back.
+constexpr double trimPause = 1;
 
 }  // namespace
 
@@ -45,9 +48,35 @@ std::pair<int, int> FramePictures::smallSize(int width, int height) {
     return {width, height};
 }
 
+namespace {
+
+/// Each pixel the mean of the two by two that it covers, colour weighted by alpha, as the GPU halves a picture.
+Bitmap halved(const Bitmap& picture) {
+    Bitmap half((picture.width + 1) / 2, (picture.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(y0 + 1, picture.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(x0 + 1, picture.width - 1);
+            uint32_t alpha = 0, colour[3] = {0, 0, 0};
+            for (const uint8_t* p : {picture.at(x0, y0), picture.at(x1, y0), picture.at(x0, y1), picture.at(x1, y1)}) {
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) colour[c] += uint32_t(p[c]) * p[3];
+            }
+            uint8_t* out = half.at(x, y);
+            for (int c = 0; c < 3; ++c) out[c] = alpha ? uint8_t((colour[c] + alpha / 2) / alpha) : 0;
+            out[3] = uint8_t((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
 Bitmap FramePictures::reduce(const Bitmap& picture) {
-    const auto [width, height] = smallSize(picture.width, picture.height);
-    return picture.resized(width, height);
+    if (std::max(picture.width, picture.height) <= smallSide) return picture;
+    Bitmap half = halved(picture);
+    while (std::max(half.width, half.height) > smallSide) half = halved(half);
+    return half;
 }
 
 void FramePictures::open(std::shared_ptr<const CanvasConfig> c, bool all) {
@@ -199,6 +228,12 @@ void FramePictures::update() {
         std::ranges::sort(spare, {}, &std::pair<int64_t, Ref<RenderTexture>>::first);
         for (size_t i = 0; i < spare.size() - size_t(room); ++i) letGo(spare[i].second, records[spare[i].second]);
     }
+    // The heap would keep the pages of the pictures let go, wherever later ones do not fit into them exactly.
+    if (letGoSinceTrim >= spareFrames && Time::realNow() > trimmedAt + trimPause) {
+        Memory::giveBackFreed();
+        letGoSinceTrim = 0;
+        trimmedAt = Time::realNow();
+    }
     startReads();
     renewSmall();
 }
@@ -206,6 +241,7 @@ void FramePictures::update() {
 void FramePictures::letGo(const Ref<RenderTexture>& frame, Record& record) {
     if (record.damaged) return;
     frame->release();
+    ++letGoSinceTrim;
     record.held = false;
     record.emptyVersion = frame->version();
 }

@@ -96,6 +96,8 @@ private:
     int64_t updatedFrame = -1, uses = 0;
     /// Some frame's small picture has still to be made.
     bool smallsWanted = false;
+    int letGoSinceTrim = 0;
+    double trimmedAt = 0;
 };
 
 }  // namespace mavu
