@@ -114,7 +114,11 @@ void FrameDocumentPanel::hideFarToggles() const {
         if (!group) continue;
         const float x = toggle->localPosition().x;
         const Rect area = toggle->get<RectTransform>()->rect();
-        group->setAlpha(x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width ? 1 : 0);
+        const bool near = x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width;
+        group->setAlpha(near ? 1 : 0);
+        // Its parts take no steps either, while it keeps its place in the row.
+        if (toggle->childCount() > 0 && toggle->child(0)->activeSelf() != near)
+            for (auto& part : toggle->childList()) part->setActive(near);
     }
 }
 

@@ -230,7 +230,8 @@ void FramePictures::update() {
     }
     // The heap would keep the pages of the pictures let go, wherever later ones do not fit into them exactly.
     if (letGoSinceTrim >= spareFrames && Time::realNow() > trimmedAt + trimPause) {
-        Memory::giveBackFreed();
+        // It takes a while, which would show in playback.
+        Vy::Threading::Task<>([] { Memory::giveBackFreed(); }).startInShareThread();
         letGoSinceTrim = 0;
         trimmedAt = Time::realNow();
     }

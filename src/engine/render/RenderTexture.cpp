@@ -98,7 +98,9 @@ void RenderTexture::write(const Bitmap& picture) {
         oversized = picture;
         return;
     }
+    filling_ = true;
     bind();
+    filling_ = false;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 }
@@ -131,7 +133,7 @@ void RenderTexture::upload() {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width(), height());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
-    gl::clearColor(Color::clear);
+    if (!filling_) gl::clearColor(Color::clear);
 }
 
 }  // namespace mavu

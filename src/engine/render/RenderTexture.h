@@ -47,6 +47,8 @@ private:
 
     int depthBits_;
     unsigned framebuffer_ = 0, depthBuffer_ = 0;
+    /// What is about to be written covers every pixel, so new storage need not be cleared first.
+    bool filling_ = false;
 };
 
 }  // namespace mavu
