@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "foundation/textures/Screenshot.h"
@@ -116,9 +117,19 @@ void FrameDocumentPanel::hideFarToggles() const {
         const Rect area = toggle->get<RectTransform>()->rect();
         const bool near = x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width;
         group->setAlpha(near ? 1 : 0);
-        // Its parts take no steps either, while it keeps its place in the row.
-        if (toggle->childCount() > 0 && toggle->child(0)->activeSelf() != near)
-            for (auto& part : toggle->childList()) part->setActive(near);
+        // Its parts take no steps either, while it keeps its place in the row. Those that show its state keep it,
+        // since a graphic that is switched on again loses its tint.
+        const auto item = toggle->get<Toggle>();
+        for (auto& part : toggle->childList()) {
+            const auto graphic = part->get<Graphic>();
+            const auto showsState = [&](const std::vector<Ref<Graphic>>& graphics) {
+                return graphic && std::ranges::count(graphics, graphic) > 0;
+            };
+            if (item &&
+                (showsState(item->onGraphics) || showsState(item->offGraphics) || showsState(item->litGraphics)))
+                continue;
+            if (part->activeSelf() != near) part->setActive(near);
+        }
     }
 }
 
