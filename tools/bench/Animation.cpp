@@ -7,10 +7,19 @@
 #include "tools/bench/Bench.h"
 #include "ui/stock/MiniLoading.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
 namespace mavu::bench {
 namespace {
 
-constexpr int width = 1280, height = 720, frameCount = 100;
+constexpr int width = 1280, height = 720;
+/// A long animation is measured beside a short one, each in a process of its own, so that the peaks are apart.
+constexpr int shortLength = 100, longLength = 400;
 
 /// A shaded square that travels, on nothing or on a ramp that changes too.
 Bitmap picture(int frame, bool opaque) {
@@ -26,7 +35,7 @@ Bitmap picture(int frame, bool opaque) {
     return bitmap;
 }
 
-std::string storeDocument(bool drawn) {
+std::string storeDocument(bool drawn, int frameCount) {
     CanvasConfig config;
     config.fileName = config.name = "mavu_long";
     config.type = drawn ? CanvasConfig::Type::Animation2dPaint : CanvasConfig::Type::Animation3dPaint;
@@ -41,10 +50,12 @@ std::string storeDocument(bool drawn) {
 }
 
 /// Opens, plays and exports a long animation as a user would.
-void measureKind(const std::string& kind) {
+void measureKind(const std::string& kind, int frameCount) {
     const Application application({.engine = {.offscreen = true, .width = width, .height = height},
                                    .host = {.model = "ch_001", .defaults = Data::map({{"tips", false}})}});
-    const std::string document = storeDocument(kind == "2d");
+    const std::string document = storeDocument(kind == "2d", frameCount);
+    // The short animation keeps the names that its figures have always had.
+    const std::string prefix = concat("animation.", kind, frameCount == shortLength ? "" : concat("_", frameCount));
     double longest = 0, total = 0, peakMiB = 0;
     const auto frame = [&] {
         const double took = seconds([] {
@@ -61,11 +72,13 @@ void measureKind(const std::string& kind) {
         for (int i = 0; i < thenWait * 60 || MiniLoading::singleton()->showing(); ++i) frame();
     };
     const auto measure = [&](const char* what, const std::string& target, float thenWait) {
+        // A long opening may end when the time given to it is over, and the screen has still to fade in.
+        for (int i = 0; i < 10 * 60 && Locate::all(target).size() != 1; ++i) frame();
         longest = total = 0;
         click(target, thenWait);
-        report(concat("animation.", kind, "_", what, "_longest_ms"), 1e3 * longest);
-        report(concat("animation.", kind, "_", what, "_s"), total);
-        report(concat("animation.", kind, "_", what, "_peak_mib"), peakMiB);
+        report(concat(prefix, "_", what, "_longest_ms"), 1e3 * longest);
+        report(concat(prefix, "_", what, "_s"), total);
+        report(concat(prefix, "_", what, "_peak_mib"), peakMiB);
     };
 
     for (int i = 0; i < 8 * 60; ++i) Engine::step();
@@ -75,14 +88,33 @@ void measureKind(const std::string& kind) {
     measure("play", "_play", frameCount / 24.f);
     click("_export", 1);
     measure("export", "_exportGif", 0.5f);
-    report(concat("animation.", kind, "_peak_mib"), peakMiB);
+    report(concat(prefix, "_peak_mib"), peakMiB);
+}
+
+/// Runs "mavu-bench animation KIND LENGTH", which prints its figures on the same output.
+void measureApart(const std::string& kind, int length) {
+    std::fflush(stdout);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> arguments = {program, "animation", kind, std::to_string(length)};
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    int process = 0, status = 0;
+    if (posix_spawn(&process, program.c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + program);
+    waitpid(process, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(fmt::format("the {}-frame {} animation could not be measured", length, kind));
 }
 
 }  // namespace
 
-void measureAnimation(Arguments kinds) {
-    for (const std::string kind : {"3d", "2d"})
-        if (kinds.empty() || kinds.front() == kind) measureKind(kind);
+void measureAnimation(Arguments arguments) {
+    if (arguments.size() >= 2) return measureKind(arguments[0], std::stoi(arguments[1]));
+    for (const std::string kind : {"3d", "2d"}) {
+        if (!arguments.empty() && arguments.front() != kind) continue;
+        for (const int length : {shortLength, longLength}) measureApart(kind, length);
+    }
 }
 
 }  // namespace mavu::bench

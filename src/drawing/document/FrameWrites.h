@@ -21,6 +21,8 @@ struct FrameWrites {
     static void forget(const std::string& folder);
     /// Waits until all of it is done. Call this before reading, moving, copying or deleting a document's frame files.
     static void finish();
+    /// Nothing is queued or under way.
+    static bool idle();
 };
 
 }  // namespace mavu

@@ -24,6 +24,8 @@ void QmPaintUndoManager::saveFirstDoSnapshotTexture(const Ref<RenderTexture>& fr
 
 void QmPaintUndoManager::addUndo(const Ref<RenderTexture>& t) {
     failedIf(bool(snapshotDoInfo), "addUndo  snapshotDoInfo != null");
+    // A long animation opens without one for the frames that it does not show.
+    if (t && getDoSnapshotTexturePath(t).empty()) saveFirstDoSnapshotTexture(t);
     snapshotDoInfo = std::make_shared<SnapshotDoInfo>(this);
     snapshotDoInfo->before(t);
 }

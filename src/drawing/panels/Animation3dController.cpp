@@ -4,7 +4,6 @@
 #include "drawing/document/FrameWrites.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "foundation/textures/AutoDelectObject.h"
@@ -28,45 +27,60 @@ std::vector<std::string> fileTypes() { return {imageType, Animation3dController:
 bool Animation3dController::open(std::shared_ptr<CanvasConfig> c) {
     if (!guarded([&] { FrameFiles::recover(*c); }, this)) return false;
     _config = std::move(c);
+    framePictures.open(_config, false);
     return true;
 }
 
 void Animation3dController::close() {
     stopAllRoutines();
+    framePictures.close();
     for (auto& frame : std::exchange(frames, {})) frame->destroy();
     guarded([&] { _config->save(); }, this);
 }
 
 void Animation3dController::setCurFrameIndex(int value) {
-    if (canBeCurrent(value)) _config->frameIndex = value;
+    if (!canBeCurrent(value)) return;
+    _config->frameIndex = value;
+    framePictures.show("current", {value});
+    framePictures.readAhead({value + 1, value - 1});
 }
 
 Ref<RenderTexture> Animation3dController::getFrame(int index) const {
-    return hasFrame(index) ? frames[index] : nullptr;
+    if (!hasFrame(index)) return nullptr;
+    // A picture that cannot be read stays empty. Saving the frame takes it again.
+    guarded([&] { framePictures.fill(index); }, this);
+    return frames[index];
+}
+
+Ref<Texture> Animation3dController::getFrameThumbnail(int index) const {
+    return hasFrame(index) ? framePictures.small(index) : nullptr;
+}
+
+void Animation3dController::showFrames(const std::string& purpose, const std::vector<int>& indices) {
+    framePictures.show(purpose, indices);
+}
+
+bool Animation3dController::isFrameHeld(int index) {
+    framePictures.update();
+    return framePictures.isHeld(index);
 }
 
 Ref<RenderTexture> Animation3dController::newTexture2D(int index) const { return _config->newFrameTexture(index); }
 
-Ref<RenderTexture> Animation3dController::loadFrame(int index) const {
-    // A picture that cannot be read stays empty. Saving the frame takes it again.
-    const Ref<RenderTexture> frame = newTexture2D(index);
-    guarded([&] { _config->readFramePicture(frame); }, this);
-    return frame;
-}
-
 Routine Animation3dController::loadFrames() {
     if (failedIf(!frames.empty(), "frames.Count > 0"))
         for (auto& frame : std::exchange(frames, {})) frame->destroy();
+    // Each is read when it is shown.
     for (const int count = FrameFiles::count(*_config, fileTypes()); frameCount() < count;) {
-        frames.push_back(loadFrame(frameCount()));
-        // Reading it took and freed memory as large as the frame itself.
-        Memory::giveBackFreed();
-        co_await nextFrame();
+        frames.push_back(newTexture2D(frameCount()));
+        guarded([&] { framePictures.found(frames.back()); }, this);
     }
+    co_await nextFrame();
 }
 
 void Animation3dController::rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents,
                                       int current, Ref<RenderTexture> fresh) {
+    framePictures.settle();
     CanvasConfig record = *_config;
     record.frameIndex = current >= 0 ? current : order.follow(record.frameIndex);
     FrameFiles::change(record, order, fileTypes(), contents);
@@ -76,7 +90,10 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
         if (order.placeOf(i) < 0) frames[i]->destroy();
     order.apply(frames);
     for (int i = 0; i < frameCount(); ++i) {
-        if (!frames[i]) frames[i] = std::exchange(fresh, nullptr);
+        if (!frames[i] && fresh) {
+            frames[i] = std::exchange(fresh, nullptr);
+            framePictures.drawn(frames[i]);
+        }
         if (frames[i]) {
             frames[i]->setName(concat(CanvasConfig::FrameName, i));
             continue;
@@ -85,6 +102,7 @@ void Animation3dController::rearrange(const FrameOrder& order, const std::vector
         const auto picture = make<Texture2D>(Bitmap(_config->width(), _config->height(), contents.front().bytes));
         const AutoDelectObject scope(picture);
         Graphics::blit(picture, frames[i]);
+        framePictures.drawn(frames[i]);
     }
 }
 
@@ -99,7 +117,7 @@ int Animation3dController::createFrame(int toIndex) {
 int Animation3dController::copyFrame(int fromIndex, int toIndex) {
     const int n = placeOfAdded(toIndex);
     const Ref<RenderTexture> from = frames.at(fromIndex);
-    std::vector<FrameFiles::Content> contents{{n, imageType, from->read().pixels}};
+    std::vector<FrameFiles::Content> contents{{n, imageType, framePictures.picture(fromIndex).pixels}};
     for (const char* fileType : {JsonFileType, backgroundType})
         if (const std::string path = _config->getFramePath(fromIndex, fileType); Files::exists(path))
             contents.push_back({n, fileType, Files::readBytes(path)});
@@ -189,6 +207,7 @@ std::string Animation3dController::load(int index) {
 void Animation3dController::describe(Class<Animation3dController>& c) {
     c.property("frameCount", &Animation3dController::frameCount);
     c.property("curFrameIndex", &Animation3dController::curFrameIndex);
+    c.property("heldCount", &Animation3dController::heldCount);
     c.property("saving", &Animation3dController::saving);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/document/FrameFiles.h"
+#include "drawing/panels/FramePictures.h"
 #include "drawing/panels/IFramesController.h"
 #include "engine/core/Component.h"
 #include "engine/render/RenderTexture.h"
@@ -12,7 +13,8 @@ class Animation3dController : public Component, public IFramesController {
 public:
     static constexpr const char* JsonFileType = ".json";
 
-    /// Held once, by GL, and not also in memory as a picture would be.
+    /// Held once, by GL, and not also in memory as a picture would be. Only those on the screen and near it hold
+    /// their pixels; the others are read from their files when they are wanted.
     std::vector<Ref<RenderTexture>> frames;
 
     std::shared_ptr<CanvasConfig> config() const override { return _config; }
@@ -27,9 +29,17 @@ public:
     Routine addFrameE(int toIndex);
     Routine loadFrames() override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
+    Ref<Texture> getFrameThumbnail(int index) const override;
+    void showFrames(const std::string& purpose, const std::vector<int>& indices) override;
+    void readAhead(const std::vector<int>& indices) override { framePictures.readAhead(indices); }
+    bool isFrameHeld(int index) override;
+    void refreshPictures() override { framePictures.update(); }
 
-    /// None, and logged, for a bad index.
+    /// None, and logged, for a bad index. Its pixels are read if they are not in memory.
     Ref<RenderTexture> getFrame(int index) const;
+    /// Of a frame, without keeping it in memory.
+    Bitmap picture(int index) const { return hasFrame(index) ? framePictures.picture(index) : Bitmap(); }
+    int heldCount() const { return framePictures.heldCount(); }
     Ref<RenderTexture> curFrame() const { return getFrame(curFrameIndex()); }
 
     /// Writes all of the scene into the frame. Its picture follows a little later.
@@ -43,11 +53,11 @@ public:
 
 protected:
     void reorder(const FrameOrder& order) override { rearrange(order); }
+    void onFrame() override { refreshPictures(); }
 
 private:
     /// A frame's texture, transparent at first.
     Ref<RenderTexture> newTexture2D(int index) const;
-    Ref<RenderTexture> loadFrame(int index) const;
     void saveFrame(const Ref<RenderTexture>& texture) const;
     /// Takes the picture into the texture.
     Routine captureE(Ref<RenderTexture> texture);
@@ -60,6 +70,7 @@ private:
 
     std::shared_ptr<CanvasConfig> _config;
     std::vector<Ref<RenderTexture>> awaitingPicture;
+    mutable FramePictures framePictures{frames};
 };
 
 }  // namespace mavu::Lumbrix::Controllers

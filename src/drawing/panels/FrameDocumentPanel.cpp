@@ -2,10 +2,12 @@
 #include "drawing/panels/QmTBaseMultiFramePanel.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "foundation/textures/Screenshot.h"
@@ -101,6 +103,43 @@ void FrameDocumentPanel::onAppBackground(bool inBackground) {
     if (inBackground && hasDocument()) storeRecord();
 }
 
+void FrameDocumentPanel::onFrame() {
+    // The controller's own object may be switched off, as the paper is while another screen shows the strip.
+    if (framesController) framesController->refreshPictures();
+}
+
+void FrameDocumentPanel::onLateFrame() { hideFarToggles(); }
+
+void FrameDocumentPanel::hideFarToggles() const {
+    // A long strip would otherwise cost every frame for every toggle in it.
+    const Ref<Transform> strip = content();
+    if (!strip || strip->childCount() == 0) return;
+    const auto window = strip->parent()->get<RectTransform>()->worldCorners();
+    const float windowLeft = strip->inverseTransformPoint(window[0]).x;
+    const float windowRight = strip->inverseTransformPoint(window[2]).x, width = windowRight - windowLeft;
+    for (auto& toggle : strip->childList()) {
+        const auto group = toggle->get<CanvasGroup>();
+        if (!group) continue;
+        const float x = toggle->localPosition().x;
+        const Rect area = toggle->get<RectTransform>()->rect();
+        const bool near = x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width;
+        group->setAlpha(near ? 1 : 0);
+        // Its parts take no steps either, while it keeps its place in the row. Those that show its state keep it,
+        // since a graphic that is switched on again loses its tint.
+        const auto item = toggle->get<Toggle>();
+        for (auto& part : toggle->childList()) {
+            const auto graphic = part->get<Graphic>();
+            const auto showsState = [&](const std::vector<Ref<Graphic>>& graphics) {
+                return graphic && std::ranges::count(graphics, graphic) > 0;
+            };
+            if (item &&
+                (showsState(item->onGraphics) || showsState(item->offGraphics) || showsState(item->litGraphics)))
+                continue;
+            if (part->activeSelf() != near) part->setActive(near);
+        }
+    }
+}
+
 Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
     return framesController->getFrameTexture(framesController->curFrameIndex());
 }
@@ -120,7 +159,8 @@ Ref<Toggle> FrameDocumentPanel::addFrameToggle(int& index) {
     item->setGroup(content()->get<ToggleGroup>());
     FAILED_IF(item->group() == null);
     numberToggle(item->transform());
-    if (const auto texture = framesController->getFrameTexture(index)) setFrameToggleImage(item->transform(), texture);
+    if (const auto texture = framesController->getFrameThumbnail(index))
+        setFrameToggleImage(item->transform(), texture);
     item->onValueChanged.add(this, [this, item](bool) { onFrameSelect(item); });
     scrollToCurrent();
     ++index;

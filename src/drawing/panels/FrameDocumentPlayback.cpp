@@ -12,6 +12,8 @@ namespace mavu {
 namespace {
 
 constexpr float playViewMargin = 16;
+/// Shown frames that are read ahead of the one being shown.
+constexpr int playLead = 4;
 
 }  // namespace
 
@@ -48,6 +50,19 @@ Routine FrameDocumentPanel::play() {
     for (double due = Time::realNow();;) {
         // Frames may be deleted meanwhile.
         if (playIndex >= framesController->frameCount()) playIndex = 0;
+        if (playsPictures()) {
+            const int count = framesController->frameCount(), k = mainFrameOffset();
+            std::vector<int> ahead;
+            for (int i = 0; i < (playLead + 1) * k; ++i) ahead.push_back((playIndex + i) % count);
+            framesController->readAhead(ahead);
+            // Every frame is shown, in its turn, even when the disk is slow.
+            const auto ready = [&] {
+                for (int i = 0; i < k; ++i)
+                    if (!framesController->isFrameHeld(std::min(playIndex + i, count - 1))) return false;
+                return true;
+            };
+            while (!ready()) co_await nextFrame();
+        }
         showFrame(playIndex);
         playIndex = (playIndex + mainFrameOffset()) % framesController->frameCount();
         // Each wait runs over to the screen's next frame. That is made up for, or 24 a second would play as 20.
@@ -57,6 +72,7 @@ Routine FrameDocumentPanel::play() {
 }
 
 void FrameDocumentPanel::setPlayPictures(int index) const {
+    framesController->showFrames("play", {index, index + 1});
     framePlayFG->setTexture(framesController->getFrameTexture(index));
     if (framePlayBG) framePlayBG->setTexture(framesController->getFrameTexture(index + 1));
 }
@@ -90,6 +106,8 @@ void FrameDocumentPanel::showFrame(int index) {
 
 void FrameDocumentPanel::showFrameEnd(int index) {
     framePlayRoot->setActive(false);
+    framesController->showFrames("play", {});
+    framesController->readAhead({});
     if (index >= 0) content()->child(index / mainFrameOffset())->get<Toggle>()->setIsOn(true);
     isPlaying = false;
     updateButtonsB_UI(-1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "drawing/Lumbrix.h"
 #include "engine/core/Routine.h"
@@ -36,8 +38,18 @@ public:
     virtual void swichFrame(int indexA, int indexB);
     /// A frame put back where it was is logged.
     virtual void insertFrame(int fromIndex, int toIndex);
-    /// What the strip and the play view show of a frame; may be none.
+    /// What the play view shows of a frame; may be none.
     virtual Ref<Texture> getFrameTexture(int index) const = 0;
+    /// What the strip shows of it.
+    virtual Ref<Texture> getFrameThumbnail(int index) const { return getFrameTexture(index); }
+    /// A controller that keeps only some frames in memory keeps these, which are on the screen for that purpose,
+    /// until the next call with it. It reads the wished ones ahead, the first first.
+    virtual void showFrames(const std::string& /*purpose*/, const std::vector<int>& /*indices*/) {}
+    virtual void readAhead(const std::vector<int>& /*indices*/) {}
+    /// Whether it can be shown at once, without reading.
+    virtual bool isFrameHeld(int /*index*/) { return true; }
+    /// Once a frame while its editor is up: takes in what was read and lets go of what is no longer near the screen.
+    virtual void refreshPictures() {}
 
 protected:
     /// Both log a bad index.

@@ -21,11 +21,14 @@ bool MultiFrameController::open(std::shared_ptr<CanvasConfig> c) {
     if (!guarded([&] { FrameFiles::recover(*c); }, this)) return false;
     if (!CanvasController::singleton()->open(c->width(), c->height())) return false;
     ScreenCameraController::singleton()->undoManager()->config = _config = std::move(c);
+    // The layers of a painting are all on the screen.
+    framePictures.open(_config, _config->type != CanvasConfig::Type::Animation2dPaint);
     return true;
 }
 
 void MultiFrameController::close() {
     finishStroke();
+    framePictures.close();
     for (auto& frame : std::exchange(frames, {})) frame->destroy();
     CanvasController::singleton()->close();
     guarded([&] { _config->save(); }, this);
@@ -35,11 +38,33 @@ void MultiFrameController::setCurFrameIndex(int value) {
     if (!canBeCurrent(value)) return;
     finishStroke();
     _config->frameIndex = value;
+    const bool inPairs = _config->type == CanvasConfig::Type::Animation2dPaint;
+    framePictures.show("current", inPairs ? std::vector{value, value + 1} : std::vector{value});
+    // The neighbours, so that a step either way is at once.
+    const int step = inPairs ? 2 : 1;
+    framePictures.readAhead({value + step, value + step + 1, value - step, value - step + 1});
     CanvasController::singleton()->setCanvasTexture(curFrame());
     CanvasController::singleton()->oneDrawLayerData().setAlpha(curFrameAlpha());
 }
 
-Ref<RenderTexture> MultiFrameController::getFrame(int index) const { return hasFrame(index) ? frames[index] : nullptr; }
+Ref<RenderTexture> MultiFrameController::getFrame(int index) const {
+    if (!hasFrame(index)) return nullptr;
+    framePictures.fill(index);
+    return frames[index];
+}
+
+Ref<Texture> MultiFrameController::getFrameThumbnail(int index) const {
+    return hasFrame(index) ? framePictures.small(index) : nullptr;
+}
+
+void MultiFrameController::showFrames(const std::string& purpose, const std::vector<int>& indices) {
+    framePictures.show(purpose, indices);
+}
+
+bool MultiFrameController::isFrameHeld(int index) {
+    framePictures.update();
+    return framePictures.isHeld(index);
+}
 
 const std::vector<float>& MultiFrameController::frameAlphas() const { return _config->frameAlphas; }
 const std::vector<bool>& MultiFrameController::frameEnables() const { return _config->frameEnables; }
@@ -61,11 +86,19 @@ Ref<RenderTexture> MultiFrameController::loadFrame(int index) const {
 Routine MultiFrameController::loadFrames() {
     const bool inPairs = _config->type == CanvasConfig::Type::Animation2dPaint;
     for (const int count = FrameFiles::count(*_config, {imageType}, inPairs ? 2 : 1); frameCount() < count;) {
+        if (inPairs) {
+            // Read when it is shown.
+            frames.push_back(newRenderTexture(frameCount()));
+            framePictures.found(frames.back());
+            continue;
+        }
         frames.push_back(loadFrame(frameCount()));
+        framePictures.drawn(frames.back());
         // Reading it took and freed memory as large as the frame itself.
         Memory::giveBackFreed();
         co_await nextFrame();
     }
+    if (inPairs) co_await nextFrame();
     _config->frameAlphas.resize(frames.size(), 1);
     _config->frameEnables.resize(frames.size(), true);
 }
@@ -76,6 +109,7 @@ FrameFiles::Content MultiFrameController::saveFrame(const Ref<RenderTexture>& f,
 
 void MultiFrameController::store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents,
                                  int current) {
+    framePictures.settle();
     CanvasConfig record = *_config;
     order.apply(record.frameAlphas, 1.f);
     order.apply(record.frameEnables, true);
@@ -99,6 +133,7 @@ int MultiFrameController::addFrames(const std::vector<Ref<RenderTexture>>& pictu
             Graphics::blit(picture, added.back());
         else
             CanvasController::singleton()->clearCanvas(added.back());
+        framePictures.drawn(added.back());
         contents.push_back(saveFrame(added.back(), index));
     }
     store(adding(first, int(added.size())), contents, first);
@@ -128,6 +163,7 @@ void MultiFrameController::describe(Class<MultiFrameController>& c) {
     c.base<TSingleton>();
     c.property("frameCount", &MultiFrameController::frameCount);
     c.property("curFrameIndex", &MultiFrameController::curFrameIndex);
+    c.property("heldCount", &MultiFrameController::heldCount);
 }
 
 }  // namespace mavu::Lumbrix::Controllers

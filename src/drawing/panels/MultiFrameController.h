@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/document/FrameFiles.h"
+#include "drawing/panels/FramePictures.h"
 #include "drawing/panels/IFramesController.h"
 #include "engine/render/RenderTexture.h"
 #include "foundation/TSingleton.h"
@@ -19,9 +20,14 @@ public:
     int frameCount() const override { return int(frames.size()); }
     void setCurFrameIndex(int value) override;
     int createFrame(int toIndex = -1) override { return addFrames({nullptr}, toIndex); }
-    int copyFrame(int fromIndex, int toIndex = -1) override { return addFrames({frames.at(fromIndex)}, toIndex); }
+    int copyFrame(int fromIndex, int toIndex = -1) override { return addFrames({getFrame(fromIndex)}, toIndex); }
     Routine loadFrames() override;
     Ref<Texture> getFrameTexture(int index) const override { return getFrame(index); }
+    Ref<Texture> getFrameThumbnail(int index) const override;
+    void showFrames(const std::string& purpose, const std::vector<int>& indices) override;
+    void readAhead(const std::vector<int>& indices) override { framePictures.readAhead(indices); }
+    bool isFrameHeld(int index) override;
+    void refreshPictures() override { framePictures.update(); }
 
     /// Adds a copy of each picture, or an empty frame for none, after the others or at `toIndex`, as one step on disk.
     /// The first becomes the current frame. Gives its index.
@@ -31,8 +37,11 @@ public:
     /// which leaves it without one: set the current frame next.
     void rearrange(const FrameOrder& order, const Ref<RenderTexture>& changed = nullptr);
 
-    /// None, and logged, for a bad index.
+    /// None, and logged, for a bad index. Its pixels are read if they are not in memory.
     Ref<RenderTexture> getFrame(int index) const;
+    /// In a drawn animation only the frames on the screen and some near them are; in a painting all are.
+    bool isHeld(int index) const { return framePictures.isHeld(index); }
+    int heldCount() const { return framePictures.heldCount(); }
     Ref<RenderTexture> curFrame() const { return getFrame(curFrameIndex()); }
     const std::vector<float>& frameAlphas() const;
     const std::vector<bool>& frameEnables() const;
@@ -46,6 +55,7 @@ public:
 
 protected:
     void reorder(const FrameOrder& order) override { rearrange(order); }
+    void onFrame() override { refreshPictures(); }
 
 private:
     Ref<RenderTexture> newRenderTexture(int index) const;
@@ -56,6 +66,7 @@ private:
     void store(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents, int current = -1);
 
     std::shared_ptr<CanvasConfig> _config;
+    mutable FramePictures framePictures{frames};
 };
 
 }  // namespace mavu::Lumbrix::Controllers

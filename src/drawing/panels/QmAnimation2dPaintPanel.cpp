@@ -90,7 +90,7 @@ Ref<Toggle> QmAnimation2dPaintPanel::addFrameToggle(int& index) {
     const auto image = item->find<RawImage>("image");
     const auto imageBG = NodusEx::instantiateEx<RawImage>(image, item->transform(), false);
     imageBG->setName("imageBG");
-    imageBG->setTexture(framesController->getFrameTexture(index++));
+    imageBG->setTexture(framesController->getFrameThumbnail(index++));
     imageBG->transform()->setSiblingIndex(image->transform()->siblingIndex());
     return item;
 }
@@ -103,8 +103,8 @@ void QmAnimation2dPaintPanel::onFrameSelect(Ref<Toggle> t) {
 
 void QmAnimation2dPaintPanel::updateSelect_UI() {
     PaintedDocumentPanel::updateSelect_UI();
-    select->find<RawImage>("imageBG")->setTexture(curFrameBG());
-    select->find<RawImage>("image")->setTexture(curFrameFG());
+    select->find<RawImage>("imageBG")->setTexture(framesController->getFrameThumbnail(curFrameBGIndex()));
+    select->find<RawImage>("image")->setTexture(framesController->getFrameThumbnail(curFrameFGIndex()));
 }
 
 void QmAnimation2dPaintPanel::addPair(Ref<RenderTexture> fg, Ref<RenderTexture> bg) {
@@ -198,6 +198,10 @@ void QmAnimation2dPaintPanel::updateOnionSkin() {
 }
 
 void QmAnimation2dPaintPanel::updateOnionSkin(int back, int next) {
+    std::vector<int> shown;
+    for (int i = 0; i < back; ++i) shown.push_back(curFrameFGIndex() - pairLength * (i + 1));
+    for (int i = 0; i < next; ++i) shown.push_back(curFrameFGIndex() + pairLength * (i + 1));
+    framesController->showFrames("onion", shown);
     showOnionSide(BackOnionSkinName, OnionSkinBackShader, back, -1);
     showOnionSide(NextOnionSkinName, OnionSkinNextShader, next, 1);
 }

@@ -244,7 +244,7 @@ Routine QmAnimation3dPaintPanel::exportGif() {
     co_await pictureTaken();
     const Routine write = FrameDocumentPanel::exportGif(
         config(), animation3dController->frameCount(),
-        [frames = animation3dController->frames](int index) { return frames.at(index)->read(); });
+        [controller = animation3dController](int index) { return controller->picture(index); });
     co_await write;
     raiseIfFailed(write);
 }

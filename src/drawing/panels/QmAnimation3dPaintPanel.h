@@ -64,6 +64,7 @@ public:
 protected:
     void onCreate() override;
     void onAppQuit() override;
+    bool playsPictures() const override { return !playsLive; }
 
 private:
     template <Group group>

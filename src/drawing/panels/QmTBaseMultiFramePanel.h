@@ -123,6 +123,11 @@ public:
 
 protected:
     void onAppBackground(bool inBackground) override;
+    void onFrame() override;
+    void onLateFrame() override;
+
+    /// Playback shows the frames' pictures, and does not wait for anything else.
+    virtual bool playsPictures() const { return true; }
 
     Ref<Transform> content() const { return find("view/frames/scroll/content"); }
     Ref<Transform> frameSwich() const { return find("view/buttonsA"); }
@@ -162,6 +167,8 @@ private:
     /// Names and labels it after its position.
     void numberToggle(const Ref<Transform>& toggle) const;
     void setPlayPictures(int index) const;
+    /// Draws only the toggles in the strip's window and a window's width either side of it.
+    void hideFarToggles() const;
     void layOutPlayView() const;
 
     Ref<Toggle> _playToggle, settingToggle;

@@ -24,7 +24,11 @@ Routine PaintedDocumentPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPaintO
 
 Routine PaintedDocumentPanel::startHistory() {
     guarded([this] { undoManager->clear(); }, this);
-    for (auto& frame : std::vector(multiFrameController()->frames)) {
+    // A frame that is not in memory gets its snapshot when its first step begins.
+    std::vector<Ref<RenderTexture>> held;
+    for (int i = 0; i < framesController->frameCount(); ++i)
+        if (multiFrameController()->isHeld(i)) held.push_back(multiFrameController()->frames[i]);
+    for (auto& frame : held) {
         co_await nextFrame();
         takeFirstSnapshot(frame);
     }

@@ -89,6 +89,22 @@ Bitmap RenderTexture::read(Rect area) {
     return picture;
 }
 
+void RenderTexture::write(const Bitmap& picture) {
+    if (picture.width != width() || picture.height != height())
+        throw std::invalid_argument(
+            fmt::format("a picture of {} x {} cannot fill {} x {}", picture.width, picture.height, width(), height()));
+    markChanged();
+    if (!fitsGl()) {
+        oversized = picture;
+        return;
+    }
+    filling_ = true;
+    bind();
+    filling_ = false;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+}
+
 unsigned RenderTexture::framebuffer(bool withDepth) {
     gl::requireContext();
     if (!fitsGl()) throw std::runtime_error(fmt::format("cannot draw into {} x {} pixels", width(), height()));
@@ -117,7 +133,7 @@ void RenderTexture::upload() {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width(), height());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
-    gl::clearColor(Color::clear);
+    if (!filling_) gl::clearColor(Color::clear);
 }
 
 }  // namespace mavu

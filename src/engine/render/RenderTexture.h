@@ -32,6 +32,8 @@ public:
     /// The pixels of a rectangle, or all of them. Whatever lies outside the texture reads as transparent.
     Bitmap read(Rect area);
     Bitmap read();
+    /// Replaces all of the pixels with a picture of the same size.
+    void write(const Bitmap& picture);
 
     /// For the engine's own drawing code: the GL framebuffer, with depth and stencil from now on if asked.
     unsigned framebuffer(bool withDepth = false);
@@ -45,6 +47,8 @@ private:
 
     int depthBits_;
     unsigned framebuffer_ = 0, depthBuffer_ = 0;
+    /// What is about to be written covers every pixel, so new storage need not be cleared first.
+    bool filling_ = false;
 };
 
 }  // namespace mavu

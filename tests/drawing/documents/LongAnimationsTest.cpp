@@ -1,0 +1,176 @@
+#include "drawing/documents/DocumentTest.h"
+#include "drawing/engine/CanvasController.h"
+#include "drawing/engine/QmPaintUndoManager.h"
+#include "drawing/panels/Animation3dController.h"
+#include "drawing/panels/FramePictures.h"
+#include "drawing/panels/QmAnimation2dPaintPanel.h"
+#include "drawing/panels/QmAnimation3dPaintPanel.h"
+#include "engine/core/Strings.h"
+#include "engine/widgets/RawImage.h"
+#include "engine/widgets/controls/Toggle.h"
+
+namespace mavu {
+namespace {
+
+/// Animations longer than what they may hold in memory, each frame of a colour of its own.
+class LongAnimationsTest : public DocumentTest {
+protected:
+    static constexpr int pictureWidth = 300, pictureHeight = 150;
+    /// As many shown frames as that: more than a drawn one holds at once.
+    static constexpr int length = 40;
+
+    LongAnimationsTest() { step(3); }
+
+    /// Frame i tells its number in red, and in green which of a pair it is.
+    static Color32 colourOf(int index) { return {uint8_t(index * 3), uint8_t(index % 2 ? 200 : 50), 90, 255}; }
+
+    void load(Kind kind) {
+        const bool drawn = kind == Kind::Animation2dPaint;
+        config = store("long", {}, [&](CanvasConfig& c) {
+            c.type = kind;
+            c.size = {pictureWidth, pictureHeight};
+            c.speed = CanvasConfig::SpeedEnum::X5;
+        });
+        for (int i = 0; i < length * (drawn ? 2 : 1); ++i) {
+            Bitmap picture(pictureWidth, pictureHeight);
+            const Color32 colour = colourOf(i);
+            for (size_t p = 0; p < picture.pixels.size(); p += 4) std::memcpy(&picture.pixels[p], &colour, 4);
+            Files::writeBytes(config->getFramePath(i, ".bmp"), picture.pixels);
+        }
+        config->read();
+        panel = drawn ? Ref<FrameDocumentPanel>(QmAnimation2dPaintPanel::singleton())
+                      : Ref<FrameDocumentPanel>(QmAnimation3dPaintPanel::singleton());
+        const Routine opening = panel->startRoutine(panel->openFile(config, QmPaintOpenHandle::Load));
+        stepUntil([&] { return !opening.running(); });
+        panel->onPanelVisible(true);
+    }
+    int held() const {
+        if (const auto drawn = panel->framesController.as<MultiFrameController>()) return drawn->heldCount();
+        return panel->framesController.as<Animation3dController>()->heldCount();
+    }
+    /// Of a picture of any size: the frame whose colour it shows, or -1.
+    static int frameShownBy(const Ref<Texture>& texture) {
+        if (!texture) return -1;
+        const auto painted = texture.as<RenderTexture>();
+        const Bitmap picture = painted ? painted->read() : texture.as<Texture2D>()->bitmap();
+        Color32 colour;
+        std::memcpy(&colour, picture.at(picture.width / 2, picture.height / 2), 4);
+        for (int i = 0; i < 2 * length; ++i)
+            if (colour == colourOf(i)) return i;
+        return -1;
+    }
+    Ref<RawImage> playView(const char* part) const {
+        return panel->find<RawImage>(concat("view_framePlay/root/", part));
+    }
+
+    Document config;
+    Ref<FrameDocumentPanel> panel;
+};
+
+TEST_F(LongAnimationsTest, OnlyTheFramesOnTheScreenAndAFewNearThemAreInMemory) {
+    open();
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        load(kind);
+        const int k = panel->mainFrameOffset(), most = 4 * k + FramePictures::spareFrames;
+        const auto content = panel->find("view/frames/scroll/content");
+        for (const int position : {0, 1, 17, length - 1, 5}) {
+            content->child(position)->get<Toggle>()->setIsOn(true);
+            step(3);
+            EXPECT_LE(held(), most) << position;
+            EXPECT_EQ(frameShownBy(panel->framesController->getFrameTexture(position * k)), position * k);
+        }
+        if (kind == Kind::Animation2dPaint) {
+            // The canvas shows the pair, and the onion skin its neighbours, each read from its own file.
+            const auto editor = QmAnimation2dPaintPanel::singleton();
+            editor->onionSkinBackCount = editor->onionSkinNextCount = 3;
+            editor->updateOnionSkin(3, 3);
+            step(3);
+            EXPECT_LE(held(), most + 6);
+            const auto canvas = PaintedDocumentPanel::canvasController();
+            EXPECT_EQ(frameShownBy(canvas->getLayer(QmAnimation2dPaintPanel::FGLayerName).texture()), 10);
+            EXPECT_EQ(frameShownBy(canvas->getLayer(QmAnimation2dPaintPanel::BGLayerName).texture()), 11);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(frameShownBy(canvas->getLayer(concat("backOnionSkin_", i)).texture()), 8 - 2 * i);
+                EXPECT_EQ(frameShownBy(canvas->getLayer(concat("nextOnionSkin_", i)).texture()), 12 + 2 * i);
+            }
+            editor->updateOnionSkin(0, 0);
+        }
+        panel->closeFile();
+    }
+}
+
+TEST_F(LongAnimationsTest, TheStripShowsASmallPictureOfEveryFrame) {
+    open();
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        load(kind);
+        const int k = panel->mainFrameOffset();
+        const auto content = panel->find("view/frames/scroll/content");
+        ASSERT_EQ(content->childCount(), length);
+        // Its neighbours are read first, which must not keep the others waiting.
+        content->child(length / 2)->get<Toggle>()->setIsOn(true);
+        const auto allShown = [&] {
+            for (int position = 0; position < length; ++position)
+                if (frameShownBy(content->child(position)->find<RawImage>("image")->texture()) != position * k)
+                    return false;
+            return true;
+        };
+        stepUntil(allShown);
+        for (int position = 0; position < length; ++position) {
+            const auto image = content->child(position)->find<RawImage>("image")->texture();
+            EXPECT_LE(std::max(image->width(), image->height()), FramePictures::smallSide);
+            if (k == 2)
+                EXPECT_EQ(frameShownBy(content->child(position)->find<RawImage>("imageBG")->texture()),
+                          2 * position + 1);
+        }
+        EXPECT_LE(held(), 2 * k + FramePictures::spareFrames);
+        panel->closeFile();
+    }
+}
+
+TEST_F(LongAnimationsTest, PlaybackShowsEveryFrameInOrderThoughMostAreReadOnTheWay) {
+    open();
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        load(kind);
+        const int k = panel->mainFrameOffset();
+        panel->showFrameBegin(0);
+        const Routine playing = panel->startRoutine(panel->play());
+        std::vector<int> shown;
+        for (int i = 0; i < 400 && int(shown.size()) <= length; ++i) {
+            step(1);
+            const int fg = frameShownBy(playView("frameFG")->texture());
+            if (shown.empty() || shown.back() != fg) shown.push_back(fg);
+            if (k == 2) EXPECT_EQ(frameShownBy(playView("frameBG")->texture()), fg + 1);
+        }
+        std::vector<int> expected;
+        for (int position = 0; position <= length; ++position) expected.push_back(position % length * k);
+        EXPECT_EQ(shown, expected);
+        EXPECT_LE(held(), 4 * k + FramePictures::spareFrames);
+        panel->stopAllRoutines();
+        panel->showFrameEnd(-1);
+        panel->closeFile();
+    }
+}
+
+TEST_F(LongAnimationsTest, AStepOnAFrameThatWasNotInMemoryAtOpeningIsUndoneToItsPicture) {
+    open();
+    load(Kind::Animation2dPaint);
+    const auto editor = QmAnimation2dPaintPanel::singleton();
+    const int far = length - 3;
+    ASSERT_FALSE(editor->multiFrameController()->isHeld(2 * far));
+    panel->find("view/frames/scroll/content")->child(far)->get<Toggle>()->setIsOn(true);
+    step(2);
+
+    const Ref<RenderTexture> fg = editor->curFrameFG();
+    editor->undoManager->addUndo(fg);
+    PaintedDocumentPanel::canvasController()->clearCanvas(fg);
+    editor->undoManager->addRedo(fg);
+    step(2);
+    EXPECT_EQ(frameShownBy(fg), -1);
+    editor->undoManager->undo();
+    step(2);
+    EXPECT_EQ(frameShownBy(fg), 2 * far);
+    panel->closeFile();
+}
+
+}  // namespace
+}  // namespace mavu
