@@ -7,6 +7,7 @@
 #include "engine/io/Localization.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "foundation/files/FileTrouble.h"
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmCameraArchive.h"
 #include "support/NthFault.h"
@@ -119,6 +120,12 @@ TEST_F(AnimationsTest, NoFailedFileOperationAndNoDeathLosesOrMixesUpAFrame) {
                     << after;
                 panel->closeFile();
                 takeErrors();
+                // The notice of a write that failed may still stand, and would keep the next question from showing.
+                if (UIManager::messageBox()->dialoging) {
+                    settle();
+                    click("buttons/_yes");
+                }
+                FileTrouble::reset();
             }
         }
     }
