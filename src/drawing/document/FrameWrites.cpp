@@ -155,8 +155,9 @@ void FrameWrites::forget(const std::string& folder) {
 void FrameWrites::finish() { Backlog::shared()->waitUntilShorterThan(1); }
 
 bool FrameWrites::idle() {
-    const std::scoped_lock lock(backlog()->mutex);
-    return backlog()->works.empty();
+    const auto backlog = Backlog::shared();
+    const std::scoped_lock lock(backlog->mutex);
+    return backlog->works.empty();
 }
 
 }  // namespace mavu
