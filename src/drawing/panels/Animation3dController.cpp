@@ -126,9 +126,8 @@ int Animation3dController::copyFrame(int fromIndex, int toIndex) {
     return n;
 }
 
-Routine Animation3dController::addFrameE(int toIndex) {
-    const int n = placeOfAdded(toIndex);
-    // The scene as it is now, with the camera's background picture, which the archive writes beside itself.
+std::vector<FrameFiles::Content> Animation3dController::sceneContents() {
+    // With the camera's background picture, which the archive writes beside itself.
     const std::string staged = Path::combine(Paths::cache(), "frame.json");
     const std::string stagedBackground = QmCameraArchive::picturePath(staged);
     Files::remove(stagedBackground);
@@ -141,13 +140,18 @@ Routine Animation3dController::addFrameE(int toIndex) {
         QmArchive::save(writer);
         const std::string archive = writer.str();
         const ByteView bytes = asBytes(archive);
-        contents.push_back({n, JsonFileType, Bytes(bytes.begin(), bytes.end())});
+        contents.push_back({0, JsonFileType, Bytes(bytes.begin(), bytes.end())});
     }
     if (Files::exists(stagedBackground)) {
-        contents.push_back({n, backgroundType, Files::readBytes(stagedBackground)});
+        contents.push_back({0, backgroundType, Files::readBytes(stagedBackground)});
         Files::remove(stagedBackground);
     }
+    return contents;
+}
 
+Routine Animation3dController::addFrameE(int toIndex) {
+    const int n = placeOfAdded(toIndex);
+    std::vector<FrameFiles::Content> contents = sceneContents();
     const Ref<RenderTexture> picture = newTexture2D(n);
     ScopeExit discard([&] { picture->destroy(); });
     co_await captureE(picture);

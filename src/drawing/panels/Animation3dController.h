@@ -63,6 +63,8 @@ private:
     Routine captureE(Ref<RenderTexture> texture);
     /// The same, and writes it into the frame's file.
     Routine screenshotE(Ref<RenderTexture> texture);
+    /// The files of a frame of the scene as it is now, its picture first and still empty, all for index 0.
+    static std::vector<FrameFiles::Content> sceneContents();
     /// Changes the files as one step, and only then the frames. A new frame's texture is `fresh`, else made of the
     /// first of `contents`. `current` is the record's new current index, else that of the frame that was current.
     void rearrange(const FrameOrder& order, const std::vector<FrameFiles::Content>& contents = {}, int current = -1,

@@ -53,11 +53,20 @@ Routine FrameDocumentPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpe
                      "  framesController.frameCount=", framesController->frameCount());
         FAILED_IF(curFrameIndex < 0, curFrameIndex);
     }
-    if (framesController->frameCount() == 0) framesController->createFrame();
+    if (framesController->frameCount() == 0) {
+        const Routine first = firstFrameE();
+        co_await first;
+        raiseIfFailed(first);
+    }
     framesController->setCurFrameIndex(
         std::clamp(framesController->curFrameIndex(), 0, framesController->frameCount() - 1));
     giveUp.dismiss();
     on_closeSetting();
+}
+
+Routine FrameDocumentPanel::firstFrameE() {
+    framesController->createFrame();
+    co_return;
 }
 
 void FrameDocumentPanel::saveFile() {

@@ -52,6 +52,12 @@ Routine QmAnimation3dPaintPanel::openFile(std::shared_ptr<CanvasConfig> c, QmPai
     co_await FrameDocumentPanel::openFile(c, openHandle);
 }
 
+Routine QmAnimation3dPaintPanel::firstFrameE() {
+    const Routine add = animation3dController->addFrameE(0);
+    co_await add;
+    raiseIfFailed(add);
+}
+
 void QmAnimation3dPaintPanel::closeFile() {
     FrameDocumentPanel::closeFile();
     stopAllRoutines();

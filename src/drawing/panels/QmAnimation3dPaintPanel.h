@@ -20,6 +20,8 @@ public:
     bool show3d() const;
 
     Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle) override;
+    /// Of the scene as it is, with its picture, as one step.
+    Routine firstFrameE() override;
     void closeFile() override;
     Ref<Toggle> addFrameToggle(int& index) override;
     void onFrameSelect(Ref<Toggle> t) override;

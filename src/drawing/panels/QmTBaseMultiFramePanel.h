@@ -44,6 +44,8 @@ public:
     // FrameDocumentPanel.cpp: the document and the strip.
     /// Afterwards `hasDocument` tells whether it worked.
     virtual Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle);
+    /// The frame that a document without any is given when it is opened.
+    virtual Routine firstFrameE();
     void saveFile();
     virtual Routine saveFileE();
     virtual void closeFile();

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "drawing/document/FrameFiles.h"
 #include "drawing/document/FrameWrites.h"
 #include "drawing/documents/DocumentTest.h"
 #include "drawing/panels/QmAnimation2dPaintPanel.h"
@@ -61,6 +64,20 @@ protected:
             text += " ";
         }
         return text;
+    }
+
+    /// What the folder holds of each frame, once a change that was cut short is completed or taken back.
+    static std::string frameFiles(const Document& config) {
+        FrameFiles::recover(*config);
+        std::string text;
+        for (int i = 0;; ++i) {
+            std::string frame;
+            for (const char* fileType : {".bmp", ".json", "_bg.png"})
+                if (const std::string path = config->getFramePath(i, fileType); Files::exists(path))
+                    frame += concat(fileType, " ", std::hash<std::string>{}(Files::readText(path)), " ");
+            if (frame.empty()) return text;
+            text += frame + "| ";
+        }
     }
 
     static Document animation(Kind kind, const std::vector<Color32>& colours, int frameIndex) {
@@ -163,6 +180,40 @@ TEST_F(AnimationsTest, ANewSceneFrameIsWholeAndAfterTheCurrentOneOrNotThereWhere
                 ASSERT_EQ(config->frameIndex, 1);
             }
             panel->closeFile();
+            takeErrors();
+        }
+    }
+}
+
+TEST_F(AnimationsTest, TheFirstFrameOfAPosedAnimationIsWholeOrNotThereWhereverItIsCutShort) {
+    open();
+    // Opening a posed animation without frames gives it its first, of the scene as it is.
+    const auto openAfresh = [&](int n, NthFault::Kind kind) {
+        const Document config = animation(Kind::Animation3dPaint, {}, 0);
+        {
+            const std::optional<NthFault> fault =
+                n < 0 ? std::nullopt : std::optional<NthFault>(std::in_place, kind, n);
+            load(config);
+            FrameWrites::finish();
+            const NthFault exit(NthFault::Death, 0);
+            if (panel->hasDocument()) panel->closeFile();
+            if (fault && !fault->struck()) return std::pair(config, false);
+        }
+        return std::pair(config, true);
+    };
+    const auto [clean, _] = openAfresh(-1, NthFault::Once);
+    const std::string whole = frameFiles(clean);
+    ASSERT_THAT(Files::readText(clean->getFramePath(0, ".json")), testing::StartsWith("mavu v"));
+    ASSERT_NE(Files::readBytes(clean->getFramePath(0, ".bmp")).at(3), 0);
+    takeErrors();
+    for (const auto kind : {NthFault::Once, NthFault::Death}) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(kind, " at operation ", n));
+            const auto [config, hit] = openAfresh(n, kind);
+            struck = hit;
+            const std::string after = frameFiles(config);
+            ASSERT_TRUE(after == whole || (struck && after.empty())) << after;
             takeErrors();
         }
     }
