@@ -8,8 +8,33 @@ every=${2:-}
 clean=$scratch/clean
 run=$scratch/run
 
+# A document of that kind with a stroke on each of its first two frames, closed again.
+two_frames() {
+    cat <<END
+click top/_createOldPainter
+settle
+click _$1
+click _1280x720
+until expect-active content/$2
+settle
+stroke 300,200 340,200 380,200 420,200
+click _new
+settle
+stroke 300,240 340,240 380,240 420,240
+wait 1
+click backs/_back[1]
+until expect-active _closePaint
+settle
+click _closePaint
+settle
+click buttons/_yes
+settle
+END
+}
+
 # A posed scene saved twice, and a document of each kind with two frames, or one panel.
-cat >"$scratch/make.drive" <<'END'
+{
+    cat <<'END'
 open
 wait 3
 click ch_001_rig/selector
@@ -24,42 +49,10 @@ until expect-sent archive {"handle":"save"}
 settle
 click archivePanel2_1/view/header/_close
 settle
-click top/_createOldPainter
-settle
-click _createMultiFramePaint
-click _1280x720
-until expect-active content/f0
-settle
-stroke 300,200 340,200 380,200 420,200
-click _new
-settle
-stroke 300,240 340,240 380,240 420,240
-wait 1
-click backs/_back[1]
-until expect-active _closePaint
-settle
-click _closePaint
-settle
-click buttons/_yes
-settle
-click top/_createOldPainter
-settle
-click _createAnimation2dPaint
-click _1280x720
-until expect-active content/f0f1
-settle
-stroke 300,200 340,200 380,200 420,200
-click _new
-settle
-stroke 300,240 340,240 380,240 420,240
-wait 1
-click backs/_back[1]
-until expect-active _closePaint
-settle
-click _closePaint
-settle
-click buttons/_yes
-settle
+END
+    two_frames createMultiFramePaint f0
+    two_frames createAnimation2dPaint f0f1
+    cat <<'END'
 click top/_createOldPainter
 settle
 click _createAnimation3dPaint
@@ -89,6 +82,7 @@ click view_top/_back[1]
 settle
 wait 1
 END
+} >"$scratch/make.drive"
 "$bin/mavu-drive" --data "$clean" "$scratch/make.drive" >"$scratch/log" 2>&1 || fail "the files could not be made"
 
 # Lists what the Saves sheet and the gallery show, and opens the document of a damaged file, if it is one.
