@@ -1,6 +1,7 @@
 #include "engine/core/SceneData.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/text/Text.h"
 #include "foundation/Register.h"
 #include "foundation/helpers/TextEx.h"
@@ -32,6 +33,7 @@ struct Recorder : Component {
     void began() { trace += "began "; }
     void ended() { trace += "ended "; }
     void toggled() { trace += "toggled "; }
+    void noted() { trace += "noted "; }
     void onNext() { trace += "onNext "; }
     void onBack() { trace += "onBack "; }
     void paged(ScrollRectPageHandler::PageHandle to) {
@@ -48,6 +50,7 @@ struct Recorder : Component {
         c.handler("on_size_updateUI", &Recorder::refresh);
         c.handler("on_pages", &Recorder::paged);
         c.handler("on_lock", &Recorder::toggled);
+        c.handler("on_noteEnd", &Recorder::noted);
         c.handler("on_next", &Recorder::onNext);
         c.handler("on_back", &Recorder::onBack);
     }
@@ -74,6 +77,7 @@ children:
             children:
               - {use: sliderRow, name: row, slider: _size, at: {_size: {SliderHandler: }}}
               - {use: textToggle, name: _lock, ToggleHandler: }
+              - {use: field, name: _note, InputFieldHandler: }
       - {use: panel, Recorder: , each: [{name: b}, {name: c, channel: 1}, {name: loose, UIPanel: {newChannel: true}}]}
       - {each: [{include: scenes/ui/messageBox}, {include: scenes/ui/miniLoading}, {include: scenes/ui/message}]})")
                  ->find("ui");
@@ -321,6 +325,20 @@ children:
     EXPECT_EQ(takeErrors("control == null  binder="), 6);
     EXPECT_EQ(takeErrors("toggle == null"), 1);
     EXPECT_EQ(takeErrors("states.Count <= 0"), 1);
+}
+
+TEST_F(Panels, AFieldThatEndsItsEditBecauseItsPanelGoesAwayTellsNoOne) {
+    auto field = ui->find<InputField>("a/view/_note");
+    took("a");
+    field->focus();
+    field->endEdit();
+    EXPECT_EQ(took("a"), "noted ");
+
+    // Leaving a screen or quitting while its field has the caret.
+    field->focus();
+    panel("a")->setActive(false);
+    EXPECT_EQ(takeErrors("has no receiver"), 0);
+    EXPECT_EQ(took("a"), "");
 }
 
 TEST_F(Panels, AFaderWithoutACanvasGroupStillShowsAndHides) {

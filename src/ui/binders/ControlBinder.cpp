@@ -14,8 +14,9 @@ void ControlBinder::findHandler() {
 }
 
 void ControlBinder::tell(const std::string& function, const Value& argument, Receiver receiver) const {
+    // A panel going away takes its controls with it, and what they say on the way out has no one to hear it.
     if (handler)
-        handler->send(function, argument, receiver);
+        handler->send(function, argument, handler->active() ? receiver : Receiver::Optional);
     else if (receiver == Receiver::Required)
         FAILED_IF(handler == null, function, this);
 }
