@@ -36,9 +36,9 @@ void Host::begin(const HostOptions& options) {
     });
 
     if (settings_.isNew()) attempt("设置未能保存", [this] { settings_.save(); });
-    // What a kill left of a copy into the host's own folders.
+    // What a kill left of a copy into the host's own folders, which hold their files at most one folder down.
     for (const std::string& folder : {settings().album, settings().outbox, settings().syncFolder})
-        Folders::removeUnfinishedWrites(folder);
+        Folders::removeUnfinishedWrites(folder, 1);
     if (options.silent)
         state_ = State::Visiting;
     else if (!options.model.empty())

@@ -311,12 +311,13 @@ void Folders::remove(const std::string& path) {
     });
 }
 
-int Folders::removeUnfinishedWrites(const std::string& path) {
+int Folders::removeUnfinishedWrites(const std::string& path, int levels) {
     int removed = 0;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(path, fs::directory_options::skip_permission_denied, error);
          !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         std::error_code vanished;
+        if (levels >= 0 && entry.depth() >= levels) entry.disable_recursion_pending();
         const auto writer = writerOf(entry->path().filename().native());
         if (!writer || !entry->is_regular_file(vanished)) continue;
         // One that a live program is writing is left to it.

@@ -49,8 +49,9 @@ struct Folders {
     /// With everything in it. A missing folder is not an error.
     static void remove(const std::string& path);
     /// Removes the temporary files below `path` that writes cut short by a kill or a crash have left, and that are
-    /// never data. Those of programs still running are left to them. Gives how many went.
-    static int removeUnfinishedWrites(const std::string& path);
+    /// never data. Those of programs still running are left to them. Gives how many went. `levels` limits how many
+    /// levels of folders below `path` are looked into, for a folder that the user chose and may have filled.
+    static int removeUnfinishedWrites(const std::string& path, int levels = -1);
 
     /// The paths of the files directly in `path` whose names match `pattern` ("*.json"), in collation order.
     static std::vector<std::string> files(const std::string& path, const std::string& pattern = "*");

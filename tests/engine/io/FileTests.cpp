@@ -93,6 +93,7 @@ TEST_F(Io, ARenameIsSyncedInItsFolderUnlessWhatItKeepsMayBeThrownAway) {
 
 TEST_F(Io, WhatKilledWritesLeftIsRemovedButWhatALiveProgramWritesIsNot) {
     Folders::create(file("paint/a/b"));
+    Folders::create(file("album/painting/old"));
     const std::string own = fmt::format(".writing-{}-1", ::getpid());
     for (const std::string& name : std::vector<std::string>{"paint/a/b/.writing-999999999-3", ".writing-999999998-1",
                                                             "paint/" + own, "paint/a/b/f0.bmp", "paint/a/writing-1"})
@@ -104,6 +105,13 @@ TEST_F(Io, WhatKilledWritesLeftIsRemovedButWhatALiveProgramWritesIsNot) {
     std::ranges::sort(left);
     EXPECT_THAT(left, ElementsAre("paint/" + own, "paint/a/b/f0.bmp", "paint/a/writing-1"));
     EXPECT_EQ(Folders::removeUnfinishedWrites(file("none")), 0);
+
+    // A folder that the user chose is looked into only as deep as the program writes.
+    for (const std::string& name : {"album/.writing-999999999-1", "album/painting/.writing-999999999-2",
+                                    "album/painting/old/.writing-999999999-3"})
+        Files::writeText(file(name), "");
+    EXPECT_EQ(Folders::removeUnfinishedWrites(file("album"), 1), 2);
+    EXPECT_TRUE(Files::exists(file("album/painting/old/.writing-999999999-3")));
 }
 
 TEST_F(Io, TextMayHaveAByteOrderMarkAndAnyLineEnds) {
