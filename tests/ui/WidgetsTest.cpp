@@ -214,6 +214,32 @@ TEST_F(ToolkitWidgets, AListThatIsFilledWhileHiddenOpensItsItemsWhenShown) {
     wait(1);
 }
 
+TEST_F(ToolkitWidgets, AGroupGlidesWithItsListAndANewOneTakesItsPlaceAtOnce) {
+    Ref<TypeList> list = place("{use: groupedColumn, open: 0}")->find<TypeList>("content");
+    auto item = [&](const char* name) {
+        return SceneData::parse(concat("{use: box, height: 40, name: ", name, "}"))->transform();
+    };
+    auto top = [](const Ref<Transform>& part) { return RectTransform::of(*part)->screenRect().yMax(); };
+    list->addItem("old", item("x"))->setIsOpen(true);
+    wait(1);
+    const Ref<TypeList_Title> old = list->getTitle("old");
+    const float first = top(old->transform()), gap = top(old->transform()) - top(old->list());
+
+    // As a new save comes first in its sheet.
+    const Ref<TypeList_Title> added = list->addItem("new", item("y"));
+    added->setIsOpen(true);
+    added->transform()->setSiblingIndex(0);
+    added->list()->setSiblingIndex(1);
+    step(3);
+    EXPECT_EQ(top(added->transform()), first);
+    EXPECT_LT(top(old->transform()), first);
+    EXPECT_NEAR(top(old->transform()) - top(old->list()), gap, 0.01);
+    const float moving = top(old->transform());
+    wait(1);
+    EXPECT_LT(top(old->transform()), moving);
+    EXPECT_NEAR(top(old->transform()) - top(old->list()), gap, 0.01);
+}
+
 TEST_F(ToolkitWidgets, AGripThatIsHiddenInMidDragComesBackInPlaceAndAlive) {
     Ref<RectTransform> sheet = place("{use: slidingSheet, positions: [0, -400]}");
     const Vector2 grip = at("drag");

@@ -9,14 +9,16 @@ void LayoutGroup::arrange(int axis) {
     if (axis != mainAxis) return BoxLayoutGroup::arrange(axis);
     stopAllRoutines();
     rects.clear();
+    placing.clear();
     BoxLayoutGroup::arrange(axis);
+    placed.swap(placing);
     if (!rects.empty()) startRoutine(fadeE());
 }
 
 bool LayoutGroup::glides(const RectTransform& child) const {
     if (!fadeEnable || fadeTime <= 0 || !active()) return false;
     Ref<TypeListAnimation> animation = child.get<TypeListAnimation>();
-    return !animation || animation->moveEnable;
+    return placed.contains(&child) && (!animation || animation->moveEnable || !animation->fadingIn());
 }
 
 float LayoutGroup::presentInset(const RectTransform& child) const {
@@ -26,6 +28,7 @@ float LayoutGroup::presentInset(const RectTransform& child) const {
 
 void LayoutGroup::placeInLine(RectTransform& child, float inset, float size) {
     const float present = presentInset(child);
+    placing.insert(&child);
     if (present != inset && glides(child))
         rects.push_back({&child, present, inset, size});
     else

@@ -4,9 +4,12 @@
 #include "engine/widgets/layout/ContentSizeFitter.h"
 #include "tween/Equations.h"
 
+#include <unordered_set>
+
 namespace mavu {
 
-/// A line of children that glide to their new places instead of jumping. Their sizes change at once.
+/// A line of children that glide to their new places instead of jumping. Their sizes change at once, and a child that
+/// is new to the line takes its place at once.
 class LayoutGroup : public BoxLayoutGroup {
 public:
     bool fadeEnable = true;  ///< Switch it off while filling the group.
@@ -33,6 +36,7 @@ private:
     Routine fadeE();
 
     std::vector<RectTDate> rects;
+    std::unordered_set<const RectTransform*> placed, placing;
 };
 
 /// It asks for no room across its line.

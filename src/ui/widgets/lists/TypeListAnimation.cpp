@@ -18,6 +18,7 @@ void TypeListAnimation::setVisible(bool value) {
 // On the UI root, so that switching the list off does not cut the fade short.
 void TypeListAnimation::run(Routine fade) {
     coroutine.stop();
+    _fadingIn = false;
     Ref<UIManager> ui = UIManager::singleton();
     if (!FAILED_IF(ui == null)) coroutine = ui->startRoutine(fade);
 }
@@ -29,11 +30,13 @@ void TypeListAnimation::release() {
 
 Routine TypeListAnimation::fadinE() {
     setActive(true);
+    _fadingIn = true;
     Ref<CanvasGroup> group = getOrAdd<CanvasGroup>();
     for (float alpha : TimeEquation().inCubic().playRealtime(fadeTime)) {
         group->setAlpha(alpha);
         co_await nextFrame();
     }
+    _fadingIn = false;
 }
 
 Routine TypeListAnimation::fadoutE() {

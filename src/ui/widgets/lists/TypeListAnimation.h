@@ -9,7 +9,7 @@ namespace mavu {
 class TypeListAnimation : public Component, public IVisible {
 public:
     float fadeTime = 0.5f;   ///< Real seconds in; out takes half.
-    bool moveEnable = true;  ///< False makes it jump to its place while its siblings glide.
+    bool moveEnable = true;  ///< False makes it jump to its place while it fades in, and glide with its siblings else.
 
     /// True until a fade-out has ended.
     bool visible() const override { return activeSelf(); }
@@ -18,6 +18,7 @@ public:
     void fadin() { run(fadinE()); }
     void fadout() { run(fadoutE()); }
     void test() { fadin(); }
+    bool fadingIn() const { return _fadingIn; }
 
     static void describe(Class<TypeListAnimation>& c);
 
@@ -30,6 +31,7 @@ private:
     void run(Routine fade);
 
     Routine coroutine;
+    bool _fadingIn = false;
 };
 
 }  // namespace mavu
