@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Gif.h"
+#include "engine/render/Rendering.h"
 #include "foundation/textures/AutoDelectObject.h"
 #include "foundation/textures/RenderTarget.h"
 #include "foundation/textures/Screenshot.h"
@@ -105,7 +106,14 @@ Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, std:
 }
 
 Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, int count,
-                                      std::function<Bitmap(int index)> picture) {
+                                      std::function<Bitmap(int index)> clearPicture) {
+    // What is clear in a frame shows the view's colour, as it does on the screen and in a JPEG.
+    const Color32 under = Rendering::underlay().bytes();
+    const auto picture = [&](int index) {
+        Bitmap opaque = clearPicture(index);
+        opaque.layOver(under.r, under.g, under.b);
+        return opaque;
+    };
     const std::string filePath = QmExportPanel::getExportPath(config->name, ".gif");
     Log::info("filePath = ", filePath);
     GifEncoder encoder(loopForEver, gifQuality);

@@ -47,6 +47,17 @@ void Bitmap::flipRows() {
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(at(0, y), at(width, y), at(0, height - 1 - y));
 }
 
+void Bitmap::layOver(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const std::uint8_t under[] = {red, green, blue};
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        std::uint8_t* pixel = &pixels[i];
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t((pixel[c] * alpha + under[c] * (255 - alpha) + 127) / 255);
+        pixel[3] = 255;
+    }
+}
+
 void Bitmap::paste(const Bitmap& source, int x, int y) {
     if (x < 0 || y < 0 || source.width > width - x || source.height > height - y)
         throw IoError("The pasted picture does not fit");

@@ -25,6 +25,8 @@ struct Bitmap {
     const std::uint8_t* at(int x, int y) const { return pixels.data() + y * rowSize() + x * 4; }
 
     void flipRows();
+    /// Makes it opaque, as if it lay over that colour.
+    void layOver(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     /// Copies the whole of `source`, which must fit, with its bottom left corner at (x, y).
     void paste(const Bitmap& source, int x, int y);
     /// The rectangle, which must lie inside.

@@ -162,15 +162,7 @@ std::vector<uint8_t> Texture2D::encodeToPNG() const { return encodePng(bitmap())
 std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const {
     Bitmap picture = bitmap();
     const Color32 under = Rendering::underlay().bytes();
-    const uint8_t underChannels[] = {under.r, under.g, under.b};
-    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
-        uint8_t* pixel = &picture.pixels[i];
-        const int alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            pixel[c] = uint8_t((pixel[c] * alpha + underChannels[c] * (255 - alpha) + 127) / 255);
-        pixel[3] = 255;
-    }
+    picture.layOver(under.r, under.g, under.b);
     return encodeJpeg(picture, quality);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Gif.h"
 #include "engine/io/Localization.h"
+#include "engine/render/Rendering.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "foundation/files/FileTrouble.h"
@@ -283,6 +284,22 @@ TEST_F(AnimationsTest, AGifHasAPictureOfEachPairOverWhite) {
         colours += colourOf(frame.picture.at(5, 5)) + colourOf(frame.picture.at(5, 12)) + " ";
     EXPECT_EQ(colours, "rg bb rgbrgb ");
     EXPECT_FALSE(run(panel->exportMp4()).get<QmExportPanel::ExportDate>());
+}
+
+TEST_F(AnimationsTest, APosedAnimationsGifShowsTheViewColourWhereItsPicturesAreClear) {
+    open();
+    const Document config = animation(Kind::Animation3dPaint, {red, none, blue}, 0);
+    load(config);
+    Rendering::setUnderlay(Color(0.375f, 0.375f, 0.375f, 1));
+    const auto result = run(QmAnimation3dPaintPanel::singleton()->exportGif()).get<QmExportPanel::ExportDate>();
+    Rendering::setUnderlay(Color::black);
+    ASSERT_TRUE(result);
+    std::vector<std::array<int, 4>> shown;
+    for (auto& frame : decodeGif(Files::readBytes(result->mediaPath))) {
+        const uint8_t* p = frame.picture.at(5, 5);
+        shown.push_back({p[0] / 8, p[1] / 8, p[2] / 8, p[3]});
+    }
+    EXPECT_EQ(shown, (std::vector<std::array<int, 4>>{{31, 0, 0, 255}, {12, 12, 12, 255}, {0, 0, 31, 255}}));
 }
 
 TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLoad) {
