@@ -31,8 +31,8 @@ struct QmReferListPanel::Read {
     Ref<Texture2D> small;
     struct Result {
         Bitmap reduced;
-        /// Of a file that is not the frame's length; 0 for a good one.
-        size_t damagedLength = 0;
+        /// Of the file, which is damaged unless it is the frame's.
+        size_t length = 0;
     };
     std::shared_ptr<Result> result = std::make_shared<Result>();
     Vy::Threading::Task<> task{[] {}};
@@ -129,9 +129,9 @@ void QmReferListPanel::takeReads() {
             continue;
         }
         // A damaged frame stays in the strip as an empty picture, so that the others keep their numbers.
-        const size_t length = read->result->damagedLength,
-                     expected = size_t(config->width()) * config->height() * 4;
-        if (!FAILED_IF(length != 0, length, expected, small->name())) small->setBitmap(read->result->reduced);
+        const std::string& path = small->name();
+        const size_t length = read->result->length, expected = size_t(config->width()) * config->height() * 4;
+        if (!FAILED_IF(length != expected, length, expected, path)) small->setBitmap(read->result->reduced);
     }
     while (reads.size() < readsAtOnce && !unread.empty()) {
         const Ref<Texture2D> small = unread.front();
@@ -142,10 +142,8 @@ void QmReferListPanel::takeReads() {
         read->task = Vy::Threading::Task<>(
             [path = small->name(), width = config->width(), height = config->height(), result = read->result] {
                 Bytes bytes = Files::readBytes(path);
-                if (bytes.size() != size_t(width) * height * 4) {
-                    result->damagedLength = bytes.size();
-                    return;
-                }
+                result->length = bytes.size();
+                if (bytes.size() != size_t(width) * height * 4) return;
                 result->reduced = FramePictures::reduce(Bitmap(width, height, std::move(bytes)));
             });
         read->task.startInShareThread();
