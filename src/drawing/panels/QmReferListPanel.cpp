@@ -171,6 +171,7 @@ void QmReferListPanel::letGoWhole() {
     if (found == wholes.end() || found->second.kept) return;
     const Whole& whole = found->second;
     if (whole.picture->version() != whole.readVersion) {
+        // Read again, it would lose what was drawn on it; its button shows that too, as the picture's own did.
         found->second.kept = true;
         found->first->setBitmap(FramePictures::reduce(whole.picture->bitmap()));
         return;
