@@ -1,5 +1,6 @@
 #include "drawing/panels/QmReferListPanel.h"
 
+#include "drawing/panels/FramePictures.h"
 #include "drawing/panels/QmMultiFramePaintPanel.h"
 #include "engine/io/Files.h"
 #include "engine/widgets/RawImage.h"
@@ -8,12 +9,34 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
+#include "foundation/tasks/Task.h"
 #include "foundation/textures/Screenshot.h"
 #include "scene/bridge/QmZk2m.h"
 
 namespace mavu {
 
 using Kind = CanvasConfig::Type;
+
+namespace {
+
+/// As many reads at once as there are workers, so that a painting step's write never waits behind a long row of them.
+constexpr size_t readsAtOnce = Vy::Threading::Task<>::shareThreadCount;
+/// About as many buttons as the strip shows at once: their pictures are there before it fades in.
+constexpr size_t shownFirst = 8;
+
+}  // namespace
+
+/// A frame's file read and made small on a worker. Only what it was handed and what it makes are touched there.
+struct QmReferListPanel::Read {
+    Ref<Texture2D> small;
+    struct Result {
+        Bitmap reduced;
+        /// Of the file, which is damaged unless it is the frame's.
+        size_t length = 0;
+    };
+    std::shared_ptr<Result> result = std::make_shared<Result>();
+    Vy::Threading::Task<> task{[] {}};
+};
 
 void QmReferListPanel::open(std::shared_ptr<CanvasConfig> selectConfig) {
     if (failedIf(!selectConfig->multiFrame() && selectConfig->type != Kind::Animation3dPaint,
@@ -35,7 +58,10 @@ void QmReferListPanel::onCloseRefer() {
 void QmReferListPanel::close() {
     FAILED_IF(config == null);
     config = nullptr;
-    for (auto& picture : std::exchange(refers, {})) picture->destroy();
+    for (auto& picture : std::exchange(refers, {})) destroyPicture(picture);
+    // A read under way ends on its own, and what it makes is dropped.
+    unread.clear();
+    reads.clear();
     NodusEx::destroyChildrenGO(content(), [this](Ref<Transform> child) { return child == subButtons; });
     if (!subButtons) showFrame(false);
     forgetSelection();
@@ -49,6 +75,7 @@ void QmReferListPanel::forgetSelection() {
     select = nullptr;
     showNext();
     send("onSetReferNull");
+    letGoWhole();
 }
 
 void QmReferListPanel::showNext() {
@@ -70,19 +97,95 @@ Routine QmReferListPanel::loadRefers() {
     const auto source = config;
     FrameFiles::recover(*source);
     for (const std::string& path : referPaths()) {
-        if (config != source || !Files::exists(path)) co_return;
+        if (!Files::exists(path)) break;
+        addRefer(path);
+    }
+    const std::vector<Ref<Texture2D>> first(refers.begin(), refers.begin() + std::min(refers.size(), shownFirst));
+    co_await until([&] {
+        takeReads();
+        return config != source || std::ranges::none_of(first, [&](const Ref<Texture2D>& small) {
+                   return std::ranges::count(unread, small) ||
+                          std::ranges::any_of(reads, [&](auto& read) { return read->small == small; });
+               });
+    });
+}
+
+void QmReferListPanel::addRefer(const std::string& path) {
+    const auto [width, height] = FramePictures::smallSize(config->width(), config->height());
+    refers.push_back(make<Texture2D>(width, height, CanvasConfig::FrameTextureFormat));
+    refers.back()->setName(path);
+    unread.push_back(refers.back());
+}
+
+void QmReferListPanel::takeReads() {
+    for (auto& read : std::vector(reads)) {
+        if (read->task.wait()) continue;
+        std::erase(reads, read);
+        const Ref<Texture2D>& small = read->small;
+        // Its button went meanwhile.
+        if (!small) continue;
+        if (read->task.isFaulted()) {
+            Log::error("task.isFaulted  exception=", read->task.exceptionText(), "  path=", small->name());
+            continue;
+        }
         // A damaged frame stays in the strip as an empty picture, so that the others keep their numbers.
-        const Ref<Texture2D> picture = addRefer(path);
-        guarded([&] { picture->loadRawData(Files::readBytes(path)); }, picture.get());
-        picture->apply();
-        co_await nextFrame();
+        const std::string& path = small->name();
+        const size_t length = read->result->length, expected = size_t(config->width()) * config->height() * 4;
+        if (!FAILED_IF(length != expected, length, expected, path)) small->setBitmap(read->result->reduced);
+    }
+    while (reads.size() < readsAtOnce && !unread.empty()) {
+        const Ref<Texture2D> small = unread.front();
+        unread.erase(unread.begin());
+        if (!small) continue;
+        auto read = std::make_shared<Read>();
+        read->small = small;
+        read->task = Vy::Threading::Task<>(
+            [path = small->name(), width = config->width(), height = config->height(), result = read->result] {
+                Bytes bytes = Files::readBytes(path);
+                result->length = bytes.size();
+                if (bytes.size() != size_t(width) * height * 4) return;
+                result->reduced = FramePictures::reduce(Bitmap(width, height, std::move(bytes)));
+            });
+        read->task.startInShareThread();
+        reads.push_back(read);
     }
 }
 
-Ref<Texture2D> QmReferListPanel::addRefer(const std::string& path) {
-    refers.push_back(make<Texture2D>(config->width(), config->height(), CanvasConfig::FrameTextureFormat));
-    refers.back()->setName(path);
-    return refers.back();
+Ref<Texture2D> QmReferListPanel::wholeOf(const Ref<Texture2D>& small) {
+    const auto [found, added] = wholes.try_emplace(small);
+    Whole& whole = found->second;
+    if (!added) return whole.picture;
+    // A damaged frame shows nothing, as its button does; the strip's read has said so.
+    Bytes bytes;
+    guarded([&] { bytes = Files::readBytes(small->name()); }, this);
+    whole.picture = bytes.size() == size_t(config->width()) * config->height() * 4
+                        ? make<Texture2D>(Bitmap(config->width(), config->height(), std::move(bytes)))
+                        : make<Texture2D>(config->width(), config->height(), CanvasConfig::FrameTextureFormat);
+    whole.picture->setName(small->name());
+    whole.readVersion = whole.picture->version();
+    return whole.picture;
+}
+
+void QmReferListPanel::letGoWhole() {
+    const auto found = wholes.find(std::exchange(chosen, nullptr));
+    if (found == wholes.end() || found->second.kept) return;
+    const Whole& whole = found->second;
+    if (whole.picture->version() != whole.readVersion) {
+        // Read again, it would lose what was drawn on it; its button shows that too, as the picture's own did.
+        found->second.kept = true;
+        found->first->setBitmap(FramePictures::reduce(whole.picture->bitmap()));
+        return;
+    }
+    mavu::destroy(whole.picture);
+    wholes.erase(found);
+}
+
+void QmReferListPanel::destroyPicture(const Ref<Texture2D>& small) {
+    if (const auto found = wholes.find(small); found != wholes.end()) {
+        mavu::destroy(found->second.picture);
+        wholes.erase(found);
+    }
+    mavu::destroy(small);
 }
 
 Routine QmReferListPanel::on_loadAlbum() {
@@ -102,12 +205,16 @@ Routine QmReferListPanel::on_loadAlbum() {
     source->size = Vector2::one;
     for (const std::string& path : paths) {
         Log::info("load image path=", path);
-        const Ref<Texture2D> picture = addRefer(path);
+        const auto picture = make<Texture2D>(1, 1, CanvasConfig::FrameTextureFormat);
+        picture->setName(path);
         bool loaded = false;
         guarded(
             [&] { loaded = !failedIf(!picture->loadImage(Files::readBytes(path)), "LoadImage fail!  path=", path); });
-        if (!loaded) {
-            refers.pop_back();
+        if (loaded) {
+            refers.push_back(make<Texture2D>(FramePictures::reduce(picture->bitmap())));
+            refers.back()->setName(path);
+            wholes[refers.back()] = {picture, picture->version(), true};
+        } else {
             picture->destroy();
         }
         co_await nextFrame();
@@ -141,7 +248,10 @@ Ref<Selectable> QmReferListPanel::addReferBT(int& index) {
 
     const auto image = item->find<RawImage>("image");
     image->setTexture(picture);
-    image->rectTransform().setSizeDelta(Screenshot::calculateSize(image->rectTransform().sizeDelta(), picture->size()));
+    // In the shape of the whole picture, which halving may have rounded.
+    const auto whole = wholes.find(picture);
+    const Vector2 shape = whole != wholes.end() ? whole->second.picture->size() : config->size;
+    image->rectTransform().setSizeDelta(Screenshot::calculateSize(image->rectTransform().sizeDelta(), shape));
     NodusEx::destroyGO(item->find("white"));
 
     if (const auto toggle = item.as<Toggle>()) {
@@ -180,7 +290,7 @@ void QmReferListPanel::onRemoveRefer(bool fg) {
             continue;
         }
         if (button == select) forgetSelection();
-        if (isPicture) refers[i]->destroy();
+        if (isPicture) destroyPicture(refers[i]);
         NodusEx::destroyGO(button);
     }
     refers = std::move(kept);
@@ -191,15 +301,20 @@ int QmReferListPanel::selectIndex() const { return select->siblingIndex() - firs
 
 void QmReferListPanel::onReferSelect(Ref<Toggle> t) {
     if (!t->isOn()) return forgetSelection();
-    select = t->transform();
-    showNext();
+    choose(t->transform());
     send("onSetRefer", selectReferTexture());
 }
 
 void QmReferListPanel::onReferUse(Ref<Button> b) {
-    select = b->transform();
-    showNext();
+    choose(b->transform());
     send("onReferUse", selectReferTexture(), Receiver::Required);
+}
+
+void QmReferListPanel::choose(const Ref<Transform>& button) {
+    select = button;
+    showNext();
+    if (chosen != refers.at(selectIndex())) letGoWhole();
+    chosen = refers.at(selectIndex());
 }
 
 void QmReferListPanel::onNextRefer() {

@@ -277,11 +277,17 @@ TEST_F(BrowserTest, AnAnimationAsReferenceCanDropEitherHalfOfItsPairs) {
         EXPECT_EQ(shown()->getPixels32().front(), blue);
         click("_nextRefer");
         click("_nextRefer");
-        EXPECT_EQ(shown(), strip->refers[3]);
+        EXPECT_EQ(strip->selectIndex(), 3);
+        EXPECT_EQ(shown(), strip->selectReferTexture());
 
         click(button);
         EXPECT_EQ(referLabels(), concat("subButtons ", left, " closeRefer "));
-        EXPECT_EQ(shown(), left[1] == 'B' ? strip->refers[1] : QmPaintPanel2::singleton()->refer);
+        if (left[1] == 'B') {
+            EXPECT_EQ(strip->selectIndex(), 1);
+            EXPECT_EQ(shown(), strip->selectReferTexture());
+        } else {
+            EXPECT_EQ(shown(), QmPaintPanel2::singleton()->refer);
+        }
         click("closeRefer");
         EXPECT_EQ(shown(), QmPaintPanel2::singleton()->refer);
     }

@@ -5,9 +5,12 @@
 #include "drawing/panels/FramePictures.h"
 #include "drawing/panels/QmAnimation2dPaintPanel.h"
 #include "drawing/panels/QmAnimation3dPaintPanel.h"
+#include "drawing/panels/QmPaintPanel2.h"
+#include "drawing/panels/QmReferListPanel.h"
 #include "engine/core/Strings.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "foundation/textures/GraphicsEx.h"
 
 namespace mavu {
 namespace {
@@ -24,7 +27,8 @@ protected:
     /// Frame i tells its number in red, and in green which of a pair it is.
     static Color32 colourOf(int index) { return {uint8_t(index * 3), uint8_t(index % 2 ? 200 : 50), 90, 255}; }
 
-    void load(Kind kind) {
+    /// Stores the animation "long".
+    void write(Kind kind) {
         const bool drawn = kind == Kind::Animation2dPaint;
         config = store("long", {}, [&](CanvasConfig& c) {
             c.type = kind;
@@ -38,6 +42,10 @@ protected:
             Files::writeBytes(config->getFramePath(i, ".bmp"), picture.pixels);
         }
         config->read();
+    }
+    void load(Kind kind) {
+        write(kind);
+        const bool drawn = kind == Kind::Animation2dPaint;
         panel = drawn ? Ref<FrameDocumentPanel>(QmAnimation2dPaintPanel::singleton())
                       : Ref<FrameDocumentPanel>(QmAnimation3dPaintPanel::singleton());
         const Routine opening = panel->startRoutine(panel->openFile(config, QmPaintOpenHandle::Load));
@@ -170,6 +178,75 @@ TEST_F(LongAnimationsTest, AStepOnAFrameThatWasNotInMemoryAtOpeningIsUndoneToIts
     step(2);
     EXPECT_EQ(frameShownBy(fg), 2 * far);
     panel->closeFile();
+}
+
+TEST_F(LongAnimationsTest, AsAReferenceItsButtonsShowSmallPicturesAndOnlyTheChosenFrameIsReadWhole) {
+    write(Kind::Animation3dPaint);
+    // One frame has a red edge on its right, to be mirrored.
+    const int mirrored = 7;
+    Bitmap edged(pictureWidth, pictureHeight);
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x) {
+            const Color32 colour = x < pictureWidth * 3 / 4 ? colourOf(mirrored) : red;
+            std::memcpy(edged.at(x, y), &colour, 4);
+        }
+    Files::writeBytes(config->getFramePath(mirrored, ".bmp"), edged.pixels);
+    store("painting", {none});
+    showBrowser();
+    openInBrowser("painting");
+    click(backToBrowser);
+    wait(0.5f);
+    click("mavu_long");
+    click("_loadRefer");
+
+    const auto strip = editor()->get<QmReferListPanel>();
+    const auto content = editor()->find("view/refers/scroll/content");
+    // After the extra buttons.
+    const auto button = [&](int frame) { return content->child(frame + 1); };
+    const auto image = [&](int frame) { return button(frame)->find<RawImage>("image")->texture().as<Texture2D>(); };
+    stepUntil([&] {
+        if (content->childCount() < length + 2) return false;
+        for (int frame = 0; frame < length; ++frame)
+            if (frameShownBy(image(frame)) != frame) return false;
+        return true;
+    });
+    ASSERT_EQ(strip->refers.size(), size_t(length));
+    for (int frame = 0; frame < length; ++frame) {
+        EXPECT_LE(std::max(image(frame)->width(), image(frame)->height()), FramePictures::smallSide) << frame;
+        EXPECT_EQ(image(frame), strip->refers[frame]);
+    }
+
+    const auto canvas = PaintedDocumentPanel::canvasController();
+    const auto choose = [&](int frame) {
+        button(frame)->get<Toggle>()->setIsOn(true);
+        step(2);
+        return canvas->referTexture();
+    };
+    const Ref<Texture2D> fifth = choose(5);
+    EXPECT_EQ(fifth->size(), Vector2(pictureWidth, pictureHeight));
+    EXPECT_EQ(frameShownBy(fifth), 5);
+    EXPECT_EQ(frameShownBy(choose(6)), 6);
+    EXPECT_FALSE(fifth) << "the frame chosen before is let go";
+    EXPECT_EQ(frameShownBy(choose(5)), 5);
+
+    // What was drawn on a chosen frame, as a mirror does, stays with it and shows on its button.
+    const auto redOnTheLeft = [](const Ref<Texture2D>& picture) {
+        const auto isRed = [&](int x) { return picture->getPixel(x, picture->height() / 2).g < 0.1f; };
+        return isRed(1) && !isRed(picture->width() - 2);
+    };
+    GraphicsEx::mirror(choose(mirrored), true);
+    choose(mirrored + 1);
+    EXPECT_TRUE(redOnTheLeft(image(mirrored)));
+    const Ref<Texture2D> kept = choose(mirrored);
+    EXPECT_TRUE(redOnTheLeft(kept));
+
+    button(mirrored)->get<Toggle>()->setIsOn(false);
+    step(2);
+    EXPECT_EQ(canvas->referTexture(), QmPaintPanel2::singleton()->refer);
+    strip->onCloseRefer();
+    step(2);
+    EXPECT_EQ(content->childCount(), 1);
+    EXPECT_FALSE(kept);
 }
 
 }  // namespace
