@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Gif.h"
-#include "engine/render/Rendering.h"
 #include "foundation/textures/AutoDelectObject.h"
 #include "foundation/textures/RenderTarget.h"
 #include "foundation/textures/Screenshot.h"
@@ -106,14 +105,7 @@ Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, std:
 }
 
 Routine FrameDocumentPanel::exportGif(std::shared_ptr<CanvasConfig> config, int count,
-                                      std::function<Bitmap(int index)> clearPicture) {
-    // What is clear in a frame shows the view's colour, as it does on the screen and in a JPEG.
-    const Color32 under = Rendering::underlay().bytes();
-    const auto picture = [&](int index) {
-        Bitmap opaque = clearPicture(index);
-        opaque.layOver(under.r, under.g, under.b);
-        return opaque;
-    };
+                                      std::function<Bitmap(int index)> picture) {
     const std::string filePath = QmExportPanel::getExportPath(config->name, ".gif");
     Log::info("filePath = ", filePath);
     GifEncoder encoder(loopForEver, gifQuality);

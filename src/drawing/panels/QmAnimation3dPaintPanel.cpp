@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
+#include "engine/render/Rendering.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/layout/LayoutGroupBase.h"
@@ -248,9 +249,14 @@ Routine QmAnimation3dPaintPanel::exportImage(MediaType type) {
 Routine QmAnimation3dPaintPanel::exportGif() {
     const MiniLoading::Using loading("正在导出Gif...", true);
     co_await pictureTaken();
-    const Routine write = FrameDocumentPanel::exportGif(
-        config(), animation3dController->frameCount(),
-        [controller = animation3dController](int index) { return controller->picture(index); });
+    // What is clear in a frame shows the view's colour, as it does on the screen and in a JPEG.
+    const Color32 under = Rendering::underlay().bytes();
+    const Routine write = FrameDocumentPanel::exportGif(config(), animation3dController->frameCount(),
+                                                        [controller = animation3dController, under](int index) {
+                                                            Bitmap picture = controller->picture(index);
+                                                            picture.layOver(under.r, under.g, under.b);
+                                                            return picture;
+                                                        });
     co_await write;
     raiseIfFailed(write);
 }
