@@ -160,6 +160,25 @@ TEST(Biped, AHandMovesTheTrunkOnlyOnceItIsOutOfReach) {
     EXPECT_CLOSE(far.limbs[leftArm].end.position, rest.limbs[leftArm].end.position, 5e-4f);
 }
 
+TEST(Biped, AHandMeetsATargetNearlyOppositeTheMiddleOfItsReach) {
+    // Across the body and behind the back, the arm's turn is nearly undefined and easily misses by a millimetre.
+    const BipedPose rest = standing();
+    const Vector3 shoulder = rest.limbs[leftArm].upper.position, away = -Vector3(-0.65f, -0.15f, 0.75f).normalized();
+    const Vector3 side = cross(away, Vector3::up).normalized(), up = cross(side, away);
+    float worst = 0;
+    for (float offset : {1e-4f, 3e-4f, 1e-3f, 3e-3f, 1e-2f}) {
+        for (int step = 0; step < 16; ++step) {
+            const float around = 2 * Pi * float(step) / 16;
+            const Vector3 direction = (away + (side * std::cos(around) + up * std::sin(around)) * offset).normalized();
+            BipedGoals goals = goalsOn(rest);
+            Vector3& hand = goals.effectors[int(Effector::LeftHand)].target.position;
+            hand = shoulder + direction * 0.45f;
+            worst = std::max(worst, distance(solveBiped(rest, goals).limbs[leftArm].end.position, hand));
+        }
+    }
+    EXPECT_LT(worst, 2e-6f);
+}
+
 TEST(Biped, StraightLimbsFoldTheHumanWayAndSwivelToTheirGoals) {
     const BipedPose rest = standing(0);
     BipedGoals goals = goalsOn(rest);
