@@ -29,17 +29,18 @@ float inner(const Numbers& a, const Numbers& b) {
 /// Solves `a x = b` for a symmetric, positive definite `a`.
 template <size_t size>
 std::array<float, size> solve(std::array<std::array<float, size>, size>& a, std::array<float, size> b) {
+    std::array<float, size> inverses;
     for (size_t i = 0; i < size; ++i) {
-        const float inverse = 1 / a[i][i];
+        inverses[i] = 1 / a[i][i];
         for (size_t j = i + 1; j < size; ++j) {
-            const float factor = a[i][j] * inverse;
+            const float factor = a[i][j] * inverses[i];
             for (size_t k = j; k < size; ++k) a[j][k] -= factor * a[i][k];
             b[j] -= factor * b[i];
         }
     }
     for (size_t i = size; i-- > 0;) {
         for (size_t k = i + 1; k < size; ++k) b[i] -= a[i][k] * b[k];
-        b[i] /= a[i][i];
+        b[i] *= inverses[i];
     }
     return b;
 }
