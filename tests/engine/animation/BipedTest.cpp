@@ -1,5 +1,7 @@
 #include "engine/animation/solvers/Biped.h"
 
+#include "engine/animation/solvers/Turns.h"
+
 #include "support/WorldTest.h"
 
 namespace mavu {
@@ -203,6 +205,22 @@ TEST(Biped, TurningTheHipsLeavesTheShoulders) {
     const BipedPose solved = solveBiped(rest, goals);
     EXPECT_NEAR(solved.pelvis.rotation.eulerAngles().y, 40, 2);
     EXPECT_CLOSE(solved.limbs[leftArm].upper.position, rest.limbs[leftArm].upper.position, 0.005f);
+}
+
+TEST(Biped, AFrameIsTheTurnThatTakesTheAxesToIt) {
+    // Each of these turns has a different largest component, from which its frame is worked out.
+    const Quaternion turns[] = {Quaternion::identity,          Quaternion::euler(180, 0, 0),
+                                Quaternion::euler(0, 180, 0),  Quaternion::euler(0, 0, 180),
+                                Quaternion::euler(30, -70, 5), Quaternion::euler(170, 20, -160)};
+    for (const Quaternion& turn : turns) {
+        SCOPED_TRACE(concat(turn.eulerAngles()));
+        const Quaternion frame = frameOf(turn * Vector3::right * 2, turn * (Vector3::up + Vector3::right * 0.5f));
+        EXPECT_LT(angle(frame, turn), 1e-3f);
+        EXPECT_NEAR(dot(frame, frame), 1, 1e-6f);
+    }
+    const Quaternion nearlyAlong = frameOf(Vector3::right, Vector3(1, 1e-4f, 0));
+    EXPECT_LT(angle(nearlyAlong, Quaternion::identity), 1e-3f);
+    EXPECT_NEAR(dot(nearlyAlong, nearlyAlong), 1, 1e-6f);
 }
 
 TEST(Biped, SenselessTargetsGiveAWholeAndFinitePose) {
