@@ -198,21 +198,26 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
 
 void Trunk::reach(const std::array<Tether, limbCount>& tethers) {
     for (int round = 0; round < reachRounds; ++round) {
+        std::array<Vector3, limbCount> places, toCentres;
+        Vector4 distances, excess;
+        bool taut = false;
+        for (int i = 0; i < limbCount; ++i) {
+            places[i] = carry(segmentOf(i), roots[i]);
+            toCentres[i] = tethers[i].centre - places[i];
+            distances[i] = toCentres[i].length();
+            excess[i] = distances[i] - tethers[i].radius;
+            taut |= excess[i] > 2e-6f && tethers[i].strength > 0;
+        }
+        if (!taut) return;
+
         // The spine stiffens towards its limit, so that the rest of the body takes over gradually.
         const float spineGive = bendGive * (1 - bend.length() / maxBend);
         std::array<Numbers, limbCount> gradients, moves;
-        Vector4 excess;
-        bool taut = false;
         for (int i = 0; i < limbCount; ++i) {
-            const Vector3 root = carry(segmentOf(i), roots[i]), toCentre = tethers[i].centre - root;
-            const float distance = toCentre.length();
-            excess[i] = distance - tethers[i].radius;
-            taut |= excess[i] > 2e-6f && tethers[i].strength > 0;
-            gradients[i] = gradient(levers(segmentOf(i), root), toCentre / std::max(distance, 1e-6f));
+            gradients[i] = gradient(levers(segmentOf(i), places[i]), toCentres[i] / std::max(distances[i], 1e-6f));
             for (int j = 0; j < freedoms; ++j)
                 moves[i][j] = gradients[i][j] * (j < 3 ? shiftGive : j < 6 ? turnGive : spineGive);
         }
-        if (!taut) return;
 
         Matrix4 easing;
         for (int i = 0; i < limbCount; ++i)
