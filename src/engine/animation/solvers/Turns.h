@@ -45,7 +45,12 @@ inline Quaternion turnBy(Vector3 v) {
 inline Quaternion swing(Vector3 from, Vector3 to) {
     const Vector3 half = unitOr(from + to, Vector3::zero);
     if (half == Vector3::zero) return quaternionOf(perpendicular(from), 0);
-    return quaternionOf(cross(from, half), dot(from, half)).normalized();
+    // Of unit length but for rounding, which is all that is left to take out.
+    const Quaternion turn = quaternionOf(cross(from, half), dot(from, half));
+    const float square = dot(turn, turn);
+    if (std::abs(square - 1) < 5e-7f) return turn;
+    const float length = std::sqrt(square);
+    return {turn.x / length, turn.y / length, turn.z / length, turn.w / length};
 }
 
 inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
