@@ -49,6 +49,7 @@ inline Quaternion swing(Vector3 from, Vector3 to) {
     const Quaternion turn = quaternionOf(cross(from, half), dot(from, half));
     const float square = dot(turn, turn);
     if (std::abs(square - 1) < 5e-7f) return turn;
+    if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
     const float length = std::sqrt(square);
     return {turn.x / length, turn.y / length, turn.z / length, turn.w / length};
 }
