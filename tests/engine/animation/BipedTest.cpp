@@ -1,5 +1,7 @@
 #include "engine/animation/solvers/Biped.h"
 
+#include "engine/animation/solvers/Turns.h"
+
 #include "support/WorldTest.h"
 
 namespace mavu {
@@ -160,6 +162,25 @@ TEST(Biped, AHandMovesTheTrunkOnlyOnceItIsOutOfReach) {
     EXPECT_CLOSE(far.limbs[leftArm].end.position, rest.limbs[leftArm].end.position, 5e-4f);
 }
 
+TEST(Biped, AHandMeetsATargetNearlyOppositeTheMiddleOfItsReach) {
+    // Across the body and behind the back, the arm's turn is nearly undefined and easily misses by a millimetre.
+    const BipedPose rest = standing();
+    const Vector3 shoulder = rest.limbs[leftArm].upper.position, away = -Vector3(-0.65f, -0.15f, 0.75f).normalized();
+    const Vector3 side = cross(away, Vector3::up).normalized(), up = cross(side, away);
+    float worst = 0;
+    for (float offset : {1e-4f, 3e-4f, 1e-3f, 3e-3f, 1e-2f}) {
+        for (int step = 0; step < 16; ++step) {
+            const float around = 2 * Pi * float(step) / 16;
+            const Vector3 direction = (away + (side * std::cos(around) + up * std::sin(around)) * offset).normalized();
+            BipedGoals goals = goalsOn(rest);
+            Vector3& hand = goals.effectors[int(Effector::LeftHand)].target.position;
+            hand = shoulder + direction * 0.45f;
+            worst = std::max(worst, distance(solveBiped(rest, goals).limbs[leftArm].end.position, hand));
+        }
+    }
+    EXPECT_LT(worst, 2e-6f);
+}
+
 TEST(Biped, StraightLimbsFoldTheHumanWayAndSwivelToTheirGoals) {
     const BipedPose rest = standing(0);
     BipedGoals goals = goalsOn(rest);
@@ -184,6 +205,22 @@ TEST(Biped, TurningTheHipsLeavesTheShoulders) {
     const BipedPose solved = solveBiped(rest, goals);
     EXPECT_NEAR(solved.pelvis.rotation.eulerAngles().y, 40, 2);
     EXPECT_CLOSE(solved.limbs[leftArm].upper.position, rest.limbs[leftArm].upper.position, 0.005f);
+}
+
+TEST(Biped, AFrameIsTheTurnThatTakesTheAxesToIt) {
+    // Each of these turns has a different largest component, from which its frame is worked out.
+    const Quaternion turns[] = {Quaternion::identity,          Quaternion::euler(180, 0, 0),
+                                Quaternion::euler(0, 180, 0),  Quaternion::euler(0, 0, 180),
+                                Quaternion::euler(30, -70, 5), Quaternion::euler(170, 20, -160)};
+    for (const Quaternion& turn : turns) {
+        SCOPED_TRACE(concat(turn.eulerAngles()));
+        const Quaternion frame = frameOf(turn * Vector3::right * 2, turn * (Vector3::up + Vector3::right * 0.5f));
+        EXPECT_LT(angle(frame, turn), 1e-3f);
+        EXPECT_NEAR(dot(frame, frame), 1, 1e-6f);
+    }
+    const Quaternion nearlyAlong = frameOf(Vector3::right, Vector3(1, 1e-4f, 0));
+    EXPECT_LT(angle(nearlyAlong, Quaternion::identity), 1e-3f);
+    EXPECT_NEAR(dot(nearlyAlong, nearlyAlong), 1, 1e-6f);
 }
 
 TEST(Biped, SenselessTargetsGiveAWholeAndFinitePose) {

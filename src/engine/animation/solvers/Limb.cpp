@@ -60,7 +60,11 @@ LimbPose Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub) const {
 
     // Swinging by way of the hub twists the limb as a shoulder or hip would, wherever it ends up. The one direction
     // where that is undefined lies opposite the hub, inside the body.
-    Quaternion turn = swing(hub, aim) * swing(before, hub) * swing(unitOr(upper + lower, before), before);
+    const Vector3 reach = unitOr(upper + lower, before);
+    Quaternion turn = swing(hub, aim) * swing(before, hub) * swing(reach, before);
+    // Near the hub's opposite a swing is poorly conditioned and misses its aim by up to a tenth of a degree or so;
+    // a last, short swing takes it the rest of the way.
+    turn = swing(turn * reach, aim) * turn;
     if (goal.weight > 0) {
         const Vector3 pole = unitOr(turn * (pose.upper.rotation * pose.hinge.pole), aim);
         turn = turnBy(aim * (goal.weight * swivelTowards(unitOr(goal.position - root, aim), pole, aim))) * turn;

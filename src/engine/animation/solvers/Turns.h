@@ -45,18 +45,37 @@ inline Quaternion turnBy(Vector3 v) {
 inline Quaternion swing(Vector3 from, Vector3 to) {
     const Vector3 half = unitOr(from + to, Vector3::zero);
     if (half == Vector3::zero) return quaternionOf(perpendicular(from), 0);
-    return quaternionOf(cross(from, half), dot(from, half)).normalized();
+    // Of unit length but for rounding, which is all that is left to take out.
+    const Quaternion turn = quaternionOf(cross(from, half), dot(from, half));
+    const float square = dot(turn, turn);
+    if (std::abs(square - 1) < 5e-7f) return turn;
+    if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
+    const float length = std::sqrt(square);
+    return {turn.x / length, turn.y / length, turn.z / length, turn.w / length};
 }
 
 inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
     return std::atan2(dot(unitAxis, cross(from, to)), dot(across(from, unitAxis), to));
 }
 
+/// The turn that takes the unit axes to `x`, `y` and `x cross y`, which must be at right angles and of unit length.
+/// It is worked out from its largest component, which comes out positive.
+inline Quaternion turnOfAxes(Vector3 x, Vector3 y) {
+    const Vector3 z = cross(x, y);
+    const float w4 = x.x + y.y + z.z, x4 = x.x - y.y - z.z, y4 = y.y - x.x - z.z, z4 = z.z - x.x - y.y;
+    const float most = std::max({w4, x4, y4, z4}), largest = std::sqrt(most + 1) * 0.5f, share = 0.25f / largest;
+    if (most == w4) return {(y.z - z.y) * share, (z.x - x.z) * share, (x.y - y.x) * share, largest};
+    if (most == x4) return {largest, (x.y + y.x) * share, (z.x + x.z) * share, (y.z - z.y) * share};
+    if (most == y4) return {(x.y + y.x) * share, largest, (y.z + z.y) * share, (z.x - x.z) * share};
+    return {(z.x + x.z) * share, (y.z + z.y) * share, largest, (x.y - y.x) * share};
+}
+
 /// The frame whose x is along `right` and whose y is as near to `up` as can be.
 inline Quaternion frameOf(Vector3 right, Vector3 up) {
-    const Vector3 x = unitOr(right, Vector3(1, 0, 0));
-    const Vector3 y = unitOr(across(up, x), perpendicular(x));
-    return Quaternion::lookRotation(cross(x, y), y);
+    const Vector3 x = unitOr(right, Vector3(1, 0, 0)), upright = across(up, x);
+    const Vector3 y = dot(upright, upright) > 1e-14f ? unitOr(upright, x) : perpendicular(x);
+    // Where `up` is nearly along `right`, `y` is not quite square to `x`: y holds, and x gives way.
+    return turnOfAxes(cross(y, unitOr(cross(x, y), Vector3(0, 0, 1))), y);
 }
 
 /// False for NaN, and for distances whose squares would overflow.
