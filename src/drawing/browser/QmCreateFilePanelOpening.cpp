@@ -136,10 +136,13 @@ Ref<FrameDocumentPanel> QmCreateFilePanel::readForOpening(CanvasConfig& config) 
 }
 
 Routine QmCreateFilePanel::mayClose() {
+    const auto editor = editorOf(openingFileType());
+    const Routine finish = editor->finishSavingE();
+    const bool editorSaved = (co_await finish).valueOr(true);
     FrameWrites::retry();
     const std::string folder = openingConfig->folderPath();
     const bool recordWritten = guarded([&] { openingConfig->save(); }, this);
-    if (recordWritten && FrameWrites::unwritten(folder).empty()) {
+    if (editorSaved && recordWritten && FrameWrites::unwritten(folder).empty()) {
         co_yield atOnce(true);
         co_return;
     }

@@ -1,7 +1,6 @@
 #include "drawing/panels/Animation3dController.h"
 
 #include "drawing/document/CanvasConfig.h"
-#include "drawing/document/FrameWrites.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Camera.h"
@@ -110,19 +109,19 @@ int Animation3dController::createFrame(int toIndex) {
     // With an empty picture at first: without a file the frame would be a gap, and hide all that come after it.
     const int n = placeOfAdded(toIndex);
     rearrange(adding(n), {{n, imageType, Bitmap(_config->width(), _config->height()).pixels}}, n);
-    guarded([&] { save(n); }, this);
+    startRoutine(saveE(n));
     return n;
 }
 
 int Animation3dController::copyFrame(int fromIndex, int toIndex) {
     const int n = placeOfAdded(toIndex);
-    const Ref<RenderTexture> from = frames.at(fromIndex);
+    if (fromIndex < 0 || fromIndex >= frameCount())
+        throw std::out_of_range(concat("no such frame  index=", fromIndex, "  frameCount=", frameCount()));
     std::vector<FrameFiles::Content> contents{{n, imageType, framePictures.picture(fromIndex).pixels}};
     for (const char* fileType : {JsonFileType, backgroundType})
         if (const std::string path = _config->getFramePath(fromIndex, fileType); Files::exists(path))
             contents.push_back({n, fileType, Files::readBytes(path)});
     rearrange(adding(n), contents, n);
-    if (std::ranges::count(awaitingPicture, from) > 0) startRoutine(screenshotE(frames[n]));
     return n;
 }
 
@@ -164,11 +163,27 @@ Routine Animation3dController::addFrameE(int toIndex) {
     co_yield atOnce(place);
 }
 
-void Animation3dController::save(int index) {
-    if (!hasFrame(index)) return;
-    QmArchive::enables->clear();
-    QmArchive::saveFile(_config->getFramePath(index, JsonFileType));
-    startRoutine(screenshotE(frames[index]));
+Routine Animation3dController::saveE(int index) {
+    if (!hasFrame(index)) co_return;
+    std::vector<FrameFiles::Content> contents = sceneContents();
+    const Ref<RenderTexture> frame = frames[index];
+    const Ref<RenderTexture> picture = newTexture2D(index);
+    const AutoDelectObject discard(picture);
+    co_await captureE(picture);
+    // The frame may have been moved meanwhile, or deleted.
+    const auto found = std::ranges::find(frames, frame);
+    if (found == frames.end()) co_return;
+    const int place = int(found - frames.begin());
+    for (auto& content : contents) content.index = place;
+    contents.front() = {place, imageType, picture->read().pixels};
+    // In place of all the frame's files, so that a background picture that the scene no longer has goes with them.
+    FrameOrder order(frameCount());
+    order.erase(place).append();
+    if (place != frameCount() - 1) order.move(frameCount() - 1, place);
+    framePictures.settle();
+    FrameFiles::change(*_config, order, fileTypes(), contents);
+    Graphics::blit(picture, frame);
+    framePictures.drawn(frame);
 }
 
 Routine Animation3dController::captureE(Ref<RenderTexture> texture) {
@@ -184,19 +199,6 @@ Routine Animation3dController::captureE(Ref<RenderTexture> texture) {
     Screenshot shot(_config->width(), _config->height(), scope.camera());
     co_await until([&] { return shot.done; });
     if (!texture->doomed()) Graphics::blit(shot.renderTexture, texture);
-}
-
-Routine Animation3dController::screenshotE(Ref<RenderTexture> texture) {
-    co_await captureE(texture);
-    // The frame may have been moved meanwhile, which its name tells, or deleted.
-    if (std::ranges::count(frames, texture) > 0) saveFrame(texture);
-}
-
-void Animation3dController::saveFrame(const Ref<RenderTexture>& texture) const {
-    const std::string path = _config->getFramePath(texture);
-    FrameWrites::write(path, [path, picture = std::make_shared<const Bitmap>(texture->read())] {
-        Files::writeBytes(path, picture->pixels);
-    });
 }
 
 std::string Animation3dController::load(int index) {

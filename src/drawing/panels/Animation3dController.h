@@ -22,7 +22,7 @@ public:
     void close() override;
     int frameCount() const override { return int(frames.size()); }
     void setCurFrameIndex(int value) override;
-    /// Of the scene as it is; its picture follows a little later.
+    /// At first with an empty picture and no scene, which `saveE` then writes with the picture of the scene.
     int createFrame(int toIndex = -1) override;
     int copyFrame(int fromIndex, int toIndex = -1) override;
     /// A frame of the scene as it is, added with its picture as one step once that is taken. Gives its index.
@@ -42,8 +42,9 @@ public:
     int heldCount() const { return framePictures.heldCount(); }
     Ref<RenderTexture> curFrame() const { return getFrame(curFrameIndex()); }
 
-    /// Writes all of the scene into the frame. Its picture follows a little later.
-    void save(int index);
+    /// Writes all of the scene into the frame, with the picture taken of it, as one step once that is taken. Raises an
+    /// error, and leaves the frame as it was, when it cannot; a frame deleted meanwhile is not written.
+    Routine saveE(int index);
     /// A picture is still to be taken, so the scene must stay as it is.
     bool saving() const { return !awaitingPicture.empty(); }
     /// Restores the frame's scene. Gives "" for success, else a text for the user.
@@ -58,11 +59,8 @@ protected:
 private:
     /// A frame's texture, transparent at first.
     Ref<RenderTexture> newTexture2D(int index) const;
-    void saveFrame(const Ref<RenderTexture>& texture) const;
     /// Takes the picture into the texture.
     Routine captureE(Ref<RenderTexture> texture);
-    /// The same, and writes it into the frame's file.
-    Routine screenshotE(Ref<RenderTexture> texture);
     /// The files of a frame of the scene as it is now, its picture first and still empty, all for index 0.
     static std::vector<FrameFiles::Content> sceneContents();
     /// Changes the files as one step, and only then the frames. A new frame's texture is `fresh`, else made of the

@@ -81,6 +81,8 @@ Routine FrameDocumentPanel::saveFileE() {
     co_await saveIcon();
 }
 
+Routine FrameDocumentPanel::finishSavingE() { co_yield atOnce(true); }
+
 void FrameDocumentPanel::saveAtOnce() {
     // The painted kinds share the controller. The one whose document is open has toggles.
     if (!hasDocument() || content()->childCount() == 0) return;

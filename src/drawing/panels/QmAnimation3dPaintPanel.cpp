@@ -59,9 +59,16 @@ Routine QmAnimation3dPaintPanel::firstFrameE() {
     raiseIfFailed(add);
 }
 
+Routine QmAnimation3dPaintPanel::finishSavingE() {
+    if (savingFrame.running()) co_await savingFrame;
+    if (poseUnsaved) co_await saveE();
+    co_yield atOnce(!poseUnsaved);
+}
+
 void QmAnimation3dPaintPanel::closeFile() {
     FrameDocumentPanel::closeFile();
     stopAllRoutines();
+    poseUnsaved = false;
 }
 
 Wait QmAnimation3dPaintPanel::pictureTaken() const {
@@ -69,22 +76,40 @@ Wait QmAnimation3dPaintPanel::pictureTaken() const {
 }
 
 void QmAnimation3dPaintPanel::on_save() {
-    if (cameraSlot() == filmingSlot) QmCamera::singleton()->camera2Data();
-    // The error goes on, so that a step to another frame does not take the unsaved pose away.
-    ScopeExit complain([] { UIManager::message()->show("这一帧没能保存!"); });
-    animation3dController->save(framesController->curFrameIndex());
-    complain.dismiss();
+    if (!savingFrame.running()) savingFrame = startRoutine(saveE());
 }
 
-void QmAnimation3dPaintPanel::saveBeforeLeaving() {
-    // In both cases the scene is that of another frame.
-    if (!isPlaying && !restoring.running()) on_save();
+Routine QmAnimation3dPaintPanel::saveE() {
+    // A tap meanwhile could leave the frame, or change the pose, before both are written.
+    const TouchInputDisable noPress;
+    if (cameraSlot() == filmingSlot) QmCamera::singleton()->camera2Data();
+    const Routine save = animation3dController->saveE(framesController->curFrameIndex());
+    co_await save;
+    poseUnsaved = save.failed();
+    // So that a step to another frame does not take the unsaved pose away.
+    if (poseUnsaved) UIManager::message()->show("这一帧没能保存!");
+    co_yield atOnce(!poseUnsaved);
+}
+
+void QmAnimation3dPaintPanel::leave(std::function<void()> step) {
+    if (!leaving.running()) leaving = startRoutine(leaveE(std::move(step)));
+}
+
+Routine QmAnimation3dPaintPanel::leaveE(std::function<void()> step) {
+    // While playing or restoring, the scene is that of another frame.
+    if (!isPlaying && !restoring.running()) {
+        if (!savingFrame.running()) savingFrame = startRoutine(saveE());
+        const Value saved = co_await savingFrame;
+        if (!saved.valueOr(false)) co_return;
+    }
+    step();
 }
 
 void QmAnimation3dPaintPanel::selectFrame(int offset) {
-    saveBeforeLeaving();
-    const int position = select->siblingIndex() + offset;
-    if (position >= 0 && position < content()->childCount()) FrameDocumentPanel::selectFrame(offset);
+    leave([this, offset] {
+        const int position = select->siblingIndex() + offset;
+        if (position >= 0 && position < content()->childCount()) FrameDocumentPanel::selectFrame(offset);
+    });
 }
 
 void QmAnimation3dPaintPanel::updateButtonsA_UI() {
@@ -94,11 +119,13 @@ void QmAnimation3dPaintPanel::updateButtonsA_UI() {
 }
 
 void QmAnimation3dPaintPanel::onFrameSelect2(Ref<Toggle> t) {
-    saveBeforeLeaving();
-    t->setIsOn(true);
+    leave([t] {
+        if (t) t->setIsOn(true);
+    });
 }
 
 void QmAnimation3dPaintPanel::onFrameSelect(Ref<Toggle> t) {
+    if (t->isOn() && t->transform() != select) poseUnsaved = false;
     FrameDocumentPanel::onFrameSelect(t);
     if (!isPlaying && t->isOn() && t->enabled()) restoreChosen();
 }

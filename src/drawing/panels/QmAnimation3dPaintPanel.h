@@ -25,7 +25,7 @@ public:
     void closeFile() override;
     Ref<Toggle> addFrameToggle(int& index) override;
     void onFrameSelect(Ref<Toggle> t) override;
-    /// Saves the current frame first, as `selectFrame` does.
+    /// Saves the current frame first, as `selectFrame` does, and stays on it if that fails.
     void onFrameSelect2(Ref<Toggle> t);
     void selectFrame(int offset) override;
     /// Previous and Next stay usable at the ends, where they still save the pose into the frame.
@@ -54,7 +54,12 @@ public:
     Routine on_newE();
     Routine on_copyE();
     Routine on_delete();
+    /// Does nothing while a save is under way.
     void on_save();
+    /// Puts the pose into the current frame, with its picture. Its value tells whether that was written.
+    Routine saveE();
+    /// Waits for a save under way, and tries once more one that failed.
+    Routine finishSavingE() override;
     void on_show3d_updateUI(Ref<Toggle> t) { show3dToggle = t; }
     void on_show3d() {}
     /// The toggle's place among its siblings says which flag it is.
@@ -74,7 +79,10 @@ private:
     template <Group group>
     void setFlag(Ref<Toggle> t);
 
-    void saveBeforeLeaving();
+    /// Saves the pose, once any save under way has ended, and takes the step only if it was written. A step asked
+    /// for meanwhile is not taken.
+    void leave(std::function<void()> step);
+    Routine leaveE(std::function<void()> step);
     /// Restores the groups whose flags are set, if any is.
     void restoreChosen();
     void restore(std::vector<bool> enables);
@@ -90,6 +98,9 @@ private:
     bool playsLive = false;
     Ref<Transform> selectBeforePlaying;
     Routine restoring, fetching;
+    StartedRoutine savingFrame, leaving;
+    /// The last save of the current frame failed, and the pose on the screen is in no file.
+    bool poseUnsaved = false;
     float rightOffset = 0;
 };
 

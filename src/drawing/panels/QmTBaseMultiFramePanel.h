@@ -48,6 +48,9 @@ public:
     virtual Routine firstFrameE();
     void saveFile();
     virtual Routine saveFileE();
+    /// Before closing: waits for a save of the kind's own that is under way, and tries again one that failed. Its
+    /// value is false while work on the screen is still in no file, which closing would lose.
+    virtual Routine finishSavingE();
     virtual void closeFile();
 
     /// Advances `index` by one.

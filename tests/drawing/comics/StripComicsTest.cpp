@@ -2,7 +2,9 @@
 
 #include "drawing/documents/DocumentTest.h"
 #include "drawing/panels/comics/QmStripComicsPanel.h"
+#include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/widgets/text/Text.h"
 #include "support/NthFault.h"
 
 namespace mavu {
@@ -123,6 +125,36 @@ TEST_F(StripComicsTest, ADamagedFileCostsOnlyItsPanelAndIsLeftAlone) {
     EXPECT_EQ(comics()->transform()->localScale().x, 0.1f);
     EXPECT_EQ(takeErrors("damaged panel"), 2);
     EXPECT_EQ(takeErrors("f0.png"), 1);
+}
+
+TEST_F(StripComicsTest, ClosingAsksFirstWhileAnEditCannotBeWrittenAndWritesItOnceItCan) {
+    const Document config = storeABC();
+    showBrowser();
+    openInBrowser("comic");
+    comics()->frames[1]->text = "Z";
+    const auto close = [&] {
+        click("_closePaint");
+        click("buttons/_yes");
+    };
+    {
+        // The record can still be written, and the panels' files cannot.
+        const FileFault full(FileOperation::Write, "moves.txt");
+        click("view_top/_back[1]");
+        dismissNotice();
+        close();
+        ASSERT_EQ(UIManager::messageBox()->find<Text>("view/text")->text(),
+                  Localization::translate(
+                      "有些修改还没能保存, 关闭后就会丢失.\n腾出存储空间后再关闭, 修改就会保存. 仍要关闭吗?"));
+        click("buttons/_no");
+        EXPECT_TRUE(browser()->opening());
+        takeErrors();
+    }
+    dismissNotice();
+    close();
+    EXPECT_FALSE(browser()->opening());
+    load(config);
+    EXPECT_EQ(summary(), "A1 Z C3 ");
+    comics()->close();
 }
 
 TEST_F(StripComicsTest, NoChangeOverwritesTheFilesBeyondAGap) {

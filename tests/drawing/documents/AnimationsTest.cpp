@@ -186,6 +186,45 @@ TEST_F(AnimationsTest, ANewSceneFrameIsWholeAndAfterTheCurrentOneOrNotThereWhere
     }
 }
 
+TEST_F(AnimationsTest, ASavedPoseAndItsPictureAreWrittenTogetherOrNotAtAllWhereverTheSaveIsCutShort) {
+    open();
+    const auto editor = QmAnimation3dPaintPanel::singleton();
+    for (const auto kind : {NthFault::Once, NthFault::Death}) {
+        bool struck = true;
+        for (int n = 0; struck; ++n) {
+            SCOPED_TRACE(concat(kind, " at operation ", n));
+            const Document config = threeScenes();
+            load(config);
+            const std::string before = frameFiles(config);
+            {
+                const NthFault fault(kind, n);
+                command("on_save");
+                stepUntil([&] { return !editor->animation3dController->saving(); });
+                FrameWrites::finish();
+                struck = fault.struck();
+                const NthFault exit(NthFault::Death, 0);
+                panel->closeFile();
+            }
+            const std::string after = frameFiles(config);
+            // The other frames are as they were.
+            ASSERT_EQ(after.substr(after.find("| ")), before.substr(before.find("| ")));
+            if (after == before) {
+                ASSERT_TRUE(struck);
+            } else {
+                // The pose on the screen, with the picture taken of it.
+                ASSERT_THAT(Files::readText(config->getFramePath(0, ".json")), testing::StartsWith("mavu v"));
+                ASSERT_NE(Files::readBytes(config->getFramePath(0, ".bmp")), filled(red));
+            }
+            takeErrors();
+            if (UIManager::messageBox()->dialoging) {
+                settle();
+                click("buttons/_yes");
+            }
+            FileTrouble::reset();
+        }
+    }
+}
+
 TEST_F(AnimationsTest, TheFirstFrameOfAPosedAnimationIsWholeOrNotThereWhereverItIsCutShort) {
     open();
     // Opening a posed animation without frames gives it its first, of the scene as it is.
@@ -316,6 +355,7 @@ TEST_F(AnimationsTest, AFrameWithoutASceneLeavesNoSwitchBehindForTheNextSaveOrLo
     // Whatever an earlier restore left switched off, a frame keeps all of the scene.
     *QmArchive::enables = {false, false, false, false, true, false};
     editor->on_save();
+    stepUntil([&] { return !editor->animation3dController->saving(); });
     const std::string scene = Files::readText(config->getFramePath(0, ".json"));
     for (std::string_view group : {QmArchive::CameraType, QmArchive::ActorsType, QmArchive::LightsType})
         EXPECT_TRUE(contains(scene, concat("\"", group, "\""))) << group;
@@ -350,8 +390,10 @@ TEST_F(AnimationsTest, TheHandlersThatAScreenMayBindSetTheirFlagsAndSaveBeforeSe
     EXPECT_EQ(editor->readEnables, std::vector({false, true, true, true, false, false}));
 
     editor->onFrameSelect2(second);
-    EXPECT_EQ(config->frameIndex, 1);
+    stepUntil([&] { return config->frameIndex == 1; });
     EXPECT_TRUE(Files::readText(config->getFramePath(0, ".json")).starts_with(QmArchive::curVersion));
+    // The second frame's scene is not one, and restoring it is refused.
+    EXPECT_EQ(takeErrors("error version"), 1);
 }
 
 TEST_F(AnimationsTest, AtEitherEndOfAPosedAnimationPreviousAndNextStillSaveThePose) {
@@ -370,7 +412,7 @@ TEST_F(AnimationsTest, AtEitherEndOfAPosedAnimationPreviousAndNextStillSaveThePo
     }
     // The last frame has lost its scene, and Next gives it the one on the screen.
     panel->send("on_select_next");
-    step(2);
+    stepUntil([&] { return Files::exists(config->getFramePath(2, ".json")); });
     EXPECT_EQ(config->frameIndex, 2);
     EXPECT_TRUE(Files::readText(config->getFramePath(2, ".json")).starts_with(QmArchive::curVersion));
 }
@@ -379,12 +421,14 @@ TEST_F(AnimationsTest, TwoQuickStepsDoNotSaveOneFramesSceneIntoTheNext) {
     open();
     const Document config = threeScenes();
     load(config);
+    // The second comes while the first waits for its save, and is not taken.
     panel->selectFrame(1);
     panel->selectFrame(1);
     step(6);
-    EXPECT_EQ(config->frameIndex, 2);
+    EXPECT_EQ(config->frameIndex, 1);
     EXPECT_TRUE(Files::readText(config->getFramePath(0, ".json")).starts_with(QmArchive::curVersion));
     EXPECT_EQ(Files::readText(config->getFramePath(1, ".json")), "1");
+    EXPECT_EQ(takeErrors("error version"), 1);
 }
 
 }  // namespace

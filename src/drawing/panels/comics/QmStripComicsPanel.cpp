@@ -79,6 +79,11 @@ Routine QmStripComicsPanel::saveFileE() {
     co_await saveIcon();
 }
 
+Routine QmStripComicsPanel::finishSavingE() {
+    comics()->saveCurFrame();
+    co_yield atOnce(!comics()->hasUnsavedEdits());
+}
+
 void QmStripComicsPanel::closeFile() {
     if (target) on_closeTransform();
     FrameDocumentPanel::closeFile();

@@ -45,6 +45,8 @@ public:
     void onPanelVisible(bool v) override;
     Routine openFile(std::shared_ptr<CanvasConfig> c, QmPaintOpenHandle openHandle) override;
     Routine saveFileE() override;
+    /// Tries again to write the edits that could not be.
+    Routine finishSavingE() override;
     void closeFile() override;
     Routine newIcon() override;
     Routine screenshot(Color clearColor) override;

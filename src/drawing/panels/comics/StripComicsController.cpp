@@ -208,8 +208,10 @@ Ref<Texture2D> StripComicsController::insertImage(const Ref<Texture2D>& texture)
 }
 
 void StripComicsController::saveCurFrame() {
-    if (std::ranges::any_of(frames, &FrameData::edited)) guarded([this] { store(FrameOrder(frameCount())); }, this);
+    if (hasUnsavedEdits()) guarded([this] { store(FrameOrder(frameCount())); }, this);
 }
+
+bool StripComicsController::hasUnsavedEdits() const { return std::ranges::any_of(frames, &FrameData::edited); }
 
 void StripComicsController::saveAll() {
     saveCurFrame();

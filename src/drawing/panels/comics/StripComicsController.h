@@ -60,6 +60,8 @@ public:
     /// Writes the current record, and in the same step any other that its file lags behind. A failure is logged, and
     /// the next save tries again.
     void saveCurFrame();
+    /// Some record holds an edit that its file does not have yet.
+    bool hasUnsavedEdits() const;
     /// The same, and the document's record with the page's colour and scroll position.
     void saveAll();
     /// From the record to the page. None stands for the current panel.
