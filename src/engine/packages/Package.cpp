@@ -230,23 +230,28 @@ Content decoded(ByteView bytes, std::atomic<float>& progress) {
 /// A file that is read and decoded ahead of the request that will want it.
 struct Prepared {
     std::mutex mutex;
-    std::condition_variable finished;
-    bool isDone = false;
+    std::condition_variable changed;
+    bool isRead = false, isDone = false;
     Bytes bytes;
     Content content;
     std::exception_ptr error;
     std::atomic<float> progress = 0;
 
     void make(const std::string& path) {
+        Bytes read;
         try {
-            Bytes read = Files::readBytes(path);
-            const std::lock_guard lock(mutex);
-            bytes = std::move(read);
+            read = Files::readBytes(path);
         } catch (...) {
             // The request reads the file itself, and says what is wrong with it.
         }
         Content made;
         std::exception_ptr failure;
+        {
+            const std::lock_guard lock(mutex);
+            bytes = std::move(read);
+            isRead = true;
+        }
+        changed.notify_all();
         try {
             if (!bytes.empty()) made = decoded(bytes, progress);
         } catch (...) {
@@ -258,7 +263,7 @@ struct Prepared {
             error = failure;
             isDone = true;
         }
-        finished.notify_all();
+        changed.notify_all();
     }
 
     /// Without waiting: the package, if it is done and was made of these bytes.
@@ -268,14 +273,16 @@ struct Prepared {
         return content;
     }
 
-    /// On a worker: what `wanted` decodes to, taken from this work if it was done on the same bytes.
+    /// On a worker: what `wanted` decodes to, taken from this work if it is done on the same bytes. Other bytes wait
+    /// only for the file to be read.
     Content decode(ByteView wanted, std::atomic<float>& shown) {
         std::unique_lock lock(mutex);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return isDone; })) shown = progress.load();
+        changed.wait(lock, [&] { return isRead; });
         if (bytes.empty() || !std::ranges::equal(bytes, wanted)) {
             lock.unlock();
             return decoded(wanted, shown);
         }
+        while (!changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return isDone; })) shown = progress.load();
         if (error) std::rethrow_exception(error);
         return content;
     }
