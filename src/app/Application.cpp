@@ -16,6 +16,8 @@ Application::Application(const Options& options) : engine_(options.engine) {
     registerFloors();
     if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
     if (options.prepare) options.prepare();
+    // The figure's package is read and decoded on a worker while the scene loads.
+    if (options.scene == mainScene) Host::prepareStart(options.host);
     // What a kill left half-done, before anything lists or reads it.
     for (const std::string& folder : {Paths::data(), Paths::cache()}) Folders::removeUnfinishedWrites(folder);
     if (options.scene == mainScene) QmArchivePanel2::repairFolder();

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/packages/Package.h"
 #include "engine/platform/HostChannel.h"
 #include "engine/render/Rendering.h"
 #include "host/screens/Launcher.h"
@@ -21,7 +22,18 @@ Ref<Host> Host::start(const HostOptions& options) {
     return current();
 }
 
+void Host::prepareStart(const HostOptions& options) {
+    if (options.silent) return;
+    if (const auto model = modelAtStart(options, !SettingsFile::isStored())) PackageRequest::prepare(model->path);
+}
+
 Ref<Host> Host::current() { return *theHost; }
+
+std::optional<ModelEntry> Host::modelAtStart(const HostOptions& options, bool firstRun) {
+    if (!options.model.empty()) return Catalogue::model(options.model);
+    if (firstRun) return Catalogue::models().front();
+    return std::nullopt;
+}
 
 void Host::begin(const HostOptions& options) {
     home_ = options.home;
@@ -41,10 +53,8 @@ void Host::begin(const HostOptions& options) {
         Folders::removeUnfinishedWrites(folder, 1);
     if (options.silent)
         state_ = State::Visiting;
-    else if (!options.model.empty())
-        open(Catalogue::model(options.model));
-    else if (settings_.isNew())
-        open(Catalogue::models().front());
+    else if (const auto model = modelAtStart(options, settings_.isNew()))
+        open(*model);
     else
         showLauncher();
 }

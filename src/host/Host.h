@@ -16,6 +16,8 @@ public:
 
     /// Call it before the view's first frame.
     static Ref<Host> start(const HostOptions& options);
+    /// Call it before the view loads: the package of the model that `start` will open is made ready meanwhile.
+    static void prepareStart(const HostOptions& options);
     static Ref<Host> current();
 
     /// What shows through the view where it is transparent, as a canvas of the host would under it.
@@ -41,6 +43,8 @@ public:
     static void describe(Class<Host>& c);
 
 private:
+    /// The model that a start opens at once, if any.
+    static std::optional<ModelEntry> modelAtStart(const HostOptions& options, bool firstRun);
     void begin(const HostOptions& options);
     void receive(const std::string& json);
     static void tell(const std::string& method, const Data& record = Data::map());

@@ -12,6 +12,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace mavu {
 namespace {
 
@@ -217,33 +221,126 @@ void Package::unload(bool destroyLoaded) {
     destroyNow();
 }
 
+namespace {
+
+Content decoded(ByteView bytes, std::atomic<float>& progress) {
+    return std::make_shared<const PackageContent>(readPackage(bytes, [&](float done) { progress = done; }));
+}
+
+/// A file that is read and decoded ahead of the request that will want it.
+struct Prepared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isRead = false, isDone = false;
+    Bytes bytes;
+    Content content;
+    std::exception_ptr error;
+    std::atomic<float> progress = 0;
+
+    void make(const std::string& path) {
+        Bytes read;
+        try {
+            read = Files::readBytes(path);
+        } catch (...) {
+            // The request reads the file itself, and says what is wrong with it.
+        }
+        Content made;
+        std::exception_ptr failure;
+        {
+            const std::lock_guard lock(mutex);
+            bytes = std::move(read);
+            isRead = true;
+        }
+        changed.notify_all();
+        try {
+            if (!bytes.empty()) made = decoded(bytes, progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex);
+            content = std::move(made);
+            error = failure;
+            isDone = true;
+        }
+        changed.notify_all();
+    }
+
+    /// Without waiting: the package, if it is done and was made of these bytes.
+    Content ifDoneOn(ByteView wanted) {
+        const std::unique_lock lock(mutex, std::try_to_lock);
+        if (!lock || !isDone || !content || !std::ranges::equal(bytes, wanted)) return nullptr;
+        return content;
+    }
+
+    /// On a worker: what `wanted` decodes to, taken from this work if it is done on the same bytes. Other bytes wait
+    /// only for the file to be read.
+    Content decode(ByteView wanted, std::atomic<float>& shown) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isRead; });
+        if (bytes.empty() || !std::ranges::equal(bytes, wanted)) {
+            lock.unlock();
+            return decoded(wanted, shown);
+        }
+        while (!changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return isDone; })) shown = progress.load();
+        if (error) std::rethrow_exception(error);
+        return content;
+    }
+};
+
+Global<std::shared_ptr<Prepared>> prepared;
+
+}  // namespace
+
 struct PackageRequest::Work {
     std::shared_ptr<std::atomic<float>> progress = std::make_shared<std::atomic<float>>(0);
-    Background<Content> content;
+    std::optional<Background<Content>> making;
+    Content made;
     std::optional<Ref<Package>> package;
 
-    explicit Work(std::function<Bytes()> read)
-        : content([read = std::move(read), progress = progress] {
-              return std::make_shared<const PackageContent>(readPackage(read(), [&](float done) { *progress = done; }));
-          }) {}
+    explicit Work(Content done) : made(std::move(done)) {}
+    explicit Work(std::function<Bytes()> read) {
+        making.emplace([read = std::move(read), progress = progress, ahead = std::exchange(*prepared, nullptr)] {
+            const Bytes bytes = read();
+            return ahead ? ahead->decode(bytes, *progress) : decoded(bytes, *progress);
+        });
+    }
+
+    bool isDone() const { return made || making->isDone(); }
+    Content take() { return made ? made : making->take(); }
 };
 
 PackageRequest::PackageRequest(std::function<Bytes()> read) : work(std::make_shared<Work>(std::move(read))) {}
+
+PackageRequest::PackageRequest(std::shared_ptr<Work> work) : work(std::move(work)) {}
 
 PackageRequest PackageRequest::fromFile(std::string path) {
     return PackageRequest([path = Url::localPath(path).value_or(path)] { return Files::readBytes(path); });
 }
 
 PackageRequest PackageRequest::fromBytes(Bytes bytes) {
+    // Taken over at once when it is ready, without a frame's wait for a worker.
+    if (*prepared)
+        if (Content done = (*prepared)->ifDoneOn(bytes)) {
+            prepared->reset();
+            return PackageRequest(std::make_shared<Work>(std::move(done)));
+        }
     return PackageRequest([bytes = std::make_shared<Bytes>(std::move(bytes))] { return std::move(*bytes); });
 }
 
-bool PackageRequest::isDone() const { return work->content.isDone(); }
+void PackageRequest::prepare(std::string path) {
+    const auto ahead = std::make_shared<Prepared>();
+    *prepared = ahead;
+    const auto make = [ahead, path = Url::localPath(path).value_or(path)] { ahead->make(path); };
+    if (!ThreadPool::shared().post(make)) make();
+}
+
+bool PackageRequest::isDone() const { return work->isDone(); }
 float PackageRequest::progress() const { return isDone() ? 1 : work->progress->load(); }
 
 Ref<Package> PackageRequest::package() {
     if (!isDone()) return nullptr;
-    if (!work->package) work->package = packageOf([&] { return work->content.take(); });
+    if (!work->package) work->package = packageOf([&] { return work->take(); });
     return *work->package;
 }
 

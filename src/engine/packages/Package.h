@@ -69,6 +69,9 @@ public:
     /// A "jar:" or "file://" address serves as a path too.
     static PackageRequest fromFile(std::string path);
     static PackageRequest fromBytes(Bytes bytes);
+    /// Starts reading and decoding the file at once, for the next request: if that is for the same bytes, it takes
+    /// this work over, done or under way, and else the work is dropped.
+    static void prepare(std::string path);
 
     bool isDone() const;
     /// 0 to 1.
@@ -79,6 +82,7 @@ public:
 private:
     struct Work;
     explicit PackageRequest(std::function<Bytes()> read);
+    explicit PackageRequest(std::shared_ptr<Work> work);
 
     std::shared_ptr<Work> work;
 };

@@ -62,7 +62,9 @@ void HostSettings::describe(Class<HostSettings>& c) {
     c.field("modelFiles", &HostSettings::modelFiles);
 }
 
-SettingsFile::SettingsFile(HostSettings defaults) : values_(defaults), isNew_(!Files::exists(settingsPath())) {
+bool SettingsFile::isStored() { return Files::exists(settingsPath()); }
+
+SettingsFile::SettingsFile(HostSettings defaults) : values_(defaults), isNew_(!isStored()) {
     if (isNew_) return;
     try {
         const Data stored = Data::parseJson(Files::readText(settingsPath()));

@@ -29,6 +29,8 @@ public:
 
     /// There was no file: the program has not run before.
     bool isNew() const { return isNew_; }
+    /// A file is there, so that one made now would not be new.
+    static bool isStored();
     const HostSettings& values() const { return values_; }
 
     /// Raises an `IoError` when it cannot be stored; it holds for this run all the same.

@@ -174,9 +174,11 @@ Routine QmApp::clearAll() {
 
     actorName.clear();
     actorId.clear();
+    // What is unloaded is freed a frame later; with nothing loaded there is nothing to wait for.
+    const bool unloads = vAssetBundle || !vABMAssetBundleInfos.empty();
     unloadActorPackage();
     unloadObjectPackages();
-    co_await nextFrame();
+    if (unloads) co_await nextFrame();
 }
 
 void QmApp::unloadActorPackage() {

@@ -161,9 +161,11 @@ void QmSceneRoot::tempSetSubCtrlVisible(bool v, const Ref<QmBaseHelper>& without
 }
 
 Routine QmSceneRoot::clear() {
-    co_await nextFrame();
+    // The frames let what goes settle. An empty scene, as at the start, has nothing that could.
+    const bool empty = !actorRoot && objectRoot()->childCount() == 0;
+    if (!empty) co_await nextFrame();
     broadcast("onReset");
-    co_await nextFrame();
+    if (!empty) co_await nextFrame();
     if (auto rig = QmCamera::singleton()) rig->clear();
     if (actorRoot) NodusEx::destroyGO(actorRoot);
     actorRoot = nullptr;

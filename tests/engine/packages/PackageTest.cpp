@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ThreadPool.h"
 #include "support/EngineTest.h"
 #include "support/TestPackage.h"
 
@@ -25,6 +26,46 @@ TEST_F(PackageTemplates, LeaveOutClassesTheProgramLacksAndSayWhichUnlessTold) {
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         package->unload(true);
     }
+}
+
+using PreparedPackages = EngineTest;
+
+/// A file made ready ahead serves the next request only if that is for the very same bytes: a package that was
+/// replaced, or another one asked for first, is decoded afresh, and the work done ahead is dropped.
+TEST_F(PreparedPackages, ServeOnlyARequestForTheSameBytes) {
+    const auto write = [&](const std::string& name) {
+        const std::string path = folder() + "/" + name + ".mavu";
+        writePackage(path, {{name + ".prefab", "Template", concat(R"({"name":")", name, R"("})")}});
+        return path;
+    };
+    const std::string a = write("a"), b = write("b"), missing = folder() + "/none.mavu";
+    const std::string broken = folder() + "/broken.mavu";
+    Files::writeText(broken, "not a package");
+    const auto firstName = [](PackageRequest request) {
+        ThreadPool::drainAll();
+        const Ref<Package> package = request.package();
+        return package ? package->loadAll().at(0)->name() : "none";
+    };
+
+    struct Case {
+        std::string prepared, asked, expected;
+    };
+    for (const auto& [prepared, asked, expected] :
+         std::vector<Case>{{a, a, "a"}, {a, b, "b"}, {missing, a, "a"}, {broken, broken, "none"}, {broken, a, "a"}}) {
+        SCOPED_TRACE(prepared + " for " + asked);
+        PackageRequest::prepare(prepared);
+        EXPECT_EQ(firstName(PackageRequest::fromBytes(Files::readBytes(asked))), expected);
+        // The next one decodes for itself.
+        EXPECT_EQ(firstName(PackageRequest::fromBytes(Files::readBytes(b))), "b");
+    }
+    EXPECT_EQ(takeWarnings("cannot load the package"), 1);
+
+    // Ready before it is asked for, it takes no frame.
+    PackageRequest::prepare(a);
+    ThreadPool::drainAll();
+    PackageRequest request = PackageRequest::fromBytes(Files::readBytes(a));
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(firstName(request), "a");
 }
 
 }  // namespace

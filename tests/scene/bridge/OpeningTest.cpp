@@ -40,6 +40,21 @@ TEST_F(Opening, ASecondModelLeavesNothingOfTheFirst) {
     EXPECT_TRUE(take("hidden").empty());
 }
 
+/// An empty scene has nothing to let settle before the model comes; a scene with a model has.
+TEST_F(Opening, OnlyAnOpenModelHoldsUpTheNextOneWhileTheSceneClears) {
+    const auto framesToActor = [&](const std::string& model) {
+        const Ref<Transform> before = root()->actorRoot;
+        host("openFiguro^" + toJson(visit(model)));
+        int frames = 1;
+        for (; frames < 600 && (!root()->actorRoot || root()->actorRoot == before); ++frames) step();
+        settle();
+        return frames;
+    };
+    const int first = framesToActor("ch_001"), second = framesToActor("ch_002");
+    EXPECT_LE(first, 4);
+    EXPECT_GE(second, first + 3);
+}
+
 TEST_F(Opening, ABadPackageIsReportedAndTheNextOneOpens) {
     const std::string cut = folder() + "/cut.mavu", pictures = folder() + "/pictures.mavu";
     Bytes bytes = Files::readBytes(package("ch_001"));
