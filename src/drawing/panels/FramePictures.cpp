@@ -267,10 +267,13 @@ void FramePictures::startReads() {
         const Record& record = records[frames[index]];
         return record.small && record.smallVersion == 0 && !record.damaged;
     };
-    // Those that the strip shows first. A held frame's is made from its texture.
+    // Those that the strip shows first, from the middle of its window outwards. A held frame's is made from its
+    // texture.
     bool stripWaits = false;
-    for (int index = std::max(inStrip.first, 0); smallsWanted && index < std::min(inStrip.second, count); ++index) {
-        if (!wantsSmall(index)) continue;
+    const auto [stripFirst, stripEnd] = std::pair{std::max(inStrip.first, 0), std::min(inStrip.second, count)};
+    for (int step = 0; smallsWanted && step < stripEnd - stripFirst; ++step) {
+        const int index = (stripFirst + stripEnd) / 2 + (step % 2 ? -(step + 1) / 2 : step / 2);
+        if (index < stripFirst || index >= stripEnd || !wantsSmall(index)) continue;
         stripWaits = true;
         if (!records[frames[index]].held && wanted.size() < readsAtOnce * 2) wanted.emplace_back(frames[index], false);
     }
