@@ -102,6 +102,8 @@ void FrameDocumentPanel::closeFile() {
     FrameWrites::forget(folder);
     select = nullptr;
     NodusEx::destroyChildrenGO(content());
+    // The controller forgets them with the document.
+    thumbnailsShown = {0, -1};
 }
 
 void FrameDocumentPanel::storeRecord() const {
@@ -145,8 +147,12 @@ void FrameDocumentPanel::hideFarToggles() const {
     const int to = stripChanged ? count - 1 : std::min(std::max(near.second, nearToggles.second), count - 1);
     for (int i = from; i <= to; ++i)
         if (stripChanged || isIn(i, near) != isIn(i, nearToggles)) showToggle(toggles[i], isIn(i, near));
-    if (stripChanged || near != nearToggles)
+    // Only once they have stayed near for a frame: the toggles that came or moved are laid out only at the end of the
+    // frame, the strip takes its shape as the screen comes in, and those that fly past in a scroll are not worth it.
+    if (!stripChanged && near == nearToggles && near != thumbnailsShown) {
         framesController->showThumbnails(near.first * mainFrameOffset(), (near.second + 1) * mainFrameOffset());
+        thumbnailsShown = near;
+    }
     nearToggles = near;
     stripChanged = false;
 }

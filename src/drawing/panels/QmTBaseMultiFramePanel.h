@@ -176,7 +176,7 @@ private:
 
     Ref<Toggle> _playToggle, settingToggle;
     /// The positions of the toggles that are drawn; all others are not. Unknown after a toggle came or moved.
-    mutable std::pair<int, int> nearToggles{0, -1};
+    mutable std::pair<int, int> nearToggles{0, -1}, thumbnailsShown{0, -1};
     mutable bool stripChanged = true;
     Routine saving, scrolling;
 };

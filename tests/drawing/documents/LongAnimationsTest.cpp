@@ -156,11 +156,13 @@ TEST_F(LongAnimationsTest, OpeningReadsOnlyTheFramesWhoseTogglesTheStripDraws) {
                 read.push_back(std::stoi(name.substr(1)));
             return false;
         });
-        click(document->fileName);
-        click("file_buttons/_load");
         panel = editorOf(kind);
         const int k = panel->mainFrameOffset();
         const auto content = panel->find("view/frames/scroll/content");
+        // At its start, as when the program has just begun, and not where an earlier test left it.
+        content->parent()->get<ScrollView>()->setHorizontalNormalizedPosition(0);
+        click(document->fileName);
+        click("file_buttons/_load");
         const auto drawn = [&](int position) { return content->child(position)->get<CanvasGroup>()->alpha() > 0; };
         const auto drawnShowTheirOwn = [&] {
             if (content->childCount() < length) return false;
