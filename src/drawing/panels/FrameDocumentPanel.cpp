@@ -161,18 +161,11 @@ void FrameDocumentPanel::showToggle(const Ref<Transform>& toggle, bool near) {
     const auto group = toggle->get<CanvasGroup>();
     if (!group) return;
     group->setAlpha(near ? 1 : 0);
-    // Its parts take no steps either, while it keeps its place in the row. Those that show its state keep it,
-    // since a graphic that is switched on again loses its tint.
-    const auto item = toggle->get<Toggle>();
-    for (auto& part : toggle->childList()) {
-        const auto graphic = part->get<Graphic>();
-        const auto showsState = [&](const std::vector<Ref<Graphic>>& graphics) {
-            return graphic && std::ranges::count(graphics, graphic) > 0;
-        };
-        if (item && (showsState(item->onGraphics) || showsState(item->offGraphics) || showsState(item->litGraphics)))
-            continue;
+    // Its parts take no steps either, while it keeps its place in the row.
+    for (auto& part : toggle->childList())
         if (part->activeSelf() != near) part->setActive(near);
-    }
+    // A graphic that is switched on again has lost the tint that showed whether the toggle is on.
+    if (const auto item = toggle->get<Toggle>(); item && near) item->setIsOnSilently(item->isOn());
 }
 
 Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
