@@ -21,7 +21,7 @@ constexpr size_t readsAtOnce = Vy::Threading::Task<>::shareThreadCount;
 constexpr double smallPause = 0.25;
 /// Seconds between two times that freed memory is handed back.
 constexpr double trimPause = 1;
-/// Seconds without reading a whole frame before the small pictures of those far out in the strip are made.
+/// Seconds in which nothing but those far out in the strip was read, before their small pictures are made.
 constexpr double quietPause = 0.5;
 
 }  // namespace

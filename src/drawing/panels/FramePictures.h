@@ -101,7 +101,7 @@ private:
     bool smallsWanted = false;
     /// The indices of the frames that the strip shows.
     std::pair<int, int> inStrip{0, 0};
-    /// The real time since which no whole frame has been read.
+    /// The real time since which nothing but the small pictures of frames far out in the strip has been read.
     double quietSince = 0;
     int letGoSinceTrim = 0;
     double trimmedAt = 0;
