@@ -104,6 +104,8 @@ void FrameDocumentPanel::closeFile() {
     FrameWrites::forget(folder);
     select = nullptr;
     NodusEx::destroyChildrenGO(content());
+    // The controller forgets them with the document.
+    thumbnailsShown = {0, -1};
 }
 
 void FrameDocumentPanel::storeRecord() const {
@@ -128,27 +130,44 @@ void FrameDocumentPanel::hideFarToggles() const {
     const auto window = strip->parent()->get<RectTransform>()->worldCorners();
     const float windowLeft = strip->inverseTransformPoint(window[0]).x;
     const float windowRight = strip->inverseTransformPoint(window[2]).x, width = windowRight - windowLeft;
-    for (auto& toggle : strip->childList()) {
-        const auto group = toggle->get<CanvasGroup>();
-        if (!group) continue;
-        const float x = toggle->localPosition().x;
+    // The row is laid out in the toggles' order, so the near ones lie between two searches, and only those that have
+    // come near or gone away since the last frame need a change.
+    const std::vector<Ref<Transform>>& toggles = strip->childList();
+    const auto edge = [](const Ref<Transform>& toggle, bool right) {
         const Rect area = toggle->get<RectTransform>()->rect();
-        const bool near = x + area.max().x >= windowLeft - width && x + area.min().x <= windowRight + width;
-        group->setAlpha(near ? 1 : 0);
-        // Its parts take no steps either, while it keeps its place in the row. Those that show its state keep it,
-        // since a graphic that is switched on again loses its tint.
-        const auto item = toggle->get<Toggle>();
-        for (auto& part : toggle->childList()) {
-            const auto graphic = part->get<Graphic>();
-            const auto showsState = [&](const std::vector<Ref<Graphic>>& graphics) {
-                return graphic && std::ranges::count(graphics, graphic) > 0;
-            };
-            if (item &&
-                (showsState(item->onGraphics) || showsState(item->offGraphics) || showsState(item->litGraphics)))
-                continue;
-            if (part->activeSelf() != near) part->setActive(near);
-        }
+        return toggle->localPosition().x + (right ? area.max().x : area.min().x);
+    };
+    const auto leftOfNear = std::ranges::partition_point(
+        toggles, [&](const Ref<Transform>& t) { return edge(t, true) < windowLeft - width; });
+    const auto rightOfNear = std::ranges::partition_point(
+        toggles, [&](const Ref<Transform>& t) { return edge(t, false) <= windowRight + width; });
+    const std::pair near{int(leftOfNear - toggles.begin()), int(rightOfNear - toggles.begin()) - 1};
+    const auto isIn = [](int i, std::pair<int, int> range) { return i >= range.first && i <= range.second; };
+
+    const int count = int(toggles.size());
+    const int from = stripChanged ? 0 : std::max(std::min(near.first, nearToggles.first), 0);
+    const int to = stripChanged ? count - 1 : std::min(std::max(near.second, nearToggles.second), count - 1);
+    for (int i = from; i <= to; ++i)
+        if (stripChanged || isIn(i, near) != isIn(i, nearToggles)) showToggle(toggles[i], isIn(i, near));
+    // Only once they have stayed near for a frame: the toggles that came or moved are laid out only at the end of the
+    // frame, the strip takes its shape as the screen comes in, and those that fly past in a scroll are not worth it.
+    if (!stripChanged && near == nearToggles && near != thumbnailsShown) {
+        framesController->showThumbnails(near.first * mainFrameOffset(), (near.second + 1) * mainFrameOffset());
+        thumbnailsShown = near;
     }
+    nearToggles = near;
+    stripChanged = false;
+}
+
+void FrameDocumentPanel::showToggle(const Ref<Transform>& toggle, bool near) {
+    const auto group = toggle->get<CanvasGroup>();
+    if (!group) return;
+    group->setAlpha(near ? 1 : 0);
+    // Its parts take no steps either, while it keeps its place in the row.
+    for (auto& part : toggle->childList())
+        if (part->activeSelf() != near) part->setActive(near);
+    // A graphic that is switched on again has lost the tint that showed whether the toggle is on.
+    if (const auto item = toggle->get<Toggle>(); item && near) item->setIsOnSilently(item->isOn());
 }
 
 Ref<Texture> FrameDocumentPanel::curFrameTexture() const {
@@ -186,6 +205,8 @@ void FrameDocumentPanel::removeFrameToggle(int index) {
 }
 
 void FrameDocumentPanel::numberToggle(const Ref<Transform>& toggle) const {
+    // It is new, or has moved.
+    stripChanged = true;
     const int position = toggle->siblingIndex();
     std::string name;
     for (int i = 0; i < mainFrameOffset(); ++i)

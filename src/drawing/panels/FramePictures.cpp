@@ -21,6 +21,8 @@ constexpr size_t readsAtOnce = Vy::Threading::Task<>::shareThreadCount;
 constexpr double smallPause = 0.25;
 /// Seconds between two times that freed memory is handed back.
 constexpr double trimPause = 1;
+/// Seconds in which nothing but those far out in the strip was read, before their small pictures are made.
+constexpr double quietPause = 0.5;
 
 }  // namespace
 
@@ -29,6 +31,8 @@ struct FramePictures::Read {
     Ref<RenderTexture> frame;
     /// Whether the texture is to be filled, or only the small picture made.
     bool whole = false;
+    /// Made while all is quiet, for a toggle far out of the strip's window.
+    bool far = false;
     /// Of the texture when the read began, so that a picture drawn meanwhile is not replaced.
     uint64_t version = 0;
     struct Result {
@@ -83,6 +87,8 @@ void FramePictures::open(std::shared_ptr<const CanvasConfig> c, bool all) {
     close();
     config = std::move(c);
     holdAll = all;
+    inStrip = {0, 0};
+    quietSince = Time::realNow();
 }
 
 void FramePictures::close() {
@@ -181,6 +187,8 @@ void FramePictures::show(const std::string& purpose, const std::vector<int>& ind
         if (const auto frame = frameAt(index)) shown.push_back(frame);
 }
 
+void FramePictures::showSmall(int first, int end) { inStrip = {first, end}; }
+
 void FramePictures::readAhead(const std::vector<int>& indices) {
     wished.clear();
     for (const int index : indices)
@@ -253,25 +261,44 @@ void FramePictures::startReads() {
     std::vector<std::pair<Ref<RenderTexture>, bool>> wanted;
     for (auto& frame : wished)
         if (!records[frame].held) wanted.emplace_back(frame, true);
-    if (smallsWanted && wanted.size() < readsAtOnce * 2) {
-        // Those near the current frame first, where the strip is looking.
+
+    const int count = int(frames.size());
+    const auto wantsSmall = [&](int index) {
+        const Record& record = records[frames[index]];
+        return record.small && record.smallVersion == 0 && !record.damaged;
+    };
+    // Those that the strip shows first, from the middle of its window outwards. A held frame's is made from its
+    // texture.
+    bool stripWaits = false;
+    const auto [stripFirst, stripEnd] = std::pair{std::max(inStrip.first, 0), std::min(inStrip.second, count)};
+    for (int step = 0; smallsWanted && step < stripEnd - stripFirst; ++step) {
+        const int index = (stripFirst + stripEnd) / 2 + (step % 2 ? -(step + 1) / 2 : step / 2);
+        if (index < stripFirst || index >= stripEnd || !wantsSmall(index)) continue;
+        stripWaits = true;
+        if (!records[frames[index]].held && wanted.size() < readsAtOnce * 2) wanted.emplace_back(frames[index], false);
+    }
+    // The others one at a time, from the current frame outwards, once nothing else has been read for a while: so
+    // they never keep the first frames or playback waiting, and a long animation opens as fast as a short one.
+    const double now = Time::realNow();
+    if (!wanted.empty() || std::ranges::any_of(reads, [](auto& read) { return !read->far; })) quietSince = now;
+    bool far = false;
+    if (smallsWanted && !stripWaits && reads.empty() && now >= quietSince + quietPause) {
         const auto current = pinned.find("current");
-        const int count = int(frames.size()),
-                  centre = current == pinned.end() || current->second.empty()
+        const int centre = current == pinned.end() || current->second.empty()
                                ? 0
                                : int(std::ranges::find(frames, current->second.front()) - frames.begin());
         bool missing = false;
-        for (int step = 0; step < 2 * count && wanted.size() < readsAtOnce * 2; ++step) {
+        for (int step = 0; step < 2 * count && !far; ++step) {
             const int index = centre + (step % 2 ? -(step + 1) / 2 : step / 2);
-            if (index < 0 || index >= count) continue;
-            const Record& record = records[frames[index]];
-            if (!record.small || record.smallVersion != 0 || record.damaged) continue;
-            // A held frame's is made from its texture.
+            if (index < 0 || index >= count || !wantsSmall(index)) continue;
             missing = true;
-            if (!record.held) wanted.emplace_back(frames[index], false);
+            if (records[frames[index]].held) continue;
+            wanted.emplace_back(frames[index], false);
+            far = true;
         }
         smallsWanted = missing;
     }
+
     for (auto& [frame, whole] : wanted) {
         if (reads.size() >= readsAtOnce) return;
         if (std::ranges::any_of(reads, [&](auto& read) { return read->frame == frame; })) continue;
@@ -279,6 +306,7 @@ void FramePictures::startReads() {
         auto read = std::make_shared<Read>();
         read->frame = frame;
         read->whole = whole;
+        read->far = far;
         read->version = frame->version();
         read->task = Vy::Threading::Task<>(
             [path = pathOf(frame), width = frame->width(), height = frame->height(), whole, result = read->result] {

@@ -16,7 +16,8 @@ namespace mavu {
 /// short one. The rest stay in their files and are read again on the workers, ahead of being wanted.
 ///
 /// Each frame also has a small picture for the strip. It is made once from the file, on the workers, and made anew
-/// from the texture after that was painted on.
+/// from the texture after that was painted on. Those that the strip shows are made first; the others one at a time,
+/// once nothing else has been read for a while, so that a long animation opens as fast as a short one.
 class FramePictures {
 public:
     /// Frames held besides those on the screen.
@@ -49,6 +50,8 @@ public:
     Bitmap picture(int index);
     /// The strip's picture of the frame: transparent until it has been made.
     Ref<Texture2D> small(int index);
+    /// The frames from `first` to before `end` are in the strip's window or near it.
+    void showSmall(int first, int end);
 
     /// Before files are renamed: waits for the reads under way and drops what they read.
     void settle();
@@ -96,6 +99,10 @@ private:
     int64_t updatedFrame = -1, uses = 0;
     /// Some frame's small picture has still to be made.
     bool smallsWanted = false;
+    /// The indices of the frames that the strip shows.
+    std::pair<int, int> inStrip{0, 0};
+    /// The real time since which nothing but the small pictures of frames far out in the strip has been read.
+    double quietSince = 0;
     int letGoSinceTrim = 0;
     double trimmedAt = 0;
 };

@@ -46,6 +46,9 @@ public:
     /// until the next call with it. It reads the wished ones ahead, the first first.
     virtual void showFrames(const std::string& /*purpose*/, const std::vector<int>& /*indices*/) {}
     virtual void readAhead(const std::vector<int>& /*indices*/) {}
+    /// The frames from `first` to before `end` have their toggles in or near the strip's window. Their small pictures
+    /// are made first; the others only while nothing else is read.
+    virtual void showThumbnails(int /*first*/, int /*end*/) {}
     /// Whether it can be shown at once, without reading.
     virtual bool isFrameHeld(int /*index*/) { return true; }
     /// Once a frame while its editor is up: takes in what was read and lets go of what is no longer near the screen.

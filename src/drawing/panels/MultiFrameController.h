@@ -26,6 +26,7 @@ public:
     Ref<Texture> getFrameThumbnail(int index) const override;
     void showFrames(const std::string& purpose, const std::vector<int>& indices) override;
     void readAhead(const std::vector<int>& indices) override { framePictures.readAhead(indices); }
+    void showThumbnails(int first, int end) override { framePictures.showSmall(first, end); }
     bool isFrameHeld(int index) override;
     void refreshPictures() override { framePictures.update(); }
 

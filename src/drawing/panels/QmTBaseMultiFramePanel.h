@@ -174,9 +174,13 @@ private:
     void setPlayPictures(int index) const;
     /// Draws only the toggles in the strip's window and a window's width either side of it.
     void hideFarToggles() const;
+    static void showToggle(const Ref<Transform>& toggle, bool near);
     void layOutPlayView() const;
 
     Ref<Toggle> _playToggle, settingToggle;
+    /// The positions of the toggles that are drawn; all others are not. Unknown after a toggle came or moved.
+    mutable std::pair<int, int> nearToggles{0, -1}, thumbnailsShown{0, -1};
+    mutable bool stripChanged = true;
     Routine saving, scrolling;
 };
 

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include "drawing/documents/DocumentTest.h"
 #include "drawing/engine/CanvasController.h"
 #include "drawing/engine/QmPaintUndoManager.h"
@@ -8,7 +10,10 @@
 #include "drawing/panels/QmPaintPanel2.h"
 #include "drawing/panels/QmReferListPanel.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RawImage.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "foundation/textures/GraphicsEx.h"
 
@@ -27,10 +32,10 @@ protected:
     /// Frame i tells its number in red, and in green which of a pair it is.
     static Color32 colourOf(int index) { return {uint8_t(index * 3), uint8_t(index % 2 ? 200 : 50), 90, 255}; }
 
-    /// Stores the animation "long".
+    /// As "mavu_long2d" or "mavu_long3d".
     void write(Kind kind) {
         const bool drawn = kind == Kind::Animation2dPaint;
-        config = store("long", {}, [&](CanvasConfig& c) {
+        config = store(drawn ? "long2d" : "long3d", {}, [&](CanvasConfig& c) {
             c.type = kind;
             c.size = {pictureWidth, pictureHeight};
             c.speed = CanvasConfig::SpeedEnum::X5;
@@ -43,11 +48,13 @@ protected:
         }
         config->read();
     }
+    static Ref<FrameDocumentPanel> editorOf(Kind kind) {
+        if (kind == Kind::Animation2dPaint) return QmAnimation2dPaintPanel::singleton();
+        return QmAnimation3dPaintPanel::singleton();
+    }
     void load(Kind kind) {
         write(kind);
-        const bool drawn = kind == Kind::Animation2dPaint;
-        panel = drawn ? Ref<FrameDocumentPanel>(QmAnimation2dPaintPanel::singleton())
-                      : Ref<FrameDocumentPanel>(QmAnimation3dPaintPanel::singleton());
+        panel = editorOf(kind);
         const Routine opening = panel->startRoutine(panel->openFile(config, QmPaintOpenHandle::Load));
         stepUntil([&] { return !opening.running(); });
         panel->onPanelVisible(true);
@@ -132,6 +139,61 @@ TEST_F(LongAnimationsTest, TheStripShowsASmallPictureOfEveryFrame) {
         }
         EXPECT_LE(held(), 2 * k + FramePictures::spareFrames);
         panel->closeFile();
+    }
+}
+
+TEST_F(LongAnimationsTest, OpeningReadsOnlyTheFramesWhoseTogglesTheStripDraws) {
+    std::vector<std::pair<Kind, Document>> documents;
+    for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {
+        write(kind);
+        documents.emplace_back(kind, config);
+    }
+    showBrowser();
+    for (const auto& [kind, document] : documents) {
+        std::mutex guard;
+        std::vector<int> read;
+        const FileFault counting([&](FileOperation operation, const std::string& path) {
+            const auto name = path.substr(path.rfind('/') + 1);
+            const std::lock_guard lock(guard);
+            if (operation == FileOperation::Read && path.starts_with(document->folderPath()) && name.ends_with(".bmp"))
+                read.push_back(std::stoi(name.substr(1)));
+            return false;
+        });
+        panel = editorOf(kind);
+        const int k = panel->mainFrameOffset();
+        const auto content = panel->find("view/frames/scroll/content");
+        // At its start, as when the program has just begun, and not where an earlier test left it.
+        content->parent()->get<ScrollView>()->setHorizontalNormalizedPosition(0);
+        click(document->fileName);
+        click("file_buttons/_load");
+        const auto drawn = [&](int position) { return content->child(position)->get<CanvasGroup>()->alpha() > 0; };
+        const auto drawnShowTheirOwn = [&] {
+            if (content->childCount() < length) return false;
+            for (int position = 0; position < length; ++position) {
+                const auto toggle = content->child(position);
+                if (drawn(position) &&
+                    (frameShownBy(toggle->find<RawImage>("image")->texture()) != position * k ||
+                     (k == 2 && frameShownBy(toggle->find<RawImage>("imageBG")->texture()) != position * k + 1)))
+                    return false;
+            }
+            return true;
+        };
+        stepUntil(drawnShowTheirOwn);
+        step(10);
+        int firstFar = 0;
+        while (firstFar < length && drawn(firstFar)) ++firstFar;
+        ASSERT_LT(firstFar, length);
+        {
+            const std::lock_guard lock(guard);
+            for (const int index : read) EXPECT_LT(index, firstFar * k);
+        }
+
+        // Scrolled to its end, the strip draws the toggles there with their own pictures, and no longer the first.
+        content->parent()->get<ScrollView>()->setHorizontalNormalizedPosition(1);
+        stepUntil([&] { return drawn(length - 1) && !drawn(0) && drawnShowTheirOwn(); });
+        // Those far out are made later, while nothing else is read. The posed one, which comes last, opens on the
+        // posing screen.
+        if (kind == Kind::Animation2dPaint) click(backToBrowser);
     }
 }
 
