@@ -258,7 +258,7 @@ TEST_F(LongAnimationsTest, AsAReferenceItsButtonsShowSmallPicturesAndOnlyTheChos
     openInBrowser("painting");
     click(backToBrowser);
     wait(0.5f);
-    click("mavu_long");
+    click("mavu_long3d");
     click("_loadRefer");
 
     const auto strip = editor()->get<QmReferListPanel>();
