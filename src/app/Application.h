@@ -28,6 +28,12 @@ public:
     static int runInWindow(const Options& options);
 
 private:
+    /// Sets the main scene's data being read on other threads while the window opens.
+    struct ReadAhead {
+        explicit ReadAhead(const Options& options);
+    };
+
+    ReadAhead readAhead_;
     Engine engine_;
 };
 

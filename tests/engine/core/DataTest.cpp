@@ -101,5 +101,15 @@ TEST_F(Scenes, AMistakeNamesItsLineAndLeavesNothingBehind) {
     EXPECT_THROW(SceneData::parse("use: probeLoop"), DataError);
 }
 
+TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
+    std::ofstream(folder / "templates/basics.yaml") << "own: {name: mine}";
+    Resources::readAhead({"templates"});
+    EXPECT_EQ(Resources::yaml("templates/basics")["own"]["name"].asText(), "mine");
+
+    const Data& read = Resources::yaml("templates/widgets");
+    EXPECT_EQ(read, Data::parseYaml(Resources::text("templates/widgets.yaml"), "templates/widgets.yaml"));
+    EXPECT_THAT(read.entries().back().value.where(), testing::MatchesRegex("templates/widgets.yaml:[0-9]+"));
+}
+
 }  // namespace
 }  // namespace mavu
