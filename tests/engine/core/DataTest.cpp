@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
 #include "support/WorldTest.h"
@@ -99,6 +100,25 @@ TEST_F(Scenes, AMistakeNamesItsLineAndLeavesNothingBehind) {
         EXPECT_TRUE(SceneObject::roots().empty());
     }
     EXPECT_THROW(SceneData::parse("use: probeLoop"), DataError);
+}
+
+TEST(ReadAheads, EachKeyIsMadeOnceAndTakenOnceWithItsError) {
+    std::atomic<int> made = 0;
+    ReadAhead<Data> ahead;
+    ahead.start({"a.yaml", "broken.yaml", "a.yaml"}, [&](const std::string& key) {
+        ++made;
+        return Data::parseYaml(key == "a.yaml" ? "x: 1" : "x: [", key);
+    });
+    EXPECT_EQ(ahead.take("a.yaml")->json(), R"({"x":1})");
+    EXPECT_FALSE(ahead.take("a.yaml"));
+    EXPECT_FALSE(ahead.take("other.yaml"));
+    try {
+        ahead.take("broken.yaml");
+        ADD_FAILURE() << "a broken file was taken";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("broken.yaml:1: "));
+    }
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
