@@ -23,6 +23,11 @@ Application::ReadAhead::ReadAhead(const Options& options) {
                        "sprites", "outlines"});
 }
 
+Application::ReadAhead::~ReadAhead() {
+    Resources::stopReadingAhead();
+    stopReadingPicturesAhead();
+}
+
 Application::Application(const Options& options) : readAhead_(options), engine_(options.engine) {
     registerFloors();
     if (!options.host.language.empty()) Localization::setLanguage(options.host.language);

@@ -22,9 +22,7 @@ class ReadAhead {
 public:
     ReadAhead() = default;
     ReadAhead(const ReadAhead&) = delete;
-    ~ReadAhead() {
-        for (std::thread& worker : workers_) worker.join();
-    }
+    ~ReadAhead() { stop(); }
 
     /// `make` runs once for each key, on up to `threads` threads.
     void start(const std::vector<std::string>& keys, std::function<T(const std::string& key)> make, int threads = 4) {
@@ -36,8 +34,8 @@ public:
             auto& task = tasks->emplace_back([key, maker] { return (*maker)(key); });
             pending_.emplace(key, task.get_future());
         }
-        const auto work = [tasks, next = std::make_shared<std::atomic<size_t>>(0)] {
-            for (size_t at; (at = (*next)++) < tasks->size();) (*tasks)[at]();
+        const auto work = [this, tasks, next = std::make_shared<std::atomic<size_t>>(0)] {
+            for (size_t at; !stopping_ && (at = (*next)++) < tasks->size();) (*tasks)[at]();
         };
         try {
             for (int i = 0; i < threads; ++i) workers_.emplace_back(work);
@@ -60,7 +58,19 @@ public:
         return made.get();
     }
 
+    /// Drops the work not yet begun and what nobody took, and waits for the rest. It must come before the program
+    /// ends, whatever ends it, as a parser may use what the end of the program tears down.
+    void stop() {
+        stopping_ = true;
+        for (std::thread& worker : workers_) worker.join();
+        workers_.clear();
+        std::lock_guard lock(mutex_);
+        pending_.clear();
+        stopping_ = false;
+    }
+
 private:
+    std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
     std::map<std::string, std::future<T>, std::less<>> pending_;
     std::vector<std::thread> workers_;

@@ -80,6 +80,8 @@ Data readYaml(std::string_view path) {
     return Data::parseYaml(text(path), std::string(path));
 }
 
+void stopReadingAhead() { parsedAhead().stop(); }
+
 std::vector<std::string> ownFiles(std::string_view folder) {
     std::vector<std::string> files;
     std::error_code ignored;

@@ -26,6 +26,8 @@ Data readYaml(std::string_view path);
 /// Starts parsing the YAML files of those folders on other threads, for `yaml` and `readYaml` to take. A file counts
 /// only if it is still the one that the folders give when it is asked for.
 void readAhead(const std::vector<std::string>& folders);
+/// Drops what was not begun or not taken, and waits for the rest. Call it before the program ends.
+void stopReadingAhead();
 /// The full paths of the files in that folder of the program's own asset folders, those there before any is added.
 /// Unlike the rest, it may be called on any thread and before the world begins.
 std::vector<std::string> ownFiles(std::string_view folder);

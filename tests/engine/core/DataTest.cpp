@@ -119,6 +119,19 @@ TEST(ReadAheads, EachKeyIsMadeOnceAndTakenOnceWithItsError) {
         EXPECT_THAT(error.what(), testing::StartsWith("broken.yaml:1: "));
     }
     EXPECT_EQ(made, 2);
+
+    // Stopping drops the work not begun, and what nobody took.
+    made = 0;
+    ahead.start(
+        {"b", "c", "d", "e"},
+        [&](const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return Data(++made);
+        },
+        1);
+    ahead.stop();
+    EXPECT_LT(made, 4);
+    for (const char* key : {"b", "c", "d", "e"}) EXPECT_FALSE(ahead.take(key)) << key;
 }
 
 TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {

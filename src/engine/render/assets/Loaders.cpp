@@ -161,6 +161,8 @@ void readPicturesAhead(const std::vector<std::string>& folders) {
     });
 }
 
+void stopReadingPicturesAhead() { picturesAhead().stop(); }
+
 void setRenderLoaders() {
     Resources::setLoader<Texture2D>(loadTexture);
     // Both names for a picture share one copy of it.
