@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/render/assets/Loaders.h"
 #include "host/Host.h"
 #include "scene/bridge/QmApp.h"
 #include "workspace/files/QmArchivePanel2.h"
@@ -12,7 +14,21 @@
 
 namespace mavu {
 
-Application::Application(const Options& options) : engine_(options.engine) {
+Application::ReadAhead::ReadAhead(const Options& options) {
+    if (options.scene != mainScene) return;
+    // The folders of which the main scene reads every file before its first frame.
+    Resources::readAhead({"", "templates", "scenes", "scenes/ui", "screens", "screens/main", "screens/paint", "brushes",
+                          "handles", "flares", "translations"});
+    readPicturesAhead({"brushes/icons", "brushes/tips", "materials/icons", "materials/sets", "cookies", "flares",
+                       "sprites", "outlines"});
+}
+
+Application::ReadAhead::~ReadAhead() {
+    Resources::stopReadingAhead();
+    stopReadingPicturesAhead();
+}
+
+Application::Application(const Options& options) : readAhead_(options), engine_(options.engine) {
     registerFloors();
     if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
     if (options.prepare) options.prepare();

@@ -28,6 +28,15 @@ public:
     static int runInWindow(const Options& options);
 
 private:
+    /// Sets the main scene's data being read on other threads while the window opens. The readers are done before
+    /// the run ends, also when it fails to start: the end of the program tears down what they use.
+    struct ReadAhead {
+        explicit ReadAhead(const Options& options);
+        ReadAhead(const ReadAhead&) = delete;
+        ~ReadAhead();
+    };
+
+    ReadAhead readAhead_;
     Engine engine_;
 };
 

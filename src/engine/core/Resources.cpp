@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/core/Global.h"
+#include "engine/core/ReadAhead.h"
 #include "engine/core/SceneData.h"
 
 namespace mavu::Resources {
@@ -12,18 +13,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Library {
-    Library() {
-        const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-        folders = {prefix / "share/mavu", prefix / "assets"};
-    }
+std::vector<std::string> ownFolders() {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return {prefix / "share/mavu", prefix / "assets"};
+}
 
-    std::vector<std::string> folders;
+struct Library {
+    std::vector<std::string> folders = ownFolders();
     std::map<std::string, Data, std::less<>> parsed;
     std::map<std::type_index, Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, Ref<Entity>> loaded;
 };
 Global<Library> library;
+
+/// YAML files being parsed on other threads, by full path.
+ReadAhead<Data>& parsedAhead() {
+    static ReadAhead<Data> files;
+    return files;
+}
+
+std::string contentOf(const std::string& fullPath, std::string_view path) {
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file) throw DataError(concat("no such asset: ", path));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 }  // namespace
 
@@ -52,17 +65,45 @@ std::vector<std::string> list(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
-std::string text(std::string_view path) {
-    std::ifstream file(locate(path, {""}).value_or(""), std::ios::binary);
-    if (!file) throw DataError(concat("no such asset: ", path));
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string text(std::string_view path) { return contentOf(locate(path, {""}).value_or(""), path); }
 
 const Data& yaml(std::string_view path) {
     const std::string file = concat(path, path.ends_with(".yaml") ? "" : ".yaml");
     auto found = library->parsed.find(file);
-    if (found == library->parsed.end()) found = library->parsed.emplace(file, Data::parseYaml(text(file), file)).first;
-    return found->second;
+    if (found != library->parsed.end()) return found->second;
+    return library->parsed.emplace(file, readYaml(file)).first->second;
+}
+
+Data readYaml(std::string_view path) {
+    // A reader may have parsed the very file that the folders give now.
+    if (std::optional<Data> early = parsedAhead().take(locate(path, {""}).value_or(""))) return std::move(*early);
+    return Data::parseYaml(text(path), std::string(path));
+}
+
+void stopReadingAhead() { parsedAhead().stop(); }
+
+std::vector<std::string> ownFiles(std::string_view folder) {
+    std::vector<std::string> files;
+    std::error_code ignored;
+    for (const std::string& own : ownFolders())
+        for (auto& entry : fs::directory_iterator(fs::path(own) / folder, ignored))
+            if (entry.is_regular_file(ignored)) files.push_back(entry.path().string());
+    return files;
+}
+
+void readAhead(const std::vector<std::string>& folders) {
+    std::vector<std::string> files;
+    std::map<std::string, std::string> names;  // by full path, the path below the asset folder
+    for (const std::string& folder : folders)
+        for (std::string& file : ownFiles(folder))
+            if (file.ends_with(".yaml")) {
+                names[file] = (fs::path(folder) / fs::path(file).filename()).string();
+                files.push_back(std::move(file));
+            }
+    parsedAhead().start(files, [names = std::move(names)](const std::string& file) {
+        const std::string& name = names.at(file);
+        return Data::parseYaml(contentOf(file, name), name);
+    });
 }
 
 void setLoader(const std::type_info& type, Loader loader) { library->loaders[type] = std::move(loader); }

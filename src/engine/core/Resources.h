@@ -21,6 +21,16 @@ std::vector<std::string> list(std::string_view folder);
 /// Both raise DataError for a missing file. YAML is parsed once, and its path may omit ".yaml".
 std::string text(std::string_view path);
 const Data& yaml(std::string_view path);
+/// The file parsed, or taken from what `readAhead` parsed, and not kept.
+Data readYaml(std::string_view path);
+/// Starts parsing the YAML files of those folders on other threads, for `yaml` and `readYaml` to take. A file counts
+/// only if it is still the one that the folders give when it is asked for.
+void readAhead(const std::vector<std::string>& folders);
+/// Drops what was not begun or not taken, and waits for the rest. Call it before the program ends.
+void stopReadingAhead();
+/// The full paths of the files in that folder of the program's own asset folders, those there before any is added.
+/// Unlike the rest, it may be called on any thread and before the world begins.
+std::vector<std::string> ownFiles(std::string_view folder);
 
 /// Makes an asset from what scene data says of it: a path, or a map that describes it in place. Gives null for a
 /// missing file and raises DataError for a bad one. Handles inside are read with `context`.

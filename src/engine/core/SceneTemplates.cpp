@@ -78,10 +78,10 @@ void substitute(Data& data, const Lookup& lookup) {
 bool holds(const Data& condition) { return !(condition.isNull() || condition == Data(false) || condition == Data("")); }
 
 /// Overridden fields move to the end, so that they are set after the ones they may depend on.
-void mergeFields(Data& component, const Data& fields) {
+void mergeFields(Data& component, Data fields) {
     for (auto& [key, value] : fields.entries()) {
         component.erase(key);
-        component.set(key, value);
+        component.set(key, std::move(value));
     }
 }
 
@@ -134,13 +134,16 @@ void applyOverrides(Data& node, Data patch, int depth) {
             for (Data& child : value.items())
                 addChild(descendant(node, node["slot"].asText(), value), std::move(child), depth);
         } else if (isComponent(key) && node.has(key)) {
-            mergeFields(*node.find(key), value);
+            mergeFields(*node.find(key), std::move(value));
         } else if (key != "remove" && key != "at" && key != "slot") {
-            node.set(key, value);
+            node.set(key, std::move(value));
         }
     }
-    for (auto& [path, overrides] : patch["at"].entries())
-        applyOverrides(descendant(node, path, overrides), overrides, depth);
+    if (Data* at = patch.find("at"))
+        for (auto& [path, overrides] : at->entries()) {
+            Data& target = descendant(node, path, overrides);
+            applyOverrides(target, std::move(overrides), depth);
+        }
     if (patch.has("slot")) node.set("slot", patch["slot"]);
 }
 
@@ -161,16 +164,16 @@ Data withParameters(Data definition, Data& user) {
     definition.erase("params");
     const bool passesOn = definition.has("use") || definition.has("include");
     std::erase_if(user.entries(), [&](Data::Entry& entry) {
-        const bool own = parameters.has(entry.key);
+        const bool own = parameters.has(entry.key), taken = (own || passesOn) && !isNodeKey(entry.key);
         if (own)
-            parameters.set(entry.key, entry.value);
-        else if (passesOn && !isNodeKey(entry.key))
-            passedOn.set(entry.key, entry.value);
-        return (own || passesOn) && !isNodeKey(entry.key);
+            parameters.set(entry.key, taken ? std::move(entry.value) : entry.value);
+        else if (taken)
+            passedOn.set(entry.key, std::move(entry.value));
+        return taken;
     });
     if (parameters.size() > 0)
         substitute(definition, [&](const std::string& name, const Data&) { return parameters.find(name); });
-    for (auto& [key, value] : passedOn.entries()) definition.set(key, value);
+    for (auto& [key, value] : passedOn.entries()) definition.set(key, std::move(value));
     return definition;
 }
 
@@ -205,15 +208,23 @@ const Data& resolveTheme(const std::string& key, const Data& place) {
     return resolved;
 }
 
+void substituteTheme(Data& data) {
+    substitute(data, [](const std::string& key, const Data& place) { return &resolveTheme(key, place); });
+}
+
 }  // namespace
 
 Data SceneData::withTheme(const Data& data) {
     Data result = data;
-    substitute(result, [](const std::string& key, const Data& place) { return &resolveTheme(key, place); });
+    substituteTheme(result);
     return result;
 }
 
-Data SceneData::expand(const Data& node) { return withTheme(expandNode(node, 0)); }
+Data SceneData::expand(const Data& node) {
+    Data result = expandNode(node, 0);
+    substituteTheme(result);
+    return result;
+}
 
 const Data& Theme::value(std::string_view key) { return resolveTheme(std::string(key), {}); }
 

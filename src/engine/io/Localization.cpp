@@ -14,7 +14,7 @@ enum class Language { English, TChinese, Chinese };
 struct Table {
     Table() {
         for (const std::string& path : Resources::list("translations"))
-            if (path.ends_with(".yaml")) guarded([&] { add(Data::parseYaml(Resources::text(path), path)); });
+            if (path.ends_with(".yaml")) guarded([&] { add(Resources::readYaml(path)); });
     }
 
     void add(const Data& table) {

@@ -4,6 +4,7 @@
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "foundation/NodusEx.h"
@@ -156,6 +157,8 @@ Routine QmZk2m::openFiguro(std::string json) {
     co_await nextFrame();
     co_await progress->Out();
     if (auto mainPanel = workspace().mainPanel()) co_await mainPanel->In();
+    // The start leaves much freed behind it: scene data, the package's files, pictures that were decoded and uploaded.
+    Memory::giveBackFreed();
     Log::info("ready to pose");
 }
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
 #include "support/WorldTest.h"
@@ -99,6 +100,48 @@ TEST_F(Scenes, AMistakeNamesItsLineAndLeavesNothingBehind) {
         EXPECT_TRUE(SceneObject::roots().empty());
     }
     EXPECT_THROW(SceneData::parse("use: probeLoop"), DataError);
+}
+
+TEST(ReadAheads, EachKeyIsMadeOnceAndTakenOnceWithItsError) {
+    std::atomic<int> made = 0;
+    ReadAhead<Data> ahead;
+    ahead.start({"a.yaml", "broken.yaml", "a.yaml"}, [&](const std::string& key) {
+        ++made;
+        return Data::parseYaml(key == "a.yaml" ? "x: 1" : "x: [", key);
+    });
+    EXPECT_EQ(ahead.take("a.yaml")->json(), R"({"x":1})");
+    EXPECT_FALSE(ahead.take("a.yaml"));
+    EXPECT_FALSE(ahead.take("other.yaml"));
+    try {
+        ahead.take("broken.yaml");
+        ADD_FAILURE() << "a broken file was taken";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("broken.yaml:1: "));
+    }
+    EXPECT_EQ(made, 2);
+
+    // Stopping drops the work not begun, and what nobody took.
+    made = 0;
+    ahead.start(
+        {"b", "c", "d", "e"},
+        [&](const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return Data(++made);
+        },
+        1);
+    ahead.stop();
+    EXPECT_LT(made, 4);
+    for (const char* key : {"b", "c", "d", "e"}) EXPECT_FALSE(ahead.take(key)) << key;
+}
+
+TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
+    std::ofstream(folder / "templates/basics.yaml") << "own: {name: mine}";
+    Resources::readAhead({"templates"});
+    EXPECT_EQ(Resources::yaml("templates/basics")["own"]["name"].asText(), "mine");
+
+    const Data& read = Resources::yaml("templates/widgets");
+    EXPECT_EQ(read, Data::parseYaml(Resources::text("templates/widgets.yaml"), "templates/widgets.yaml"));
+    EXPECT_THAT(read.entries().back().value.where(), testing::MatchesRegex("templates/widgets.yaml:[0-9]+"));
 }
 
 }  // namespace

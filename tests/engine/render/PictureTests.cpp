@@ -1,7 +1,13 @@
 #include "RenderTest.h"
+#include "engine/core/Resources.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/assets/Loaders.h"
+#include "engine/render/assets/Patterns.h"
+
+#include <filesystem>
 
 namespace mavu {
 namespace {
@@ -25,6 +31,25 @@ protected:
     Ref<Camera> camera;
     Ref<RenderTexture> paper;
 };
+
+TEST_F(Pictures, PicturesReadAheadAreThoseLoadedInPlace) {
+    const std::filesystem::path folder = testing::TempDir() + concat("mavu-pictures-", getpid());
+    std::filesystem::create_directories(folder / "brushes/tips");
+    Bitmap own(2, 3);
+    own.at(1, 2)[0] = 200;
+    Files::writeBytes((folder / "brushes/tips/soft.png").string(), encodePng(own));
+    const Bitmap pattern = makePattern("flares/sun")->bitmap();
+    const Bitmap stored = decodeImage(Files::readBytes(*Resources::locate("brushes/tips/hard.png")));
+
+    readPicturesAhead({"flares", "brushes/tips"});
+    Resources::addFolder(folder.string());
+    const auto sun = Resources::load<Texture2D>("flares/sun");
+    EXPECT_EQ(sun->bitmap().pixels, pattern.pixels);
+    EXPECT_EQ(sun->wrapMode(), WrapMode::Clamp);
+    EXPECT_EQ(Resources::load<Texture2D>("brushes/tips/hard")->bitmap().pixels, stored.pixels);
+    EXPECT_EQ(Resources::load<Texture2D>("brushes/tips/soft")->bitmap().pixels, own.pixels);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     Bitmap noise(37, 21);

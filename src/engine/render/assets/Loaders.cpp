@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/ReadAhead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
 #include "engine/io/Files.h"
@@ -29,11 +30,24 @@ Ref<T> named(Ref<T> asset, const std::string& path) {
     return asset;
 }
 
+/// Pictures being decoded or computed on other threads: files by their full path, patterns by theirs.
+ReadAhead<Bitmap>& picturesAhead() {
+    static ReadAhead<Bitmap> pictures;
+    return pictures;
+}
+
+Bitmap pictureIn(const std::string& file) {
+    std::optional<Bitmap> early = picturesAhead().take(file);
+    return early ? std::move(*early) : decodeImage(Files::readBytes(file));
+}
+
 Ref<Texture2D> textureAt(const Data& source, bool mipmaps) {
     const std::string path = source.asText();
     const auto file = Resources::locate(path, {".png", ".jpg"});
     try {
-        return named(file ? make<Texture2D>(decodeImage(Files::readBytes(*file)), mipmaps) : makePattern(path), path);
+        return named(file ? make<Texture2D>(pictureIn(*file), mipmaps)
+                          : makePattern(path, picturesAhead().take(path).value_or(Bitmap())),
+                     path);
     } catch (const IoError& error) {
         source.fail(path + ": " + error.what());
     }
@@ -134,6 +148,20 @@ Ref<Entity> loadMesh(const Data& source, const ReadContext& context) {
 }
 
 }  // namespace
+
+void readPicturesAhead(const std::vector<std::string>& folders) {
+    std::vector<std::string> pictures;
+    for (const std::string& folder : folders) {
+        for (std::string& file : Resources::ownFiles(folder))
+            if (file.ends_with(".png") || file.ends_with(".jpg")) pictures.push_back(std::move(file));
+        std::ranges::move(patternsIn(folder), std::back_inserter(pictures));
+    }
+    picturesAhead().start(pictures, [](const std::string& picture) {
+        return picture.starts_with('/') ? decodeImage(Files::readBytes(picture)) : patternPicture(picture);
+    });
+}
+
+void stopReadingPicturesAhead() { picturesAhead().stop(); }
 
 void setRenderLoaders() {
     Resources::setLoader<Texture2D>(loadTexture);

@@ -1,5 +1,7 @@
 #include "engine/render/assets/Patterns.h"
 
+#include <cstring>
+
 namespace mavu {
 namespace {
 
@@ -82,18 +84,34 @@ constexpr Pattern patterns[]{
 
 }  // namespace
 
-Ref<Texture2D> makePattern(std::string_view path) {
+Bitmap patternPicture(std::string_view path) {
     const auto pattern = std::ranges::find(patterns, path, &Pattern::path);
-    if (pattern == std::end(patterns)) return nullptr;
+    if (pattern == std::end(patterns)) return {};
 
     const int size = pattern->size;
-    const Ref<Texture2D> texture = make<Texture2D>(size, size);
+    Bitmap picture(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float value = clamp01(pattern->value(Vector2(x + 0.5f, y + 0.5f) / size));
-            texture->setPixel(x, y, pattern->tiles ? Color(value, value, value) : Color::white.withAlpha(value));
+            const Color32 pixel = (pattern->tiles ? Color(value, value, value) : Color::white.withAlpha(value)).bytes();
+            std::memcpy(picture.at(x, y), &pixel, 4);
         }
     }
+    return picture;
+}
+
+std::vector<std::string> patternsIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const Pattern& pattern : patterns)
+        if (pattern.path.starts_with(folder) && pattern.path.substr(folder.size()).starts_with('/'))
+            paths.emplace_back(pattern.path);
+    return paths;
+}
+
+Ref<Texture2D> makePattern(std::string_view path, Bitmap picture) {
+    const auto pattern = std::ranges::find(patterns, path, &Pattern::path);
+    if (pattern == std::end(patterns)) return nullptr;
+    const Ref<Texture2D> texture = make<Texture2D>(picture.width > 0 ? std::move(picture) : patternPicture(path));
     texture->setWrapMode(pattern->tiles ? WrapMode::Repeat : WrapMode::Clamp);
     return texture;
 }
