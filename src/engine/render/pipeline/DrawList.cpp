@@ -241,9 +241,12 @@ void DrawList::traceOutlines(const View& view) {
             ++Rendering::statistics().contourTraces;
             auto promise = std::make_shared<std::promise<Contours>>();
             strips.coming = promise->get_future();
-            const auto trace = [promise, &mesh, eye] {
+            // The cache is asked here, as asking writes to it.
+            const auto& edges = mesh.cache().edges(mesh);
+            const auto& slivers = mesh.cache().slivers(mesh);
+            const auto trace = [promise, &mesh, &edges, &slivers, eye] {
                 try {
-                    promise->set_value(contoursOf(mesh, mesh.cache().edges(mesh), mesh.cache().slivers(mesh), eye));
+                    promise->set_value(contoursOf(mesh, edges, slivers, eye));
                 } catch (...) {
                     promise->set_exception(std::current_exception());
                 }
