@@ -50,6 +50,10 @@ struct Statistics {
     uint64_t draws = 0, shadowMaps = 0, skinnings = 0;
     /// Pictures of the screen drawn again only where they changed.
     uint64_t partPictures = 0;
+    /// Screens put together again only where a picture under them changed.
+    uint64_t partScreens = 0;
+    /// Meshes whose contours were worked out again.
+    uint64_t contourTraces = 0;
 };
 Statistics& statistics();
 

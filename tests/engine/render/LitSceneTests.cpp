@@ -337,6 +337,53 @@ TEST_F(LitScene, TheHighlightLiesAroundAcceptedRenderersAndNotInCaptures) {
     EXPECT_EQ(countGreen(screen()), 0);
 }
 
+TEST_F(LitScene, AnOutlineIsTracedAgainOnlyForWhatMovedAndLooksAsIfTracedAfresh) {
+    const auto pair = add(R"(
+        Highlighter: {color: "#00FF00", width: 6}
+        children:
+          - {name: left, Transform: {localPosition: [-0.7, 0.6, 0]}, MeshFilter: {mesh: sphere}, MeshRenderer: {material: lit}}
+          - {name: right, Transform: {localPosition: [0.7, 0.6, 0], localRotation: [0, 20, 0], localScale: [1, 0.5, 1]}, MeshFilter: {mesh: cube},
+             MeshRenderer: {material: lit}})");
+    const auto traced = [] { return Rendering::statistics().contourTraces; };
+    const auto looksFresh = [&] {
+        const Bitmap kept = screen(), fresh = Rendering::readScreenWhole();
+        int worst = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(kept.pixels[i] - fresh.pixels[i]));
+        EXPECT_LE(worst, 2);
+    };
+    (void)screen();
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        uint64_t traces;
+    };
+    const Change changes[]{
+        {"nothing but the colour", [&] { pair->get<Highlighter>()->color = Color::blue; }, 0},
+        {"one of them turns", [&] { pair->find<Transform>("right")->setLocalRotation(Quaternion::euler(0, 50, 0)); },
+         1},
+        {"one of them moves",
+         [&] {
+             pair->find<Transform>("left")->setLocalPosition({-0.6f, 0.9f, 0.2f});
+         },
+         1},
+        {"the camera moves",
+         [&] {
+             camera->transform()->setLocalPosition({0.3f, 2.2f, -4});
+         },
+         2},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const uint64_t before = traced();
+        (void)screen();
+        EXPECT_EQ(traced() - before, change.traces);
+        looksFresh();
+    }
+}
+
 TEST_F(LitScene, MetalMirrorsTheSkyAndWhatTheProbeLastSaw) {
     const auto mirrored = [&] { return pixel(camera->worldToScreenPoint({0, 1.3f, 0}).xy()); };
     ball->material()->setFloat("_Metallic", 1);

@@ -276,7 +276,7 @@ TEST_F(MainScreen, ADraggedHandIsDrawnAgainOnlyWhereItChangesAndLooksAsIfDrawnWh
             worst = std::max(worst, most);
         }
     };
-    const uint64_t partsBefore = Rendering::statistics().partPictures;
+    const Rendering::Statistics before = Rendering::statistics();
     SimulatedUser dragging([&] {
         step();
         compare();
@@ -288,7 +288,9 @@ TEST_F(MainScreen, ADraggedHandIsDrawnAgainOnlyWhereItChangesAndLooksAsIfDrawnWh
     dragging.release();
     for (int i = 0; i < 3; ++i) dragging.moveMouse(start);
 
-    EXPECT_GT(Rendering::statistics().partPictures, partsBefore + 10);
+    // The bars above the view are drawn again only over what changed under them.
+    EXPECT_GT(Rendering::statistics().partPictures, before.partPictures + 10);
+    EXPECT_GT(Rendering::statistics().partScreens, before.partScreens + 10);
     EXPECT_LE(worst, 2);
 }
 

@@ -160,14 +160,19 @@ void CameraPass::fill(RenderTexture& surface) {
     gl::clearColor(backdrop_.clearColor(), area_);
 }
 
-void CameraPass::drawOver(RenderTexture& surface, bool straight) {
+void CameraPass::drawOverPart(RenderTexture& screen, Rect part) {
+    part = part.intersection(area_);
+    if (!area_.empty() && !part.empty()) drawOver(screen, false, part);
+}
+
+void CameraPass::drawOver(RenderTexture& surface, bool straight, std::optional<Rect> part) {
     if (list_.empty()) return;
     prepare();
     const GLuint framebuffer = surface.framebuffer(list_.needsDepth());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     // Cameras that clear their colour keep their depth to themselves, so the screen's is always stale.
-    if (camera_.clearFlags() == ClearFlags::Depth || !straight) gl::clearDepth();
-    list_.draw({framebuffer, area_, straight ? &surface : nullptr}, view_);
+    if (camera_.clearFlags() == ClearFlags::Depth || !straight) gl::clearDepth(part.value_or(Rect()));
+    list_.draw({framebuffer, area_, straight ? &surface : nullptr}, view_, part);
 }
 
 void CameraPass::prepare() {

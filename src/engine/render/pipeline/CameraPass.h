@@ -19,10 +19,13 @@ public:
     explicit CameraPass(Camera& camera);
 
     uint64_t fingerprint() const { return print_.value(); }
+    const Camera& camera() const { return camera_; }
 
     /// Neither calls the camera's hooks. With `changed`, the camera's picture is copied only where it differs from the
     /// one it drew last, and `changed` is told those pixels of the screen; it is left empty when that cannot be told.
     void drawToScreen(RenderTexture& screen, std::optional<Rect>* changed = nullptr);
+    /// For a camera that does not clear its colour: draws over the screen within those pixels alone.
+    void drawOverPart(RenderTexture& screen, Rect part);
     void drawToTarget();
 
     static bool clearsColor(const Camera& camera) { return camera.clearFlags() <= ClearFlags::SolidColor; }
@@ -32,7 +35,7 @@ public:
 private:
     bool isPlainColor() const;
     void fill(RenderTexture& surface);
-    void drawOver(RenderTexture& surface, bool straight);
+    void drawOver(RenderTexture& surface, bool straight, std::optional<Rect> part = {});
     void prepare();
     void drawPicture(const View& view, RenderTexture& picture);
     /// Into the picture kept for the screen; gives the pixels that it drew, none for all.

@@ -1,8 +1,13 @@
 #include "engine/render/pipeline/DrawList.h"
 
+#include <future>
+
+#include "engine/io/ThreadPool.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/effects/Highlighter.h"
+#include "engine/render/pipeline/MeshCache.h"
 #include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/Rosters.h"
 #include "engine/render/pipeline/Submissions.h"
@@ -20,6 +25,28 @@ auto sortKey(const DrawOrder& order) {
 }
 
 bool isMain(const View& view) { return view.camera && view.camera == Camera::main(); }
+
+/// The strips of a highlighted renderer's outline. They are kept while its mesh and the eye stay as they were, as most
+/// parts of a figure do while one limb is posed.
+struct OutlineStrips {
+    Ref<Renderer> renderer;
+    std::unique_ptr<Mesh> strips;
+    uint64_t tracedFor = 0;
+    std::future<Contours> coming;
+};
+
+/// By renderer.
+Global<std::unordered_map<uint64_t, OutlineStrips>> outlineStrips;
+
+/// Tracing takes as long as drawing the figure itself, so it is done beside the drawing.
+ThreadPool& tracers() {
+    static ThreadPool pool(2);
+    return pool;
+}
+
+Vector4 eyeOf(const View& view, const Shape& shape) {
+    return shape.toWorld.inverse() * (view.orthographic ? Vector4(-view.forward, 0) : Vector4(view.position, 1));
+}
 
 }  // namespace
 
@@ -188,7 +215,57 @@ std::optional<Rect> DrawList::changes(const Sketch& before, const Sketch& now) {
                : Rect::between(changed.min() - Vector2::one * margin, changed.max() + Vector2::one * margin);
 }
 
+void DrawList::traceOutlines(const View& view) {
+    std::erase_if(*outlineStrips, [](const auto& entry) { return !entry.second.renderer; });
+    for (const Item& item : items_) {
+        const auto* outline = std::get_if<Outline>(&item.what);
+        for (Renderer* renderer : outline ? outline->renderers : std::vector<Renderer*>()) {
+            OutlineStrips& strips = (*outlineStrips)[uint64_t(Ref(renderer).id())];
+            if (!strips.strips) strips = {renderer, std::make_unique<Mesh>()};
+
+            const Shape shape = renderer->shape(view);
+            const Vector4 eye = eyeOf(view, shape);
+            const uint64_t tracing =
+                shape.mesh ? Fingerprint()
+                                 .add(uintptr_t(shape.mesh), shape.mesh->version(), shape.mesh->indexVersion(), eye)
+                                 .value()
+                           : 0;
+            if (std::exchange(strips.tracedFor, tracing) == tracing) continue;
+            if (strips.coming.valid()) strips.coming.wait();
+            if (!shape.mesh || !hasContours(*shape.mesh)) {
+                strips.coming = {};
+                strips.strips->clear();
+                continue;
+            }
+            const Mesh& mesh = *shape.mesh;
+            ++Rendering::statistics().contourTraces;
+            auto promise = std::make_shared<std::promise<Contours>>();
+            strips.coming = promise->get_future();
+            // The cache is asked here, as asking writes to it.
+            const auto& edges = mesh.cache().edges(mesh);
+            const auto& slivers = mesh.cache().slivers(mesh);
+            const auto trace = [promise, &mesh, &edges, &slivers, eye] {
+                try {
+                    promise->set_value(contoursOf(mesh, edges, slivers, eye));
+                } catch (...) {
+                    promise->set_exception(std::current_exception());
+                }
+            };
+            if (!tracers().post(trace)) trace();
+        }
+    }
+}
+
+void DrawList::forgetOutlines() { outlineStrips->clear(); }
+
 void DrawList::draw(const Surface& surface, const View& view, std::optional<Rect> clip) {
+    // The workers read the meshes, which must not change under them.
+    const ScopeExit traced([] {
+        for (auto& [key, strips] : *outlineStrips)
+            if (strips.coming.valid()) strips.coming.wait();
+    });
+    if (std::ranges::any_of(items_, [](const Item& item) { return std::holds_alternative<Outline>(item.what); }))
+        traceOutlines(view);
     Painter painter(surface, view, &lighting_);
     if (clip) {
         painter.clip(*clip);
@@ -253,9 +330,23 @@ void DrawList::draw(Painter& painter, const View& view, const Outline& outline) 
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, highlightBit, highlightBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    for (Renderer* renderer : outline.renderers)
-        painter.drawContours(renderer->shape(view), ink.state(), *ink.shader());
-    glDisable(GL_STENCIL_TEST);
+    const ScopeExit off([] { glDisable(GL_STENCIL_TEST); });
+    for (Renderer* renderer : outline.renderers) {
+        const auto kept = outlineStrips->find(uint64_t(Ref(renderer).id()));
+        if (kept == outlineStrips->end()) continue;
+        OutlineStrips& strips = kept->second;
+        if (strips.coming.valid()) {
+            try {
+                strips.coming.get().moveInto(*strips.strips);
+            } catch (...) {
+                strips.tracedFor = 0;
+                throw;
+            }
+        }
+        painter.draw({.shape = {strips.strips.get(), renderer->shape(view).toWorld},
+                      .material = ink.state(),
+                      .shader = ink.shader().get()});
+    }
 }
 
 void DrawList::draw(Painter& painter, const View& view, Drawable* drawable) {

@@ -32,6 +32,8 @@ public:
     /// The pixels in which the pictures of two lists differ, none if that cannot be told.
     static std::optional<Rect> changes(const Sketch& before, const Sketch& now);
     void setSurroundings(Ref<Texture> cubeViews) { lighting_.setSurroundings(cubeViews); }
+    /// Drops the outlines that were kept from earlier pictures, so that the next are traced afresh.
+    static void forgetOutlines();
     /// The view may be another from the same point, such as a tile or a cube's face. Draws only within `clip`.
     void draw(const Surface& surface, const View& view, std::optional<Rect> clip = {});
 
@@ -57,6 +59,8 @@ private:
     };
 
     std::vector<Renderer*> addOutlines(const View& view);
+    /// Starts tracing the outlines' contours on a worker, while the items before them are drawn.
+    void traceOutlines(const View& view);
     void addRenderer(Renderer& renderer, const View& view, bool highlighted);
     void addExtras(const View& view);
 

@@ -200,20 +200,36 @@ const Mesh& Mesh::Cache::coarse(const Mesh& mesh) {
     return *coarse_;
 }
 
-void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
+void Contours::moveInto(Mesh& strips) {
     strips.clear();
-    if (!mesh.drawable() || mesh.topology() != Topology::Triangles) return;
+    strips.setVertices(std::move(ends));
+    strips.setNormals(std::move(otherEnds));
+    strips.setUv(std::move(sides));
+    strips.setTriangles(std::move(triangles));
+}
 
+bool hasContours(const Mesh& mesh) {
+    if (!mesh.drawable() || mesh.topology() != Topology::Triangles) return false;
+    mesh.cache().slivers(mesh);
+    return true;
+}
+
+void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
+    if (!hasContours(mesh)) return strips.clear();
+    ++Rendering::statistics().contourTraces;
+    contoursOf(mesh, mesh.cache().edges(mesh), mesh.cache().slivers(mesh), eye).moveInto(strips);
+}
+
+Contours contoursOf(const Mesh& mesh, const std::vector<Mesh::Cache::Edge>& edges, const std::vector<int>& slivers,
+                    Vector4 eye) {
     const auto& vertices = mesh.vertices();
     const auto& indices = mesh.triangles();
-    const auto& edges = mesh.cache().edges(mesh);
     const auto corner = [&](int face, int k) { return vertices[indices[face * 3 + k]]; };
     const auto normalOf = [&](int face) {
         return cross(corner(face, 1) - corner(face, 0), corner(face, 2) - corner(face, 0));
     };
 
     // Ink looks through a sliver, from one of its short edges to the face beyond its long one.
-    const std::vector<int>& slivers = mesh.cache().slivers(mesh);
     std::vector<char> faces(indices.size() / 3);
     for (int face = 0; face < int(faces.size()); ++face)
         faces[face] = dot(normalOf(face), eye.xyz() - corner(face, 0) * eye.w) > 0;
@@ -249,9 +265,8 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
         return drawn && !foldedFlat(face, other);
     };
 
-    std::vector<Vector3> ends, otherEnds;
-    std::vector<Vector2> sides;
-    std::vector<int> triangles;
+    Contours contours;
+    auto& [ends, otherEnds, sides, triangles] = contours;
     for (int e = 0; e < int(edges.size()); ++e) {
         const Mesh::Cache::Edge& edge = edges[e];
         const Vector3 from = vertices[edge.from], to = vertices[edge.to];
@@ -272,10 +287,7 @@ void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips) {
         sides.insert(sides.end(), {{-1, 0}, {1, 0}, {1, 0}, {-1, 0}});
         triangles.insert(triangles.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
     }
-    strips.setVertices(std::move(ends));
-    strips.setNormals(std::move(otherEnds));
-    strips.setUv(std::move(sides));
-    strips.setTriangles(std::move(triangles));
+    return contours;
 }
 
 }  // namespace mavu

@@ -39,8 +39,22 @@ private:
     uint64_t coarseVersion_ = 0, coarseIndexVersion_ = 0;
 };
 
-/// Fills `strips` for the "edge" vertex stage with the mesh's outer edges and visible creases.
-/// `eye` is in the mesh's space: a point (w = 1) or the direction towards the viewer (w = 0).
+/// A mesh's outer edges and visible creases, as strips for the "edge" vertex stage.
+struct Contours {
+    std::vector<Vector3> ends, otherEnds;
+    std::vector<Vector2> sides;
+    std::vector<int> triangles;
+
+    void moveInto(Mesh& strips);
+};
+
+/// `eye` is in the mesh's space: a point (w = 1) or the direction towards the viewer (w = 0). It only reads the mesh
+/// and the edges and slivers that its cache found, so it may run on a worker while nothing changes the mesh.
+Contours contoursOf(const Mesh& mesh, const std::vector<Mesh::Cache::Edge>& edges, const std::vector<int>& slivers,
+                    Vector4 eye);
+/// Whether `contoursOf` can be asked; it finds the edges and slivers first if they are not known yet.
+bool hasContours(const Mesh& mesh);
+/// Fills `strips` with the mesh's contours.
 void traceContours(const Mesh& mesh, Vector4 eye, Mesh& strips);
 
 }  // namespace mavu

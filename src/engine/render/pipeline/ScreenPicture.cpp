@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/ScreenPicture.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/pipeline/CameraPass.h"
 
 namespace mavu::ScreenPicture {
@@ -57,16 +58,22 @@ void compose(bool needsClearing, DrawCameras drawCameras) {
 }
 
 /// When only the lowest camera, which covers the screen, has changed, and only in part: that part of the screen is
-/// put together again, which gives the same pixels as the whole. False, and nothing is drawn, otherwise.
-bool recomposePart(CameraPass& lowest, bool others) {
-    if (!others) return false;
+/// put together again, the cameras above drawn over it there too, which gives the same pixels as the whole. False,
+/// and nothing is drawn, otherwise.
+bool recomposePart(std::deque<CameraPass>& passes, bool othersAsBefore) {
+    // A camera above that clears its colour would have to be copied in part too; the controls' camera does not.
+    const auto clears = [](const CameraPass& pass) { return CameraPass::clearsColor(pass.camera()); };
+    if (!othersAsBefore || std::any_of(passes.begin() + 1, passes.end(), clears)) return false;
     state->drawing = true;
     const ScopeExit done([] { state->drawing = false; });
     std::optional<Rect> changed;
-    lowest.drawToScreen(texture(), &changed);
+    passes.front().drawToScreen(texture(), &changed);
     if (!changed) return false;
     if (changed->empty()) return true;
     state->version = nextVersion();
+    ++Rendering::statistics().partScreens;
+    for (auto pass = passes.begin() + 1; pass != passes.end(); ++pass)
+        guarded([&] { pass->drawOverPart(texture(), *changed); });
     drawOverlay(*changed);
     return true;
 }
@@ -109,7 +116,7 @@ RenderTexture& upToDate() {
     // The cameras above the lowest one draw over it, so they must be as they were.
     const bool othersAsBefore = covered && lastPrint && std::exchange(state->above, above.value()) == above.value();
     state->above = above.value();
-    if (covered && recomposePart(passes.front(), othersAsBefore && passes.size() == 1)) return screen;
+    if (covered && recomposePart(passes, othersAsBefore)) return screen;
 
     compose(!covered, [&] {
         for (CameraPass& pass : passes) guarded([&] { pass.drawToScreen(screen); });
@@ -130,6 +137,7 @@ void drawWithHooks() {
 
 RenderTexture& drawnWhole() {
     const Photograph::BuffersSetAside aside;
+    DrawList::forgetOutlines();
     std::vector<std::pair<Ref<Camera>, Camera::Memory>> kept;
     for (const auto& camera : screenCameras()) kept.emplace_back(camera, std::exchange(camera->memory, {}));
     state->fingerprint = 0;
