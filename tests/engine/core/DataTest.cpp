@@ -142,6 +142,8 @@ TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
     const Data& read = Resources::yaml("templates/widgets");
     EXPECT_EQ(read, Data::parseYaml(Resources::text("templates/widgets.yaml"), "templates/widgets.yaml"));
     EXPECT_THAT(read.entries().back().value.where(), testing::MatchesRegex("templates/widgets.yaml:[0-9]+"));
+    // As the program does before it ends: what was not taken may still be parsing.
+    Resources::stopReadingAhead();
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_F(Pictures, PicturesReadAheadAreThoseLoadedInPlace) {
     EXPECT_EQ(sun->wrapMode(), WrapMode::Clamp);
     EXPECT_EQ(Resources::load<Texture2D>("brushes/tips/hard")->bitmap().pixels, stored.pixels);
     EXPECT_EQ(Resources::load<Texture2D>("brushes/tips/soft")->bitmap().pixels, own.pixels);
+    // As the program does before it ends: what was not taken may still be decoding.
+    stopReadingPicturesAhead();
     std::filesystem::remove_all(folder);
 }
 
