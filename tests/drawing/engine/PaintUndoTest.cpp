@@ -82,7 +82,9 @@ TEST_F(PaintUndoTest, StrokesThatAFullDiskRefusesAreToldOnceKeptAndWrittenWhenTh
         FrameWrites::retry();
         EXPECT_THAT(FrameWrites::unwritten(config->folderPath()), testing::SizeIs(1));
     }
-    EXPECT_EQ(takeErrors("task.isFaulted  exception="), 3);
+    // Each failed attempt is logged; how many there are depends on whether a stroke's write had run before the next
+    // stroke's took its place.
+    EXPECT_GE(takeErrors("task.isFaulted  exception="), 2);
     const auto notice = FileTrouble::takeNotice();
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->lasting);
