@@ -6,6 +6,9 @@ bin=$build/bin
 scratch=$(mktemp -d)
 export MAVU_DATA_DIR=$scratch/data MAVU_CACHE_DIR=$scratch/cache HOME=$scratch
 unset XDG_CONFIG_HOME DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+# A desktop has its session bus. Without one, the window's first call to the bus forks a launcher, and a child forked
+# while other threads allocate can hang in the address sanitizer's allocator before it execs.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$scratch/no-bus}
 
 program='' server=''
 # The display that `open_window` starts; a test may give it another size first.
