@@ -46,7 +46,9 @@ struct detail::RoutineState : std::enable_shared_from_this<RoutineState> {
 
     /// Seconds of real time until it may go on; 0 when it must look again next frame.
     double secondsToWait() const {
-        if (inner) return inner->hosted ? infinity : inner->secondsToWait();
+        // One hosted elsewhere counts for itself while it runs. It may end after this one looked in a frame, at the
+        // end of the frame or with its host, and then only the next frame lets this one see it.
+        if (inner) return !inner->hosted ? inner->secondsToWait() : inner->running() ? infinity : 0;
         switch (wait.kind) {
             case Wait::Kind::Seconds:
                 // Scaled time stands still at a scale of 0, and so does the routine.

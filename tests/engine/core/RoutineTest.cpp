@@ -29,6 +29,11 @@ struct Waiter : Component {
         ++steps;
     }
     Routine around(Wait wait) { co_await waitFor(std::move(wait)); }
+    /// Starts the other's routine from inside, so that it runs after this one in each frame.
+    Routine awaitStarted(Ref<Waiter> other, Wait wait) {
+        co_await other->startRoutine(other->waitFor(std::move(wait)));
+        ++steps;
+    }
     Routine follow() {
         for (;; co_await passingFrame()) ++steps;
     }
@@ -159,6 +164,40 @@ TEST_F(Routines, AWorldAtRestWaitsForTheFirstOneThatMustGoOn) {
     EXPECT_NEAR(Time::realNow() - before, 10, 1e-9);
     step();
     EXPECT_FALSE(routine.running());
+}
+
+TEST_F(Routines, OneAwaitingAnotherHostedOneWantsTheFrameAfterThatOneEnds) {
+    // The awaited one may end after the waiter has looked in that frame, and then nothing else may ask for a frame.
+    constexpr double never = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* end;
+        Wait wait;
+        bool hostGoes;
+    };
+    const Case cases[] = {
+        {"at the end of the frame", endOfFrame(), false},
+        {"when its host goes", realSeconds(100), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        const Ref<Waiter> waiter = SceneObject::create("waiter")->add<Waiter>();
+        const Ref<Waiter> other = SceneObject::create("other")->add<Waiter>();
+        const StartedRoutine routine = waiter->startRoutine(waiter->awaitStarted(other, c.wait));
+        step();
+        if (c.hostGoes) {
+            EXPECT_NEAR(World::secondsToWait(), 100 - 1 / 60., 1e-3) << "it counts the other's own wait";
+            other->object()->destroy();
+            step();
+        }
+        EXPECT_EQ(waiter->steps, 0);
+        EXPECT_EQ(World::secondsToWait(), 0);
+        step();
+        EXPECT_EQ(waiter->steps, 1);
+        EXPECT_FALSE(routine.running());
+        EXPECT_EQ(World::secondsToWait(), never);
+        waiter->object()->destroyNow();
+        if (other) other->object()->destroyNow();
+    }
 }
 
 }  // namespace
