@@ -136,6 +136,26 @@ children:
     EXPECT_EQ(bar->getToggleIsOn(), toggle("third"));
 }
 
+TEST_F(PanelCorners, EveryOpenPageFadesOutWithTheTabBarsPanelAndItsTabGoesOff) {
+    const Ref<Transform> view =
+        SceneData::parse("{use: box, name: view}", {.parent = panel("a")->transform()})->transform();
+    SceneData::parse("{use: box, name: tables, children: [{use: textToggle, each: [{name: one}, {name: two}]}]}",
+                     {.parent = view});
+    const Ref<UIPanel> other = SceneData::parse("{use: panel, name: d, channel: 2, start: Show, Listener: }", {.parent = ui})
+                                   ->get<UIPanel>();
+    step();
+    auto bar = panel("a")->add<Tables>();
+    bar->pages = {panel("c"), other};
+    bar->onViewLoadComplete();
+    const std::vector<Ref<Toggle>> tabs = bar->toggles();
+    for (auto& tab : tabs) Tables::setTabSilently(tab, true);
+
+    panel("a")->startOut();
+    step(60);
+    for (const Ref<UIPanel>& page : {panel("a"), panel("c"), other}) EXPECT_FALSE(page->visible()) << page->name();
+    for (auto& tab : tabs) EXPECT_FALSE(tab->isOn()) << tab->name();
+}
+
 TEST_F(PanelCorners, UnloadingAllViewsReachesOnlyPanelsWhoseViewsAreIn) {
     SceneData::parse("{use: box, name: b_view}", {.parent = panel("b")->transform()});
     for (const char* name : {"b", "c"})

@@ -95,8 +95,15 @@ Routine Tables::onTableToggle(int index) { return on_TableToggle(root->child(ind
 
 Routine Tables::onFadeOutStart() {
     co_await nextFrame();
-    for (auto& toggle : toggles())
-        if (setToggleOff_InFadeOut && toggle->isOn() && pageOf(toggle)) setTabSilently(toggle, false);
+    if (!setToggleOff_InFadeOut) co_return;
+    for (auto& toggle : toggles()) {
+        auto page = toggle->isOn() ? pageOf(toggle) : nullptr;
+        if (!page) continue;
+        setTabSilently(toggle, false);
+        // The fader takes only the first open page along with the bar; the others, on channels of their own, would
+        // stay behind over whatever comes next.
+        if (page->visible() && !page->fading()) page->startOut();
+    }
 }
 
 void Tables::onFadeOutTables() {
