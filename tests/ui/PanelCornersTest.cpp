@@ -141,8 +141,8 @@ TEST_F(PanelCorners, EveryOpenPageFadesOutWithTheTabBarsPanelAndItsTabGoesOff) {
         SceneData::parse("{use: box, name: view}", {.parent = panel("a")->transform()})->transform();
     SceneData::parse("{use: box, name: tables, children: [{use: textToggle, each: [{name: one}, {name: two}]}]}",
                      {.parent = view});
-    const Ref<UIPanel> other = SceneData::parse("{use: panel, name: d, channel: 2, start: Show, Listener: }", {.parent = ui})
-                                   ->get<UIPanel>();
+    const Ref<UIPanel> other =
+        SceneData::parse("{use: panel, name: d, channel: 2, start: Show, Listener: }", {.parent = ui})->get<UIPanel>();
     step();
     auto bar = panel("a")->add<Tables>();
     bar->pages = {panel("c"), other};
