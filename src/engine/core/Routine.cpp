@@ -61,6 +61,12 @@ struct detail::RoutineState : std::enable_shared_from_this<RoutineState> {
 
     static constexpr double infinity = std::numeric_limits<double>::infinity();
 
+    /// Whether what it awaits, directly or through nested ones, is a routine hosted elsewhere that has ended.
+    bool awaitsEndedHosted() const {
+        if (!running() || executing || !inner) return false;
+        return inner->hosted ? !inner->running() : inner->awaitsEndedHosted();
+    }
+
     bool innerEnded(Turn turn) {
         if (!inner->hosted) inner->advance(turn);
         if (inner->running()) return false;
@@ -220,8 +226,19 @@ void RoutineAccess::stop(Component& host) {
 
 void RoutineAccess::resumeAll(bool atEndOfFrame) {
     std::erase_if(*hostedRoutines, [](auto& state) { return !state->handle; });
-    for (size_t i = 0, count = hostedRoutines->size(); i < count; ++i)
-        (*hostedRoutines)[i]->advance(atEndOfFrame ? Turn::EndOfFrame : Turn::Frame);
+    const Turn turn = atEndOfFrame ? Turn::EndOfFrame : Turn::Frame;
+    for (size_t i = 0, count = hostedRoutines->size(); i < count; ++i) (*hostedRoutines)[i]->advance(turn);
+    // One that awaits a routine which ended later in the pass goes on in this pass too, as it would had that one been
+    // its own nested routine, and not after the frame has been drawn. Each turn ends a wait, so this comes to an end.
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (size_t i = 0; i < hostedRoutines->size(); ++i) {
+            const auto state = (*hostedRoutines)[i];
+            if (!state->awaitsEndedHosted()) continue;
+            state->advance(turn);
+            resumed = true;
+        }
+    }
 }
 
 double RoutineAccess::secondsToWait() {

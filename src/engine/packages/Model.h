@@ -27,6 +27,8 @@ struct Model {
         std::vector<Vector2> uv;
         std::vector<BoneWeight> weights;
         std::vector<Patch> patches;
+        /// The same form in fewer triangles for shadows, found ahead; empty if none are wanted.
+        std::vector<int> shadowTriangles;
     };
     struct Skin {
         std::vector<int> joints;

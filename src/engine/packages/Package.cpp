@@ -76,6 +76,7 @@ Ref<Mesh> makeMesh(const Model& model, const Model::Node& node) {
         mesh->setBoneWeights(surface.weights);
         mesh->setBindPoses(model.skins[node.skin].bindPoses);
     }
+    if (!surface.shadowTriangles.empty()) mesh->setShadowTriangles(surface.shadowTriangles);
     return mesh;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/ImageCodec.h"
 #include "engine/packages/Zip.h"
+#include "engine/render/pipeline/MeshCache.h"
 
 namespace mavu {
 namespace {
@@ -41,6 +42,29 @@ PackageContent::Asset readAsset(const Data& row, ZipEntries& entries) {
     return asset;
 }
 
+/// Thinning a large mesh for its shadow costs the first frame that shows it dearly, so the worker that reads the
+/// package does it. Meshes are skinned or not by the nodes that use them; one used both ways is left to the drawing.
+void thinForShadows(Model& model) {
+    for (size_t i = 0; i < model.surfaces.size(); ++i) {
+        Model::Surface& surface = model.surfaces[i];
+        std::vector<int> triangles;
+        for (const Model::Patch& patch : surface.patches)
+            triangles.insert(triangles.end(), patch.indices.begin(), patch.indices.end() - patch.indices.size() % 3);
+        const auto usedAs = [&](bool skinned) {
+            return std::ranges::any_of(model.nodes, [&](const Model::Node& node) {
+                return node.surface == int(i) && (node.skin >= 0) == skinned;
+            });
+        };
+        const bool skinned = usedAs(true);
+        if (!thinsForShadows(triangles.size()) || skinned == usedAs(false)) continue;
+        if (std::ranges::any_of(triangles,
+                                [&](int index) { return size_t(unsigned(index)) >= surface.vertices.size(); }))
+            continue;
+        surface.shadowTriangles = thinnedForShadows(surface.vertices, triangles,
+                                                    skinned ? std::span(surface.weights) : std::span<BoneWeight>());
+    }
+}
+
 }  // namespace
 
 PackageContent readPackage(ByteView bytes, const std::function<void(float)>& report) {
@@ -58,7 +82,11 @@ PackageContent readPackage(ByteView bytes, const std::function<void(float)>& rep
     PackageContent content{.name = index["name"].asText()};
     for (const Data& row : index["models"].items()) {
         const std::string path = row.asText();
-        content.models[path] = reading(path, [&] { return readGltf(take(entries, path)); });
+        content.models[path] = reading(path, [&] {
+            Model model = readGltf(take(entries, path));
+            thinForShadows(model);
+            return model;
+        });
         step();
     }
     size_t pictureBytes = 0;

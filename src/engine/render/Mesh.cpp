@@ -26,7 +26,11 @@ void Mesh::replace(std::vector<T>& channel, std::vector<T>& values) {
 
 void Mesh::setVertices(std::vector<Vector3> vertices) { replace(vertices_, vertices); }
 void Mesh::setNormals(std::vector<Vector3> normals) { replace(normals_, normals); }
-void Mesh::setBoneWeights(std::vector<BoneWeight> weights) { replace(boneWeights_, weights); }
+void Mesh::setBoneWeights(std::vector<BoneWeight> weights) {
+    replace(boneWeights_, weights);
+    // They decide what is thinned.
+    shadowTriangles_ = nullptr;
+}
 void Mesh::setBindPoses(std::vector<Matrix4> poses) { replace(bindPoses_, poses); }
 
 void Mesh::setColors(std::vector<Color> colors) {
@@ -58,6 +62,15 @@ void Mesh::addSubMesh(std::span<const int> indices) {
 std::span<const int> Mesh::subMesh(int index) const {
     const size_t end = subMeshEnds_.at(index), start = index ? subMeshEnds_[index - 1] : 0;
     return std::span(indices_).subspan(start, end - start);
+}
+
+const std::vector<int>* Mesh::shadowTriangles() const {
+    return shadowTriangles_ && shadowFor_ == indexVersion_ ? shadowTriangles_.get() : nullptr;
+}
+
+void Mesh::setShadowTriangles(std::vector<int> indices) {
+    shadowTriangles_ = std::make_shared<const std::vector<int>>(std::move(indices));
+    shadowFor_ = indexVersion_;
 }
 
 Bounds Mesh::bounds() const {
@@ -97,6 +110,7 @@ Ref<Mesh> Mesh::copy() const {
     twin->indices_ = indices_, twin->subMeshEnds_ = subMeshEnds_;
     twin->verticesNeeded_ = verticesNeeded_, twin->topology_ = topology_;
     twin->boneWeights_ = boneWeights_, twin->bindPoses_ = bindPoses_;
+    if (shadowTriangles()) twin->shadowTriangles_ = shadowTriangles_, twin->shadowFor_ = twin->indexVersion_;
     return twin;
 }
 

@@ -55,6 +55,11 @@ public:
     const std::vector<Matrix4>& bindPoses() const { return bindPoses_; }
     void setBindPoses(std::vector<Matrix4> poses);
 
+    /// Triangles for shadows that were found ahead, off the main thread (`thinnedForShadows`). They hold until the
+    /// indices or bone weights change, and copies share them. Null when there are none.
+    const std::vector<int>* shadowTriangles() const;
+    void setShadowTriangles(std::vector<int> indices);
+
     Bounds bounds() const;
     void recalculateNormals();
     void clear();
@@ -84,6 +89,8 @@ private:
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4> bindPoses_;
     uint64_t version_ = nextVersion(), indexVersion_ = version_, surfaceVersion_ = version_;
+    std::shared_ptr<const std::vector<int>> shadowTriangles_;
+    uint64_t shadowFor_ = 0;  ///< the index version for which they hold
     mutable Bounds bounds_;
     mutable uint64_t boundsVersion_ = 0;
     mutable std::unique_ptr<Cache> cache_;

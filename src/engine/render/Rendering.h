@@ -54,6 +54,8 @@ struct Statistics {
     uint64_t partScreens = 0;
     /// Meshes whose contours were worked out again.
     uint64_t contourTraces = 0;
+    /// Meshes thinned for shadows while drawing, for want of triangles found ahead.
+    uint64_t shadowThinnings = 0;
 };
 Statistics& statistics();
 

@@ -39,6 +39,13 @@ struct Waiter : Component {
     }
 };
 
+/// What a waiter had done by the late steps of each frame.
+struct LateLook : Component {
+    Ref<Waiter> waiter;
+    std::vector<int> seen;
+    void onLateFrame() override { seen.push_back(waiter->steps); }
+};
+
 struct Routines : WorldTest {
     Ref<Runner> runner = SceneObject::create("runner")->add<Runner>();
 };
@@ -168,6 +175,8 @@ TEST_F(Routines, AWorldAtRestWaitsForTheFirstOneThatMustGoOn) {
 
 TEST_F(Routines, OneAwaitingAnotherHostedOneWantsTheFrameAfterThatOneEnds) {
     // The awaited one may end after the waiter has looked in that frame, and then nothing else may ask for a frame.
+    // One that ends at the end of the frame is followed in that turn; one that ends with its host, only in the next
+    // frame.
     constexpr double never = std::numeric_limits<double>::infinity();
     struct Case {
         const char* end;
@@ -188,15 +197,39 @@ TEST_F(Routines, OneAwaitingAnotherHostedOneWantsTheFrameAfterThatOneEnds) {
             EXPECT_NEAR(World::secondsToWait(), 100 - 1 / 60., 1e-3) << "it counts the other's own wait";
             other->object()->destroy();
             step();
+            EXPECT_EQ(waiter->steps, 0);
+            EXPECT_EQ(World::secondsToWait(), 0);
+            step();
         }
-        EXPECT_EQ(waiter->steps, 0);
-        EXPECT_EQ(World::secondsToWait(), 0);
-        step();
         EXPECT_EQ(waiter->steps, 1);
         EXPECT_FALSE(routine.running());
         EXPECT_EQ(World::secondsToWait(), never);
         waiter->object()->destroyNow();
         if (other) other->object()->destroyNow();
+    }
+}
+
+TEST_F(Routines, OneAwaitingAnotherHostedOneGoesOnInTheStageInWhichThatOneEnds) {
+    // As if the other were nested: what follows the wait, such as the next step of a screen, is not put off until the
+    // frame has been drawn. Through a nested routine of its own too.
+    for (const bool throughNested : {false, true}) {
+        SCOPED_TRACE(throughNested ? "through a nested one" : "directly");
+        const Ref<Waiter> waiter = SceneObject::create("waiter")->add<Waiter>();
+        const Ref<Waiter> other = SceneObject::create("other")->add<Waiter>();
+        const Ref<LateLook> look = SceneObject::create("look")->add<LateLook>();
+        look->waiter = waiter;
+        const auto awaiting = [&]() -> Routine {
+            co_await waiter->awaitStarted(other, nextFrame());
+            co_await nextFrame();
+            ++waiter->steps;
+        };
+        const StartedRoutine routine =
+            waiter->startRoutine(throughNested ? Routine::of(awaiting) : waiter->awaitStarted(other, nextFrame()));
+        step(3);
+        EXPECT_EQ(other->steps, 1);
+        EXPECT_EQ(look->seen, throughNested ? std::vector<int>({1, 2, 2}) : std::vector<int>({1, 1, 1}));
+        EXPECT_FALSE(routine.running());
+        for (auto& gone : {waiter->object(), other->object(), look->object()}) gone->destroyNow();
     }
 }
 

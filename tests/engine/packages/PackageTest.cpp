@@ -3,6 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ThreadPool.h"
+#include "engine/packages/GltfWriter.h"
+#include "engine/packages/PackageContent.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/pipeline/MeshCache.h"
 #include "support/EngineTest.h"
 #include "support/TestPackage.h"
 
@@ -66,6 +71,65 @@ TEST_F(PreparedPackages, ServeOnlyARequestForTheSameBytes) {
     PackageRequest request = PackageRequest::fromBytes(Files::readBytes(a));
     EXPECT_TRUE(request.isDone());
     EXPECT_EQ(firstName(request), "a");
+}
+
+using PackageModels = EngineTest;
+
+/// A flat sheet of 40 x 40 squares that one bone bends: flat and rigid, it thins well.
+Model bentSheet() {
+    Model model;
+    Model::Surface& sheet = model.surfaces.emplace_back();
+    constexpr int side = 41;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            sheet.vertices.push_back({x * 0.01f, y * 0.01f, 0});
+            sheet.weights.push_back({{0, 0, 0, 0}, {1, 0, 0, 0}});
+        }
+    auto& indices = sheet.patches.emplace_back().indices;
+    for (int y = 0; y + 1 < side; ++y)
+        for (int x = 0; x + 1 < side; ++x) {
+            const int a = y * side + x, b = a + 1, c = a + side, d = c + 1;
+            indices.insert(indices.end(), {a, c, b, b, c, d});
+        }
+    model.nodes.push_back({.name = "sheet", .surface = 0, .skin = 0});
+    model.skins.push_back({.joints = {0}, .bindPoses = {Matrix4()}});
+    return model;
+}
+
+/// Thinning the figure for its shadow would cost the first frame that shows it; the worker that reads the package
+/// does it, with the same outcome, and copies of the mesh, such as the posed one, keep it until their indices change.
+TEST_F(PackageModels, ALargeMeshComesThinnedForItsShadowAhead) {
+    const auto bytesOf = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+    ZipEntries entries;
+    entries["sheet.glb"] = writeGltf(bentSheet());
+    entries["sheet.prefab"] = bytesOf(R"({"name":"sheet","SkinnedMeshRenderer":{"mesh":"sheet.glb#sheet"}})");
+    entries[std::string(PackageContent::indexPath)] = bytesOf(
+        R"({"format":1,"name":"test","models":["sheet.glb"],"assets":[{"path":"sheet.prefab","kind":"Template"}]})");
+    const std::string path = folder() + "/sheet.mavu";
+    Files::writeBytes(path, writeZip(entries));
+
+    const Ref<Package> package = Package::loadFromFile(path);
+    ASSERT_TRUE(package);
+    const Ref<SceneObject> sheet = package->load<SceneObject>("sheet");
+    ASSERT_TRUE(sheet);
+    const auto renderer = sheet->get<SkinnedMeshRenderer>();
+    const Ref<Mesh> mesh = renderer->sharedMesh();
+    ASSERT_TRUE(mesh && mesh->shadowTriangles());
+    EXPECT_EQ(*mesh->shadowTriangles(), thinnedForShadows(mesh->vertices(), mesh->triangles(), mesh->boneWeights()));
+    EXPECT_LT(mesh->shadowTriangles()->size(), mesh->triangles().size() / 4);
+
+    const uint64_t before = Rendering::statistics().shadowThinnings;
+    const Mesh& posed = *renderer->posedMesh();
+    EXPECT_EQ(posed.cache().coarse(posed).triangles().size(), mesh->shadowTriangles()->size());
+    EXPECT_EQ(Rendering::statistics().shadowThinnings, before);
+
+    const Ref<Mesh> changed = mesh->copy();
+    changed->setTriangles(std::vector<int>(mesh->triangles().begin() + 6, mesh->triangles().end()));
+    EXPECT_FALSE(changed->shadowTriangles());
+    changed->cache().coarse(*changed);
+    EXPECT_EQ(Rendering::statistics().shadowThinnings, before + 1);
+    mavu::destroyNow(changed);
+    package->unload(true);
 }
 
 }  // namespace

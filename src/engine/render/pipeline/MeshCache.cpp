@@ -11,7 +11,7 @@ namespace mavu {
 namespace {
 
 /// For each vertex the first one at the same place.
-std::vector<int> weld(const std::vector<Vector3>& vertices) {
+std::vector<int> weld(std::span<const Vector3> vertices) {
     std::vector<int> first(vertices.size()), table(std::bit_ceil(vertices.size() * 2), -1);
     const auto snapped = [&](int i) {
         return std::array{std::lrint(vertices[i].x * 1e5f), std::lrint(vertices[i].y * 1e5f),
@@ -81,10 +81,11 @@ std::vector<int> findSlivers(const Mesh& mesh, const std::vector<Mesh::Cache::Ed
     return slivers;
 }
 
+}  // namespace
+
 /// Only what moves as one piece is thinned out: long triangles across a joint would cut the corner when it bends.
-std::vector<int> simplified(const Mesh& mesh) {
-    const auto& vertices = mesh.vertices();
-    const auto& weights = mesh.boneWeights();
+std::vector<int> thinnedForShadows(std::span<const Vector3> vertices, std::span<const int> triangles,
+                                   std::span<const BoneWeight> weights) {
     const auto boneOf = [&](int vertex) {
         if (weights.size() != vertices.size()) return 0;
         const auto& [bones, shares] = weights[vertex];
@@ -94,16 +95,17 @@ std::vector<int> simplified(const Mesh& mesh) {
 
     const std::vector<int> place = weld(vertices);
     std::vector<int> rigid, bending;
-    for (size_t i = 0; i < mesh.triangles().size(); i += 3) {
-        const int a = place[mesh.triangles()[i]], b = place[mesh.triangles()[i + 1]],
-                  c = place[mesh.triangles()[i + 2]];
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = place[triangles[i]], b = place[triangles[i + 1]], c = place[triangles[i + 2]];
         auto& list = boneOf(a) >= 0 && boneOf(a) == boneOf(b) && boneOf(a) == boneOf(c) ? rigid : bending;
         list.insert(list.end(), {a, b, c});
     }
 
     // Left among the vertices, the unused twins would count as seams and hold their places.
-    std::vector<Vector3> apart = vertices;
-    const Bounds box = mesh.bounds();
+    Vector3 low = vertices.empty() ? Vector3() : vertices[0], high = low;
+    for (Vector3 vertex : vertices) low = min(low, vertex), high = max(high, vertex);
+    const Bounds box = Bounds::between(low, high);
+    std::vector<Vector3> apart(vertices.begin(), vertices.end());
     for (size_t i = 0; i < apart.size(); ++i)
         if (place[i] != int(i)) apart[i] = box.min();
     const float extent = std::max({box.size().x, box.size().y, box.size().z, Tiny});
@@ -114,8 +116,6 @@ std::vector<int> simplified(const Mesh& mesh) {
     meshopt_optimizeVertexCacheFifo(rigid.data(), rigid.data(), rigid.size(), vertices.size(), 16);
     return rigid;
 }
-
-}  // namespace
 
 Mesh::Cache::~Cache() {
     if (!vertexArray_ || !gl::alive()) return;
@@ -179,10 +179,20 @@ const std::vector<int>& Mesh::Cache::slivers(const Mesh& mesh) {
     return slivers_;
 }
 
+bool thinsForShadows(size_t indexCount) { return indexCount >= 3000; }
+
 const Mesh& Mesh::Cache::coarse(const Mesh& mesh) {
-    if (mesh.triangles().size() < 3000 || !mesh.drawable() || mesh.topology() != Topology::Triangles) return mesh;
+    if (!thinsForShadows(mesh.triangles().size()) || !mesh.drawable() || mesh.topology() != Topology::Triangles)
+        return mesh;
     if (std::exchange(coarseIndexVersion_, mesh.indexVersion()) != mesh.indexVersion()) {
-        std::vector<int> indices = simplified(mesh), renumbered(mesh.vertices().size(), -1);
+        std::vector<int> indices;
+        if (const std::vector<int>* ahead = mesh.shadowTriangles()) {
+            indices = *ahead;
+        } else {
+            ++Rendering::statistics().shadowThinnings;
+            indices = thinnedForShadows(mesh.vertices(), mesh.triangles(), mesh.boneWeights());
+        }
+        std::vector<int> renumbered(mesh.vertices().size(), -1);
         coarseSources_.clear();
         for (int& index : indices) {
             if (renumbered[index] < 0) renumbered[index] = int(coarseSources_.size()), coarseSources_.push_back(index);

@@ -39,6 +39,13 @@ private:
     uint64_t coarseVersion_ = 0, coarseIndexVersion_ = 0;
 };
 
+/// Whether a mesh of so many indices is drawn in fewer triangles for shadows.
+bool thinsForShadows(size_t indexCount);
+/// The triangles of the same form, far fewer, for shadows, as indices into the same vertices. `weights` is empty for
+/// a mesh that bones do not bend. A plain function of its input, so that a worker can find them ahead.
+std::vector<int> thinnedForShadows(std::span<const Vector3> vertices, std::span<const int> triangles,
+                                   std::span<const BoneWeight> weights);
+
 /// A mesh's outer edges and visible creases, as strips for the "edge" vertex stage.
 struct Contours {
     std::vector<Vector3> ends, otherEnds;
