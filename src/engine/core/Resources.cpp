@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <typeindex>
 
 #include "engine/core/Global.h"
@@ -68,6 +69,9 @@ std::vector<std::string> list(std::string_view folder) {
 std::string text(std::string_view path) { return contentOf(locate(path, {""}).value_or(""), path); }
 
 const Data& yaml(std::string_view path) {
+    // Scene data is expanded on several threads.
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     const std::string file = concat(path, path.ends_with(".yaml") ? "" : ".yaml");
     auto found = library->parsed.find(file);
     if (found != library->parsed.end()) return found->second;

@@ -4,10 +4,20 @@
 #include "engine/core/SceneData.h"
 #include "engine/core/Strings.h"
 
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+
 namespace mavu {
 namespace {
 
 constexpr int DeepestNesting = 100;
+/// A node that includes so many files among its children has them expanded on several threads: the main scene holds
+/// tens of screens, each of hundreds of nodes. Those inside do not spread out further.
+constexpr long IncludesToSpread = 8;
+constexpr int SpreadThreads = 4;
+thread_local bool spreading = false;
 
 struct Templates {
     Templates() {
@@ -123,6 +133,38 @@ void addChild(Data& parent, Data child, int depth) {
     (parent.has("children") ? *parent.find("children") : parent.set("children", Data::list())).add(std::move(expanded));
 }
 
+/// The same as adding them one by one. Expanding reads only what is loaded already, and files through `Resources`,
+/// which may be asked from any thread.
+void addChildrenSpread(Data& parent, std::vector<Data>& children, int depth) {
+    std::vector<Data> made(children.size(), Data::map());
+    std::vector<std::exception_ptr> errors(children.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        const bool wasSpreading = std::exchange(spreading, true);
+        for (size_t at; (at = next++) < children.size();) try {
+                addChild(made[at], std::move(children[at]), depth);
+            } catch (...) {
+                errors[at] = std::current_exception();
+            }
+        spreading = wasSpreading;
+    };
+    std::vector<std::jthread> helpers;
+    try {
+        for (int i = 1; i < SpreadThreads; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // The threads there are do it all.
+    }
+    work();
+    helpers.clear();
+    for (auto& error : errors)
+        if (error) std::rethrow_exception(error);
+    for (Data& holder : made)
+        if (Data* some = holder.find("children"))
+            for (Data& child : some->items())
+                (parent.has("children") ? *parent.find("children") : parent.set("children", Data::list()))
+                    .add(std::move(child));
+}
+
 void applyOverrides(Data& node, Data patch, int depth) {
     for (const Data& name : patch["remove"].items()) {
         if (!node.has(name.asText())) name.fail("there is no " + name.asText() + " to remove");
@@ -130,7 +172,13 @@ void applyOverrides(Data& node, Data patch, int depth) {
     }
     for (auto& [key, value] : patch.entries()) {
         if (!isNodeKey(key)) value.fail("unknown key " + key);
-        if (key == "children") {
+        if (key == "children" && !spreading && std::ranges::count_if(value.items(), [](const Data& child) {
+                                                   return child.has("include");
+                                               }) >= IncludesToSpread) {
+            // Templates are made once, so that no thread has to.
+            (void)templates->byName;
+            addChildrenSpread(descendant(node, node["slot"].asText(), value), value.items(), depth);
+        } else if (key == "children") {
             for (Data& child : value.items())
                 addChild(descendant(node, node["slot"].asText(), value), std::move(child), depth);
         } else if (isComponent(key) && node.has(key)) {

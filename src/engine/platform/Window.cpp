@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -143,6 +144,11 @@ void feedFinger(const SDL_TouchFingerEvent& event) {
     InputFeed::touch(event.fingerId, phase, position, event.pressure > 0 ? event.pressure : 1);
 }
 
+/// The GL loader asks whether the context is one of GLX at the first call of every GL function, and unless the GLX
+/// library is loaded, each asking searches the linker's paths for it twice: some 200 searches before the first frame
+/// shows. Loaded, it answers at once. It stays, as the loader keeps its handle.
+void keepGlxLoaded() { [[maybe_unused]] static void* const glx = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL); }
+
 }  // namespace
 
 class Window::Surface {
@@ -159,6 +165,7 @@ public:
             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? 0 : SDL_WINDOW_HIDDEN)));
         if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
         if (!context_) fail("cannot get an OpenGL ES 3 context");
+        keepGlxLoaded();
     }
 
     SDL_Window* window() const { return window_.get(); }

@@ -14,6 +14,7 @@
 #include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/LensProjection.h"
 #include "engine/render/effects/ReflectionProbe.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/render/pipeline/Program.h"
 #include "engine/render/pipeline/Rosters.h"
@@ -66,11 +67,36 @@ void setUnderlay(Color color) { *theUnderlay = color; }
 Color underlay() { return theUnderlay->withAlpha(1); }
 
 void present(int width, int height) {
+    if (!gl::alive()) return;
+    // A copy by GL would go through a shader of the driver's own, as the window's rows lie the other way up. A
+    // software driver compiles that one again in every run, before the first frame shows; ours it keeps.
+    static const GLuint program = gl::linkProgram("present", R"(#version 300 es
+void main() {
+    gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0);
+})",
+                                                  R"(#version 300 es
+precision highp float;
+uniform sampler2D screen;
+uniform vec2 scale;
+out vec4 result;
+void main() { result = texelFetch(screen, ivec2(gl_FragCoord.xy * scale), 0); })");
     RenderTexture& screen = ScreenPicture::texture();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer());
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, screen.width(), screen.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (GLenum capability : {GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE})
+        glDisable(capability);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(0, 0, width, height);
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    screen.bind();
+    glUniform1i(glGetUniformLocation(program, "screen"), 0);
+    glUniform2f(glGetUniformLocation(program, "scale"), float(screen.width()) / float(width),
+                float(screen.height()) / float(height));
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 namespace {

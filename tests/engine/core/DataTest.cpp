@@ -4,6 +4,7 @@
 #include "engine/core/ReadAhead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneData.h"
+#include "engine/core/Strings.h"
 #include "support/WorldTest.h"
 
 namespace mavu {
@@ -100,6 +101,41 @@ TEST_F(Scenes, AMistakeNamesItsLineAndLeavesNothingBehind) {
         EXPECT_TRUE(SceneObject::roots().empty());
     }
     EXPECT_THROW(SceneData::parse("use: probeLoop"), DataError);
+}
+
+// A node that includes many files has them expanded on several threads.
+TEST_F(Scenes, ManyIncludesExpandAsOneByOneAndTheFirstMistakeIsReported) {
+    std::filesystem::create_directories(folder / "parts");
+    std::ofstream(folder / "parts/part.yaml") << R"(
+params: {n: 0}
+use: probeCard
+x: $n
+name: "part$n"
+children: [{name: "inner$n", Transform: {localScale: $n}}])";
+    std::string many = "children:\n  - {name: first}\n";
+    for (int n = 0; n < 12; ++n) many += concat("  - {include: parts/part, n: ", n, ", label: l", n % 3, "}\n");
+    many += "  - {use: probeCard, each: [{name: a}, {name: b, x: 7}]}\n";
+
+    const Data node = Data::parseYaml(many, "text");
+    Data alone = Data::list();
+    for (const Data& child : node["children"].items()) {
+        const Data made = SceneData::expand(Data::map({{"children", Data::list({child})}}));
+        for (const Data& each : made["children"].items()) alone.add(each);
+    }
+    const Data spread = SceneData::expand(node)["children"];
+    EXPECT_EQ(spread.items().size(), 15);
+    EXPECT_EQ(spread, alone);
+
+    std::string wrong = many;
+    for (int n : {5, 9})
+        wrong = replaceAll(wrong, concat("parts/part, n: ", n, ","), concat("parts/missing", n, ", n: ", n, ","));
+    try {
+        SceneData::expand(Data::parseYaml(wrong, "text"));
+        ADD_FAILURE() << "a missing file was taken";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("text:8: ")) << error.what();
+        EXPECT_THAT(error.what(), testing::HasSubstr("parts/missing5"));
+    }
 }
 
 TEST(ReadAheads, EachKeyIsMadeOnceAndTakenOnceWithItsError) {

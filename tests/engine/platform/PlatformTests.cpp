@@ -2,7 +2,10 @@
 #include "engine/platform/HostChannel.h"
 #include "engine/platform/Register.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "support/WorldTest.h"
+
+#include <dlfcn.h>
 
 namespace mavu {
 namespace {
@@ -34,6 +37,12 @@ TEST_F(PlatformTest, TheHostsAnswerArrivesInTheNextFrameAndNeverInsideTheCall) {
     HostChannel::post("unknown", "");
     step();
     EXPECT_EQ(takeErrors("unknown"), 1);
+}
+
+// Or the GL loader searches the linker's paths for it at the first call of every GL function.
+TEST_F(PlatformTest, AContextLeavesTheGlxLibraryLoadedForTheGlLoaderToFind) {
+    Window::useOffscreenContext();
+    EXPECT_NE(dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(PlatformTest, ARequestedOrientationReshapesTheScreenOnlyWhenItStandsTheOtherWay) {

@@ -6,6 +6,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/assets/Loaders.h"
 #include "engine/render/assets/Patterns.h"
+#include "engine/render/gl/Gl.h"
 
 #include <filesystem>
 
@@ -81,6 +82,29 @@ TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     EXPECT_THROW(source->loadRawData(Bytes(5)), std::exception);
     EXPECT_FALSE(source->loadImage(asBytes("no picture")));
     EXPECT_EQ(source->bitmap(), noise);
+}
+
+TEST_F(Pictures, TheWindowShowsTheScreenTheRightWayUpInItsOwnColours) {
+    const Color32 below(200, 100, 50, 255), corner(30, 160, 220, 255);
+    for (auto [color, place, depth] : {std::tuple{below, Rect(0, 0, 1, 1), 0}, {corner, Rect(0.5f, 0.5f, 1, 1), 1}}) {
+        auto camera = SceneData::parse(R"({Camera: {clearFlags: SolidColor, cullingMask: []}})")->get<Camera>();
+        camera->setBackgroundColor(Color(color));
+        camera->setRect(place);
+        camera->setDepth(float(depth));
+    }
+    const Bitmap screen = Rendering::readScreen();
+    ASSERT_EQ(texel(screen, 120, 120), corner);
+
+    // The window of the tests is 16 pixels square, the screen 128: every eighth pixel is shown.
+    Rendering::present(16, 16);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (auto [x, y] : {std::pair{1, 1}, {14, 1}, {1, 14}, {14, 14}, {8, 8}, {7, 7}}) {
+        Color32 shown;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+        shown.a = 255;
+        EXPECT_EQ(shown, texel(screen, x * 8 + 4, y * 8 + 4)) << x << ", " << y;
+        EXPECT_EQ(shown, x >= 8 && y >= 8 ? corner : below) << x << ", " << y;
+    }
 }
 
 TEST_F(Pictures, ThePoolGivesBackWhatWasLeftInItAndKeepsOnlySoMuch) {
