@@ -24,7 +24,8 @@ namespace mavu {
 namespace {
 
 Global<bool> skipsScreen;
-Global<Color> theUnderlay;  // its rgb; the default is black
+Global<Color> theUnderlay;      // its rgb; the default is black
+Global<GLuint> presentProgram;  // made in the context that it serves
 
 void drawCameras() {
     Graphics::beginFrame();
@@ -53,7 +54,9 @@ namespace Rendering {
 
 void setContextAlive(bool alive) {
     gl::setAlive(alive);
-    if (!alive) Program::forgetAll();
+    if (alive) return;
+    Program::forgetAll();
+    *presentProgram = 0;
 }
 
 void setDrawsScreen(bool draws) { *skipsScreen = !draws; }
@@ -70,11 +73,13 @@ void present(int width, int height) {
     if (!gl::alive()) return;
     // A copy by GL would go through a shader of the driver's own, as the window's rows lie the other way up. A
     // software driver compiles that one again in every run, before the first frame shows; ours it keeps.
-    static const GLuint program = gl::linkProgram("present", R"(#version 300 es
+    GLuint& program = *presentProgram;
+    if (!program)
+        program = gl::linkProgram("present", R"(#version 300 es
 void main() {
     gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0);
 })",
-                                                  R"(#version 300 es
+                                  R"(#version 300 es
 precision highp float;
 uniform sampler2D screen;
 uniform vec2 scale;
