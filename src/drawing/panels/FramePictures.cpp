@@ -5,6 +5,7 @@
 #include "drawing/document/FrameWrites.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Graphics.h"
@@ -297,6 +298,9 @@ void FramePictures::startReads() {
             far = true;
         }
         smallsWanted = missing;
+    } else if (smallsWanted && !stripWaits && reads.empty()) {
+        // The quiet is only measured: a window at rest would not look again once it has lasted.
+        World::wantFrameIn(quietSince + quietPause - now);
     }
 
     for (auto& [frame, whole] : wanted) {

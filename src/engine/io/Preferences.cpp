@@ -16,7 +16,10 @@ public:
     Store() {
         load();
         World::on(Stage::EndOfFrame, [this] {
-            if (Time::realNow() >= _saveAt) save();
+            if (Time::realNow() >= _saveAt)
+                save();
+            else
+                askForTheSave();
         });
     }
     ~Store() { save(); }
@@ -32,6 +35,7 @@ public:
             _values.set(key, std::move(value));
         _isChanged = true;
         _saveAt = std::min(_saveAt, Time::realNow() + gatheringTime);
+        askForTheSave();
     }
 
     bool save() {
@@ -44,6 +48,11 @@ private:
     /// Seconds for which changes are gathered, since a dragged control makes one every frame.
     static constexpr double gatheringTime = 0.5;
     static constexpr double never = std::numeric_limits<double>::infinity();
+
+    /// A window at rest runs no frame that nobody asks for, and what was gathered would wait for the next input.
+    void askForTheSave() const {
+        if (_saveAt < never) World::wantFrameIn(_saveAt - Time::realNow());
+    }
 
     void load() {
         if (!Files::exists(_path)) return;

@@ -197,6 +197,37 @@ TEST_F(LongAnimationsTest, OpeningReadsOnlyTheFramesWhoseTogglesTheStripDraws) {
     }
 }
 
+TEST_F(LongAnimationsTest, AWindowAtRestWakesToMakeTheSmallPicturesOfFramesFarOutOfTheStrip) {
+    write(Kind::Animation2dPaint);
+    showBrowser();
+    panel = editorOf(Kind::Animation2dPaint);
+    const auto content = panel->find("view/frames/scroll/content");
+    content->parent()->get<ScrollView>()->setHorizontalNormalizedPosition(0);
+    click(config->fileName);
+    click("file_buttons/_load");
+    const auto shown = [&](int position) {
+        return frameShownBy(content->child(position)->find<RawImage>("image")->texture()) == 2 * position;
+    };
+    const auto drawnShowTheirOwn = [&] {
+        if (content->childCount() < length) return false;
+        for (int position = 0; position < length; ++position)
+            if (content->child(position)->get<CanvasGroup>()->alpha() > 0 && !shown(position)) return false;
+        return true;
+    };
+    stepUntil(drawnShowTheirOwn);
+    step(10);
+    ASSERT_FALSE(shown(length - 1));
+
+    // Those far out wait for a quiet that no worker announces: the window rests as long as the world lets it, and
+    // then the reads that follow wake it.
+    const double rest = World::secondsToWait();
+    ASSERT_LE(rest, 0.5);
+    EXPECT_GT(rest, 0) << "it need not look at every frame meanwhile";
+    World::passTime(rest);
+    stepUntil([&] { return shown(length - 1); });
+    for (int position = 0; position < length; ++position) EXPECT_TRUE(shown(position)) << position;
+}
+
 TEST_F(LongAnimationsTest, PlaybackShowsEveryFrameInOrderThoughMostAreReadOnTheWay) {
     open();
     for (const Kind kind : {Kind::Animation2dPaint, Kind::Animation3dPaint}) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/automation/ScratchFolder.h"
@@ -145,6 +146,28 @@ TEST_F(Io, PreferencesSurviveABrokenFileAndAFailedSave) {
     }
     EXPECT_TRUE(Preferences::save());
     EXPECT_EQ(Files::readText(file("preferences.json")), "{\"count\":5}");
+}
+
+TEST_F(Io, AChangedPreferenceWakesAWindowAtRestToWriteIt) {
+    // A window at rest sleeps for as long as the world says it may, and then steps once.
+    const auto rest = [] {
+        const double seconds = World::secondsToWait();
+        if (!std::isinf(seconds)) World::passTime(seconds);
+        World::step(1 / 60.f);
+        return seconds;
+    };
+    step();
+    Preferences::setInt("count", 5);
+    step();
+    EXPECT_NEAR(rest(), 0.5 - 1 / 60., 1e-3);
+    EXPECT_EQ(Files::readText(file("preferences.json")), "{\"count\":5}");
+    EXPECT_TRUE(std::isinf(World::secondsToWait())) << "nothing is left to write";
+
+    const FileFault fullDisk(FileOperation::Write);
+    Preferences::setInt("count", 6);
+    EXPECT_NEAR(rest(), 0.5, 1e-3);
+    EXPECT_EQ(takeErrors("preferences.json"), 1);
+    EXPECT_TRUE(std::isinf(World::secondsToWait())) << "a failed write is tried again with the next change";
 }
 
 TEST_F(Io, TranslationsOfAllFilesFollowTheLanguage) {
