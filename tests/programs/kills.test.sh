@@ -12,6 +12,9 @@ runs=("${@:2}")
 ((${#runs[@]})) || runs=(posing painting animation-2d animation-3d comic)
 export LP_NUM_THREADS=2
 
+# The first line of a log that says why the driver failed: a command, a logged error, or a sanitizer's report.
+complaint='line [0-9]+:|^error|Sanitizer|runtime error:'
+
 # Usage: drive FOLDER LOG [ENVIRONMENT...] < SCRIPT
 drive() { env "${@:3}" "$bin/mavu-drive" --data "$1" >"$2" 2>&1; }
 
@@ -131,8 +134,10 @@ kill_at() {
     # Killed while it was opening, it must be as it was at the start.
     done=$(grep -c '^step ' "$folder.log" || true)
     done=$((done > 0 ? done - 1 : 0))
-    if ! reopen "$run" "$folder"; then
-        problem="it does not open again: $(grep -m1 -E "line [0-9]+:|^error" "$folder.reopened")"
+    local reopened=0
+    reopen "$run" "$folder" || reopened=$?
+    if ((reopened)); then
+        problem="it does not open again (status $reopened): $(grep -m1 -E "$complaint" "$folder.reopened")"
     else
         problem=$(sound "$folder")
         if [[ -z $problem ]]; then
@@ -147,6 +152,7 @@ kill_at() {
         mkdir -p "$build/killed"
         cp -r "$folder" "$build/killed/$run-$n-$when"
         cp "$folder.log" "$build/killed/$run-$n-$when.log"
+        [[ ! -e $folder.reopened ]] || cp "$folder.reopened" "$build/killed/$run-$n-$when.reopened.log"
         local step
         for step in "$scratch/$run"/clean-{$done,$((done + 1))}; do
             [[ ! -d $step || -d $build/killed/$run-${step##*/} ]] || cp -r "$step" "$build/killed/$run-${step##*/}"
@@ -163,9 +169,9 @@ clean_step() {
     mkdir -p "$folder"
     if ! steps_to "$run" "$step" | drive "$folder" "$folder.log" MAVU_KILL_AT=count ||
         ! grep -q "^step $step\$" "$folder.log"; then
-        echo "$run does not run to step $step: $(grep -m1 -E 'line [0-9]+:|^error' "$folder.log")"
+        echo "$run does not run to step $step: $(grep -m1 -E "$complaint" "$folder.log")"
     elif ! reopen "$run" "$folder"; then
-        echo "$run does not open again after step $step: $(grep -m1 -E 'line [0-9]+:|^error' "$folder.reopened")"
+        echo "$run does not open again after step $step: $(grep -m1 -E "$complaint" "$folder.reopened")"
     else
         grep -c '^file operation' "$folder.log" >"$folder.operations"
         sound "$folder"
@@ -174,7 +180,7 @@ clean_step() {
 }
 
 functions="$(declare -f drive steps_to last_step reopen documents contents digest sound matches kill_at clean_step)
-    scratch='$scratch' bin='$bin' build='$build' here='$here'"
+    scratch='$scratch' bin='$bin' build='$build' here='$here' complaint='$complaint'"
 began=$SECONDS
 results=$scratch/results
 : >"$results"
