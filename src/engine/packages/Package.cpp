@@ -4,6 +4,7 @@
 #include "engine/core/SceneData.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ThreadPool.h"
 #include "engine/io/Url.h"
@@ -19,7 +20,7 @@
 namespace mavu {
 namespace {
 
-using Content = std::shared_ptr<const PackageContent>;
+using Content = std::shared_ptr<PackageContent>;
 
 Bytes readPackageFile(const std::string& path) { return Files::readBytes(Url::localPath(path).value_or(path)); }
 
@@ -89,7 +90,7 @@ Ref<AnimationClip> makeClip(const Model::Clip& source) {
 }  // namespace
 
 Ref<Package> Package::loadFromFile(const std::string& path) {
-    return packageOf([&] { return std::make_shared<const PackageContent>(readPackage(readPackageFile(path))); });
+    return packageOf([&] { return std::make_shared<PackageContent>(readPackage(readPackageFile(path))); });
 }
 
 Package::Package(Content content) : content(std::move(content)) { setName(this->content->name); }
@@ -141,7 +142,7 @@ Ref<Entity> Package::loadAt(size_t index) {
 }
 
 Ref<Entity> Package::makeAsset(size_t index) {
-    const PackageContent::Asset& asset = content->assets[index];
+    PackageContent::Asset& asset = content->assets[index];
     switch (asset.kind) {
         case AssetKind::Template: {
             Data tree = SceneData::expand(asset.data);
@@ -163,7 +164,9 @@ Ref<Entity> Package::makeAsset(size_t index) {
         }
         case AssetKind::Picture: {
             const bool onSurface = asset.path.starts_with("textures/");
-            const Ref<Texture2D> texture = make<Texture2D>(asset.picture, onSurface);
+            // The texture keeps the only copy of the pixels.
+            Bitmap picture = asset.picture.empty() ? decodeImage(*asset.file) : std::exchange(asset.picture, {});
+            const Ref<Texture2D> texture = make<Texture2D>(std::move(picture), asset.file, onSurface);
             if (onSurface) texture->setWrapMode(WrapMode::Repeat);
             return texture;
         }
@@ -196,6 +199,12 @@ Ref<Entity> Package::makeModelPart(const std::string& address, const std::type_i
     return nullptr;
 }
 
+size_t Package::waitingPictureBytes() const {
+    size_t bytes = 0;
+    for (const auto& asset : content->assets) bytes += asset.picture.pixels.size();
+    return bytes;
+}
+
 std::vector<Ref<Entity>> Package::loadAll() {
     std::vector<Ref<Entity>> assets;
     for (size_t i = 0; i < content->assets.size(); ++i) {
@@ -224,7 +233,7 @@ void Package::unload(bool destroyLoaded) {
 namespace {
 
 Content decoded(ByteView bytes, std::atomic<float>& progress) {
-    return std::make_shared<const PackageContent>(readPackage(bytes, [&](float done) { progress = done; }));
+    return std::make_shared<PackageContent>(readPackage(bytes, [&](float done) { progress = done; }));
 }
 
 /// A file that is read and decoded ahead of the request that will want it.

@@ -26,7 +26,7 @@ public:
     /// On this thread; see `PackageRequest` for the other way. Null, with a warning that says why, for a bad file.
     static Ref<Package> loadFromFile(const std::string& path);
 
-    explicit Package(std::shared_ptr<const PackageContent> content);
+    explicit Package(std::shared_ptr<PackageContent> content);
 
     /// The paths of its assets, in order.
     std::vector<std::string> assetPaths() const;
@@ -42,6 +42,10 @@ public:
     std::vector<Ref<Entity>> loadAll();
     /// Makes them over a few frames and yields the progress, below 1. `loadAll` costs nothing afterwards.
     Routine loadAllE();
+
+    /// The bytes of decoded pictures that wait for their textures to be made. A texture takes its picture over, and
+    /// one made again after it was destroyed decodes it afresh.
+    size_t waitingPictureBytes() const;
 
     /// Destroys the package. What was loaded from it is destroyed too, or lives on; clones of its templates always do.
     void unload(bool destroyLoaded);
@@ -59,7 +63,7 @@ private:
     /// What `make` gives, made only once for each key while it lives.
     Ref<Entity> once(const std::string& key, const std::function<Ref<Entity>()>& make);
 
-    std::shared_ptr<const PackageContent> content;
+    std::shared_ptr<PackageContent> content;
     std::map<std::string, Ref<Entity>> made;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ThreadPool.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 #include "support/TestPackage.h"
 
@@ -26,6 +27,31 @@ TEST_F(PackageTemplates, LeaveOutClassesTheProgramLacksAndSayWhichUnlessTold) {
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         package->unload(true);
     }
+}
+
+using PackagePictures = EngineTest;
+
+/// The package hands a decoded picture over to the texture made of it and keeps only the file, from which a texture
+/// made again, after the first was destroyed, is decoded.
+TEST_F(PackagePictures, AreHandedToTheirTexturesAndDecodedAgainForASecond) {
+    Bitmap picture(6, 4);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = uint8_t(i * 29 + 5);
+    const Ref<Package> package = Package::loadFromFile(writePicturePackage(folder() + "/pictures.mavu", picture));
+    EXPECT_EQ(package->waitingPictureBytes(), picture.pixels.size());
+
+    const Ref<Texture2D> first = package->load<Texture2D>("a");
+    EXPECT_EQ(package->waitingPictureBytes(), 0u);
+    EXPECT_EQ(first->bitmap(), picture);
+    EXPECT_EQ(package->load<Texture2D>("a"), first);
+
+    first->destroyNow();
+    const Ref<Texture2D> second = package->load<Texture2D>("a");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->bitmap(), picture);
+    Texture2D::packAll();
+    EXPECT_TRUE(second->packed());
+    EXPECT_EQ(second->bitmap(), picture);
+    package->unload(true);
 }
 
 using PreparedPackages = EngineTest;
