@@ -63,28 +63,30 @@ void dropUnknownComponents(Data& node, std::set<std::string>& dropped) {
         for (Data& child : children->items()) dropUnknownComponents(child, dropped);
 }
 
-Ref<Mesh> makeMesh(const Model& model, const Model::Node& node) {
-    const Model::Surface& surface = model.surfaces[node.surface];
+/// With `take`, the mesh takes the surface's channels over and leaves it empty.
+Ref<Mesh> makeMesh(const Model& model, const Model::Node& node, Model::Surface& surface, bool take) {
+    const auto give = [take](auto& channel) { return take ? std::exchange(channel, {}) : channel; };
     const Ref<Mesh> mesh = make<Mesh>();
     mesh->setName(node.name);
-    mesh->setVertices(surface.vertices);
-    mesh->setNormals(surface.normals);
-    mesh->setColors(surface.colors);
-    mesh->setUv(surface.uv);
-    for (const Model::Patch& patch : surface.patches) mesh->addSubMesh(patch.indices);
-    if (surface.normals.empty()) mesh->recalculateNormals();
+    mesh->setVertices(give(surface.vertices));
+    mesh->setNormals(give(surface.normals));
+    mesh->setColors(give(surface.colors));
+    mesh->setUv(give(surface.uv));
+    for (const Model::Patch& patch : give(surface.patches)) mesh->addSubMesh(patch.indices);
+    if (mesh->normals().empty()) mesh->recalculateNormals();
     if (node.skin >= 0) {
-        mesh->setBoneWeights(surface.weights);
+        mesh->setBoneWeights(give(surface.weights));
         mesh->setBindPoses(model.skins[node.skin].bindPoses);
     }
     return mesh;
 }
 
-Ref<AnimationClip> makeClip(const Model::Clip& source) {
-    const Ref<AnimationClip> clip = make<AnimationClip>();
-    clip->setName(source.name);
-    clip->tracks = source.tracks;
-    return clip;
+size_t bytesOf(const Model::Surface& surface) {
+    size_t bytes = std::span(surface.vertices).size_bytes() + std::span(surface.normals).size_bytes() +
+                   std::span(surface.colors).size_bytes() + std::span(surface.uv).size_bytes() +
+                   std::span(surface.weights).size_bytes();
+    for (const Model::Patch& patch : surface.patches) bytes += std::span(patch.indices).size_bytes();
+    return bytes;
 }
 
 }  // namespace
@@ -190,18 +192,44 @@ Ref<Entity> Package::makeModelPart(const std::string& address, const std::type_i
     const size_t mark = address.find('#');
     const auto found = content->models.find(address.substr(0, mark));
     if (mark == address.npos || found == content->models.end()) return nullptr;
-    const Model& model = found->second;
+    Model& model = found->second;
     const std::string part = address.substr(mark + 1);
+    // A part is made once, so what it is made of goes over to it, unless another part shares that. One asked for
+    // again, after it was destroyed, finds nothing.
+    const std::string key = concat(wanted.name(), address);
+    if (handedOver.contains(key)) {
+        Log::error("cannot make ", part, " of the package ", name(), " again: it was destroyed");
+        return nullptr;
+    }
 
-    if (wanted == typeid(AnimationClip)) return model.clip(part) ? makeClip(*model.clip(part)) : nullptr;
-    for (int i = 0; i < int(model.nodes.size()); ++i)
-        if (model.nodes[i].surface >= 0 && model.path(i) == part) return makeMesh(model, model.nodes[i]);
+    if (wanted == typeid(AnimationClip)) {
+        const auto clip = std::ranges::find(model.clips, part, &Model::Clip::name);
+        if (clip == model.clips.end()) return nullptr;
+        const Ref<AnimationClip> made = make<AnimationClip>();
+        made->setName(clip->name);
+        made->tracks = std::exchange(clip->tracks, {});
+        handedOver.insert(key);
+        return made;
+    }
+    for (int i = 0; i < int(model.nodes.size()); ++i) {
+        const Model::Node& node = model.nodes[i];
+        if (node.surface < 0 || model.path(i) != part) continue;
+        const bool shared = std::ranges::count(model.nodes, node.surface, &Model::Node::surface) > 1;
+        if (!shared) handedOver.insert(key);
+        return makeMesh(model, node, model.surfaces[node.surface], !shared);
+    }
     return nullptr;
 }
 
-size_t Package::waitingPictureBytes() const {
+size_t Package::waitingBytes() const {
     size_t bytes = 0;
     for (const auto& asset : content->assets) bytes += asset.picture.pixels.size();
+    for (const auto& [path, model] : content->models) {
+        for (const Model::Surface& surface : model.surfaces) bytes += bytesOf(surface);
+        for (const Model::Clip& clip : model.clips)
+            for (const AnimationTrack& track : clip.tracks)
+                bytes += std::span(track.times).size_bytes() + std::span(track.values).size_bytes();
+    }
     return bytes;
 }
 

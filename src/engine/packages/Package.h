@@ -4,6 +4,7 @@
 #include "engine/io/Bytes.h"
 
 #include <memory>
+#include <set>
 
 namespace mavu {
 
@@ -43,9 +44,9 @@ public:
     /// Makes them over a few frames and yields the progress, below 1. `loadAll` costs nothing afterwards.
     Routine loadAllE();
 
-    /// The bytes of decoded pictures that wait for their textures to be made. A texture takes its picture over, and
-    /// one made again after it was destroyed decodes it afresh.
-    size_t waitingPictureBytes() const;
+    /// The bytes of decoded pictures and shapes that wait for their textures, meshes and clips to be made, which take
+    /// them over. A texture made again, after the first was destroyed, decodes its picture afresh.
+    size_t waitingBytes() const;
 
     /// Destroys the package. What was loaded from it is destroyed too, or lives on; clones of its templates always do.
     void unload(bool destroyLoaded);
@@ -65,6 +66,7 @@ private:
 
     std::shared_ptr<PackageContent> content;
     std::map<std::string, Ref<Entity>> made;
+    std::set<std::string> handedOver;  ///< Keys of model parts that took what they were made of.
 };
 
 /// Reads and decodes a package off the main thread. Poll it once a frame; dropping it gives the load up.
