@@ -4,6 +4,7 @@
 #include "engine/core/SceneData.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ThreadPool.h"
 #include "engine/io/Url.h"
@@ -19,7 +20,7 @@
 namespace mavu {
 namespace {
 
-using Content = std::shared_ptr<const PackageContent>;
+using Content = std::shared_ptr<PackageContent>;
 
 Bytes readPackageFile(const std::string& path) { return Files::readBytes(Url::localPath(path).value_or(path)); }
 
@@ -62,35 +63,37 @@ void dropUnknownComponents(Data& node, std::set<std::string>& dropped) {
         for (Data& child : children->items()) dropUnknownComponents(child, dropped);
 }
 
-Ref<Mesh> makeMesh(const Model& model, const Model::Node& node) {
-    const Model::Surface& surface = model.surfaces[node.surface];
+/// With `take`, the mesh takes the surface's channels over and leaves it empty.
+Ref<Mesh> makeMesh(const Model& model, const Model::Node& node, Model::Surface& surface, bool take) {
+    const auto give = [take](auto& channel) { return take ? std::exchange(channel, {}) : channel; };
     const Ref<Mesh> mesh = make<Mesh>();
     mesh->setName(node.name);
-    mesh->setVertices(surface.vertices);
-    mesh->setNormals(surface.normals);
-    mesh->setColors(surface.colors);
-    mesh->setUv(surface.uv);
-    for (const Model::Patch& patch : surface.patches) mesh->addSubMesh(patch.indices);
-    if (surface.normals.empty()) mesh->recalculateNormals();
+    mesh->setVertices(give(surface.vertices));
+    mesh->setNormals(give(surface.normals));
+    mesh->setColors(give(surface.colors));
+    mesh->setUv(give(surface.uv));
+    for (const Model::Patch& patch : give(surface.patches)) mesh->addSubMesh(patch.indices);
+    if (mesh->normals().empty()) mesh->recalculateNormals();
     if (node.skin >= 0) {
-        mesh->setBoneWeights(surface.weights);
+        mesh->setBoneWeights(give(surface.weights));
         mesh->setBindPoses(model.skins[node.skin].bindPoses);
     }
     if (!surface.shadowTriangles.empty()) mesh->setShadowTriangles(surface.shadowTriangles);
     return mesh;
 }
 
-Ref<AnimationClip> makeClip(const Model::Clip& source) {
-    const Ref<AnimationClip> clip = make<AnimationClip>();
-    clip->setName(source.name);
-    clip->tracks = source.tracks;
-    return clip;
+size_t bytesOf(const Model::Surface& surface) {
+    size_t bytes = std::span(surface.vertices).size_bytes() + std::span(surface.normals).size_bytes() +
+                   std::span(surface.colors).size_bytes() + std::span(surface.uv).size_bytes() +
+                   std::span(surface.weights).size_bytes();
+    for (const Model::Patch& patch : surface.patches) bytes += std::span(patch.indices).size_bytes();
+    return bytes;
 }
 
 }  // namespace
 
 Ref<Package> Package::loadFromFile(const std::string& path) {
-    return packageOf([&] { return std::make_shared<const PackageContent>(readPackage(readPackageFile(path))); });
+    return packageOf([&] { return std::make_shared<PackageContent>(readPackage(readPackageFile(path))); });
 }
 
 Package::Package(Content content) : content(std::move(content)) { setName(this->content->name); }
@@ -142,7 +145,7 @@ Ref<Entity> Package::loadAt(size_t index) {
 }
 
 Ref<Entity> Package::makeAsset(size_t index) {
-    const PackageContent::Asset& asset = content->assets[index];
+    PackageContent::Asset& asset = content->assets[index];
     switch (asset.kind) {
         case AssetKind::Template: {
             Data tree = SceneData::expand(asset.data);
@@ -164,7 +167,9 @@ Ref<Entity> Package::makeAsset(size_t index) {
         }
         case AssetKind::Picture: {
             const bool onSurface = asset.path.starts_with("textures/");
-            const Ref<Texture2D> texture = make<Texture2D>(asset.picture, onSurface);
+            // The texture keeps the only copy of the pixels.
+            Bitmap picture = asset.picture.empty() ? decodeImage(*asset.file) : std::exchange(asset.picture, {});
+            const Ref<Texture2D> texture = make<Texture2D>(std::move(picture), asset.file, onSurface);
             if (onSurface) texture->setWrapMode(WrapMode::Repeat);
             return texture;
         }
@@ -188,13 +193,45 @@ Ref<Entity> Package::makeModelPart(const std::string& address, const std::type_i
     const size_t mark = address.find('#');
     const auto found = content->models.find(address.substr(0, mark));
     if (mark == address.npos || found == content->models.end()) return nullptr;
-    const Model& model = found->second;
+    Model& model = found->second;
     const std::string part = address.substr(mark + 1);
+    // A part is made once, so what it is made of goes over to it, unless another part shares that. One asked for
+    // again, after it was destroyed, finds nothing.
+    const std::string key = concat(wanted.name(), address);
+    if (handedOver.contains(key)) {
+        Log::error("cannot make ", part, " of the package ", name(), " again: it was destroyed");
+        return nullptr;
+    }
 
-    if (wanted == typeid(AnimationClip)) return model.clip(part) ? makeClip(*model.clip(part)) : nullptr;
-    for (int i = 0; i < int(model.nodes.size()); ++i)
-        if (model.nodes[i].surface >= 0 && model.path(i) == part) return makeMesh(model, model.nodes[i]);
+    if (wanted == typeid(AnimationClip)) {
+        const auto clip = std::ranges::find(model.clips, part, &Model::Clip::name);
+        if (clip == model.clips.end()) return nullptr;
+        const Ref<AnimationClip> made = make<AnimationClip>();
+        made->setName(clip->name);
+        made->tracks = std::exchange(clip->tracks, {});
+        handedOver.insert(key);
+        return made;
+    }
+    for (int i = 0; i < int(model.nodes.size()); ++i) {
+        const Model::Node& node = model.nodes[i];
+        if (node.surface < 0 || model.path(i) != part) continue;
+        const bool shared = std::ranges::count(model.nodes, node.surface, &Model::Node::surface) > 1;
+        if (!shared) handedOver.insert(key);
+        return makeMesh(model, node, model.surfaces[node.surface], !shared);
+    }
     return nullptr;
+}
+
+size_t Package::waitingBytes() const {
+    size_t bytes = 0;
+    for (const auto& asset : content->assets) bytes += asset.picture.pixels.size();
+    for (const auto& [path, model] : content->models) {
+        for (const Model::Surface& surface : model.surfaces) bytes += bytesOf(surface);
+        for (const Model::Clip& clip : model.clips)
+            for (const AnimationTrack& track : clip.tracks)
+                bytes += std::span(track.times).size_bytes() + std::span(track.values).size_bytes();
+    }
+    return bytes;
 }
 
 std::vector<Ref<Entity>> Package::loadAll() {
@@ -225,7 +262,7 @@ void Package::unload(bool destroyLoaded) {
 namespace {
 
 Content decoded(ByteView bytes, std::atomic<float>& progress) {
-    return std::make_shared<const PackageContent>(readPackage(bytes, [&](float done) { progress = done; }));
+    return std::make_shared<PackageContent>(readPackage(bytes, [&](float done) { progress = done; }));
 }
 
 /// A file that is read and decoded ahead of the request that will want it.

@@ -4,6 +4,7 @@
 #include "engine/io/Bytes.h"
 
 #include <memory>
+#include <set>
 
 namespace mavu {
 
@@ -26,7 +27,7 @@ public:
     /// On this thread; see `PackageRequest` for the other way. Null, with a warning that says why, for a bad file.
     static Ref<Package> loadFromFile(const std::string& path);
 
-    explicit Package(std::shared_ptr<const PackageContent> content);
+    explicit Package(std::shared_ptr<PackageContent> content);
 
     /// The paths of its assets, in order.
     std::vector<std::string> assetPaths() const;
@@ -42,6 +43,10 @@ public:
     std::vector<Ref<Entity>> loadAll();
     /// Makes them over a few frames and yields the progress, below 1. `loadAll` costs nothing afterwards.
     Routine loadAllE();
+
+    /// The bytes of decoded pictures and shapes that wait for their textures, meshes and clips to be made, which take
+    /// them over. A texture made again, after the first was destroyed, decodes its picture afresh.
+    size_t waitingBytes() const;
 
     /// Destroys the package. What was loaded from it is destroyed too, or lives on; clones of its templates always do.
     void unload(bool destroyLoaded);
@@ -59,8 +64,9 @@ private:
     /// What `make` gives, made only once for each key while it lives.
     Ref<Entity> once(const std::string& key, const std::function<Ref<Entity>()>& make);
 
-    std::shared_ptr<const PackageContent> content;
+    std::shared_ptr<PackageContent> content;
     std::map<std::string, Ref<Entity>> made;
+    std::set<std::string> handedOver;  ///< Keys of model parts that took what they were made of.
 };
 
 /// Reads and decodes a package off the main thread. Poll it once a frame; dropping it gives the load up.

@@ -34,9 +34,10 @@ PackageContent::Asset readAsset(const Data& row, ZipEntries& entries) {
         Bytes bytes = take(entries, asset.path);
         if (kind == AssetKind::Template || kind == AssetKind::Material)
             asset.data = Data::parseJson(asText(bytes));
-        else if (kind == AssetKind::Picture)
-            asset.picture = decodeImage(bytes);
-        else
+        else if (kind == AssetKind::Picture) {
+            asset.file = std::make_shared<const Bytes>(std::move(bytes));
+            asset.picture = decodeImage(*asset.file);
+        } else
             asset.bytes = std::move(bytes);
     });
     return asset;

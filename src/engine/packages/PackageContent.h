@@ -17,8 +17,10 @@ struct PackageContent {
         std::string path;
         AssetKind kind = AssetKind::Text;
         Data data;  ///< A template's scene data or a material's values.
+        /// Decoded ahead, until it is handed to the texture made of it.
         Bitmap picture;
-        Bytes bytes;  ///< A sound or a text.
+        std::shared_ptr<const Bytes> file;  ///< What the picture was decoded from.
+        Bytes bytes;                        ///< A sound or a text.
     };
 
     std::string name;

@@ -4,6 +4,11 @@
 
 namespace mavu::Memory {
 
+void fixThresholds() {
+    mallopt(M_MMAP_THRESHOLD, int(ownPagesFrom));
+    mallopt(M_TRIM_THRESHOLD, int(ownPagesFrom / 2));
+}
+
 void giveBackFreed() { malloc_trim(0); }
 
 }  // namespace mavu::Memory

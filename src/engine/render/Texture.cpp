@@ -15,6 +15,9 @@ void requireLength(size_t given, size_t needed) {
     if (given != needed) throw std::invalid_argument(fmt::format("texture needs {} values, not {}", needed, given));
 }
 
+/// Textures that were given the file that their pixels came from.
+Global<std::vector<Ref<Texture2D>>> packable;
+
 }  // namespace
 
 uint64_t nextVersion() {
@@ -86,6 +89,34 @@ Texture2D::Texture2D(Bitmap bitmap, bool mipmaps)
     markChanged();
 }
 
+Texture2D::Texture2D(Bitmap bitmap, std::shared_ptr<const Bytes> file, bool mipmaps)
+    : Texture2D(std::move(bitmap), mipmaps) {
+    file_ = std::move(file);
+    if (file_) packable->push_back(Ref(this));
+}
+
+const std::vector<uint8_t>& Texture2D::pixels() const {
+    if (packed()) bytes_ = decodeImage(*file_).pixels;
+    return bytes_;
+}
+
+std::vector<uint8_t>& Texture2D::changingPixels() {
+    pixels();
+    file_.reset();
+    return bytes_;
+}
+
+void Texture2D::pack() {
+    if (file_) std::vector<uint8_t>().swap(bytes_);
+}
+
+void Texture2D::packAll() {
+    std::erase_if(*packable, [](const Ref<Texture2D>& texture) {
+        if (texture) texture->pack();
+        return !texture || !texture->file_;
+    });
+}
+
 void Texture2D::describe(Class<Texture2D>& c) { c.base<Texture>(); }
 
 Ref<Texture2D> Texture2D::white() {
@@ -96,21 +127,24 @@ Ref<Texture2D> Texture2D::white() {
 
 void Texture2D::resize(int width, int height) {
     setSize(width, height);
+    file_.reset();
     bytes_.assign(pixelCount() * (format_ == TextureFormat::Alpha8 ? 1 : 4), 0);
     apply();
 }
 
 Color32 Texture2D::pixelAt(size_t index) const {
-    if (format_ == TextureFormat::Alpha8) return {255, 255, 255, bytes_[index]};
-    const uint8_t* pixel = &bytes_[index * 4];
+    const std::vector<uint8_t>& bytes = pixels();
+    if (format_ == TextureFormat::Alpha8) return {255, 255, 255, bytes[index]};
+    const uint8_t* pixel = &bytes[index * 4];
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 void Texture2D::setPixelAt(size_t index, Color32 color) {
+    std::vector<uint8_t>& bytes = changingPixels();
     if (format_ == TextureFormat::Alpha8)
-        bytes_[index] = color.a;
+        bytes[index] = color.a;
     else
-        std::memcpy(&bytes_[index * 4], &color, 4);
+        std::memcpy(&bytes[index * 4], &color, 4);
 }
 
 Color Texture2D::getPixel(int x, int y) const {
@@ -144,8 +178,8 @@ void Texture2D::setPixels32(std::span<const Color32> colors) {
 }
 
 void Texture2D::loadRawData(std::span<const uint8_t> bytes) {
-    requireLength(bytes.size(), bytes_.size());
-    std::ranges::copy(bytes, bytes_.begin());
+    requireLength(bytes.size(), pixelCount() * (format_ == TextureFormat::Alpha8 ? 1 : 4));
+    std::ranges::copy(bytes, changingPixels().begin());
 }
 
 bool Texture2D::loadImage(std::span<const uint8_t> bytes) {
@@ -167,7 +201,7 @@ std::vector<uint8_t> Texture2D::encodeToJPG(int quality) const {
 }
 
 Bitmap Texture2D::bitmap() const {
-    if (format_ == TextureFormat::RGBA32) return {width(), height(), bytes_};
+    if (format_ == TextureFormat::RGBA32) return {width(), height(), pixels()};
     Bitmap picture(width(), height());
     std::memcpy(picture.pixels.data(), getPixels32().data(), picture.pixels.size());
     return picture;
@@ -176,6 +210,7 @@ Bitmap Texture2D::bitmap() const {
 void Texture2D::setBitmap(Bitmap bitmap) {
     setSize(bitmap.width, bitmap.height);
     format_ = TextureFormat::RGBA32;
+    file_.reset();
     bytes_ = std::move(bitmap.pixels);
     apply();
 }
@@ -188,12 +223,13 @@ void Texture2D::readPixels(Rect source, int x, int y) {
 
     const Ref<RenderTexture> active = RenderTexture::active();
     Bitmap picture = (active ? *active : ScreenPicture::upToDate()).read(source);
-    if (picture.pixels.size() == bytes_.size()) {
-        bytes_ = std::move(picture.pixels);
+    std::vector<uint8_t>& bytes = changingPixels();
+    if (picture.pixels.size() == bytes.size()) {
+        bytes = std::move(picture.pixels);
         return;
     }
     for (int row = 0; row < picture.height; ++row)
-        std::memcpy(&bytes_[(size_t(y + row) * width() + x) * 4], picture.at(0, row), picture.rowSize());
+        std::memcpy(&bytes[(size_t(y + row) * width() + x) * 4], picture.at(0, row), picture.rowSize());
 }
 
 void Texture2D::apply() {
@@ -214,12 +250,14 @@ void Texture2D::upload() {
                      smaller.pixels.data());
     } else {
         const GLenum layout = alphaOnly ? GL_ALPHA : GL_RGBA;
-        glTexImage2D(GL_TEXTURE_2D, 0, layout, width(), height(), 0, layout, GL_UNSIGNED_BYTE, bytes_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, width(), height(), 0, layout, GL_UNSIGNED_BYTE, pixels().data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    // GL has the pixels now, and the file stands for them here.
+    pack();
 }
 
 }  // namespace mavu

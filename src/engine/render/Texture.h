@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Fingerprint.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ public:
     explicit Texture2D(int width = 1, int height = 1, TextureFormat format = TextureFormat::RGBA32,
                        bool mipmaps = false);
     explicit Texture2D(Bitmap bitmap, bool mipmaps = false);
+    /// `file` is what `bitmap` was decoded from. While the pixels stay as they were, the texture may hold that file in
+    /// their place, which takes a tenth of the memory or less: see `pack`.
+    Texture2D(Bitmap bitmap, std::shared_ptr<const Bytes> file, bool mipmaps = false);
     static void describe(Class<Texture2D>& c);
 
     /// A shared one-pixel texture.
@@ -96,7 +100,8 @@ public:
     void setPixels(std::span<const Color> colors);
     void setPixels32(std::span<const Color32> colors);
 
-    std::span<uint8_t> rawData() { return bytes_; }
+    std::span<uint8_t> rawData() { return changingPixels(); }
+    std::span<const uint8_t> rawData() const { return pixels(); }
     /// Raises an error unless the length is exactly that of the pixels.
     void loadRawData(std::span<const uint8_t> bytes);
 
@@ -115,14 +120,28 @@ public:
 
     void apply();
 
+    /// Lets go of the decoded pixels of a texture that still holds the file they came from. They are decoded again
+    /// when they are next asked for; what was uploaded stays. An upload packs such a texture too.
+    void pack();
+    /// True while it holds the file and not the pixels.
+    bool packed() const { return file_ && bytes_.empty(); }
+    /// Packs every texture that can be, as when the pictures that a start decoded are no longer wanted as pixels.
+    static void packAll();
+
 private:
     void upload() override;
+    /// Decoded again if need be.
+    const std::vector<uint8_t>& pixels() const;
+    /// For a write: the file no longer tells the pixels.
+    std::vector<uint8_t>& changingPixels();
     size_t pixelCount() const { return size_t(width()) * height(); }
     Color32 pixelAt(size_t index) const;
     void setPixelAt(size_t index, Color32 color);
 
     TextureFormat format_ = TextureFormat::RGBA32;
-    std::vector<uint8_t> bytes_;
+    /// Empty while packed.
+    mutable std::vector<uint8_t> bytes_;
+    std::shared_ptr<const Bytes> file_;
     bool uploaded_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "foundation/NodusEx.h"
 #include "scene/Services.h"
 #include "scene/bridge/HostMessages.h"
@@ -158,6 +159,8 @@ Routine QmZk2m::openFiguro(std::string json) {
     co_await progress->Out();
     if (auto mainPanel = workspace().mainPanel()) co_await mainPanel->In();
     // The start leaves much freed behind it: scene data, the package's files, pictures that were decoded and uploaded.
+    // Pictures that are drawn already, or only in panels yet to be opened, are held as their files till then.
+    Texture2D::packAll();
     Memory::giveBackFreed();
     Log::info("ready to pose");
 }

@@ -1,13 +1,19 @@
 #include "engine/packages/Package.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ThreadPool.h"
+<<<<<<< HEAD
 #include "engine/packages/GltfWriter.h"
 #include "engine/packages/PackageContent.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/pipeline/MeshCache.h"
+=======
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+>>>>>>> i19-memory
 #include "support/EngineTest.h"
 #include "support/TestPackage.h"
 
@@ -31,6 +37,51 @@ TEST_F(PackageTemplates, LeaveOutClassesTheProgramLacksAndSayWhichUnlessTold) {
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         package->unload(true);
     }
+}
+
+using PackagePictures = EngineTest;
+
+/// The package hands a decoded picture over to the texture made of it and keeps only the file, from which a texture
+/// made again, after the first was destroyed, is decoded.
+TEST_F(PackagePictures, AreHandedToTheirTexturesAndDecodedAgainForASecond) {
+    Bitmap picture(6, 4);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = uint8_t(i * 29 + 5);
+    const Ref<Package> package = Package::loadFromFile(writePicturePackage(folder() + "/pictures.mavu", picture));
+    EXPECT_EQ(package->waitingBytes(), picture.pixels.size());
+
+    const Ref<Texture2D> first = package->load<Texture2D>("a");
+    EXPECT_EQ(package->waitingBytes(), 0u);
+    EXPECT_EQ(first->bitmap(), picture);
+    EXPECT_EQ(package->load<Texture2D>("a"), first);
+
+    first->destroyNow();
+    const Ref<Texture2D> second = package->load<Texture2D>("a");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->bitmap(), picture);
+    Texture2D::packAll();
+    EXPECT_TRUE(second->packed());
+    EXPECT_EQ(second->bitmap(), picture);
+    package->unload(true);
+}
+
+/// The figure's meshes and clips take over the shapes and keys that they are made of. As each is made only once, a
+/// template that is made again after its mesh was destroyed fails and says why, and gets no empty mesh.
+TEST_F(PackagePictures, ShapesAndKeysGoOverToTheMeshesAndClipsMadeOfThem) {
+    const Ref<Package> package = Package::loadFromFile(Resources::locate("packages/ch_001.mavu").value());
+    package->warnsOfMissingClasses = false;
+    EXPECT_GT(package->waitingBytes(), 1u << 20);
+    const auto figure = package->loadAll().at(0).as<SceneObject>();
+    EXPECT_EQ(package->waitingBytes(), 0u);
+    const Ref<Mesh> body = figure->getInChildren<SkinnedMeshRenderer>(Inactive::Include)->sharedMesh();
+    EXPECT_GT(body->vertexCount(), 1000);
+    EXPECT_EQ(body->boneWeights().size(), body->vertices().size());
+
+    body->destroyNow();
+    figure->destroyNow();
+    EXPECT_TRUE(package->loadAll().empty());
+    EXPECT_EQ(takeErrors("again: it was destroyed"), 1);
+    EXPECT_EQ(takeErrors("cannot load templates/ch_001_rig.prefab"), 1);
+    package->unload(true);
 }
 
 using PreparedPackages = EngineTest;

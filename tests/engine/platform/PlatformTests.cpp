@@ -1,11 +1,13 @@
 #include "engine/core/Component.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Register.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "support/WorldTest.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 namespace mavu {
 namespace {
@@ -43,6 +45,24 @@ TEST_F(PlatformTest, TheHostsAnswerArrivesInTheNextFrameAndNeverInsideTheCall) {
 TEST_F(PlatformTest, AContextLeavesTheGlxLibraryLoadedForTheGlLoaderToFind) {
     Window::useOffscreenContext();
     EXPECT_NE(dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD), nullptr);
+}
+
+/// However large the blocks that came and went before, one of the size that gets pages of its own gives them back as
+/// soon as it is freed, and a smaller one is taken from the heap.
+TEST(Memory, ALargeBlockGivesItsPagesBackAsSoonAsItIsFreed) {
+    Memory::fixThresholds();
+    const auto ownPages = [] { return mallinfo2().hblkhd; };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const size_t before = ownPages();
+        for (const size_t size : {Memory::ownPagesFrom + 4096, Memory::ownPagesFrom / 4}) {
+            char* block = static_cast<char*>(std::malloc(size));
+            asm volatile("" : : "r"(block) : "memory");  // Or the pair might be left out.
+            EXPECT_EQ(ownPages() > before, size >= Memory::ownPagesFrom) << size;
+            std::free(block);
+            EXPECT_EQ(ownPages(), before);
+        }
+    }
 }
 
 TEST_F(PlatformTest, ARequestedOrientationReshapesTheScreenOnlyWhenItStandsTheOtherWay) {

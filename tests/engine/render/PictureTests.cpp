@@ -54,6 +54,42 @@ TEST_F(Pictures, PicturesReadAheadAreThoseLoadedInPlace) {
     std::filesystem::remove_all(folder);
 }
 
+/// A picture read from a file is held as that file once it is uploaded, or once such textures are packed, and is
+/// decoded again when its pixels are read. A change to the pixels lets the file go, as it no longer tells them.
+TEST_F(Pictures, APictureFromAFileIsHeldAsTheFileUntilItsPixelsAreWanted) {
+    const std::filesystem::path folder = testing::TempDir() + concat("mavu-packed-", getpid());
+    std::filesystem::create_directories(folder / "sprites");
+    Bitmap noise(5, 3);
+    for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = uint8_t(i * 37 + 11);
+    for (const char* name : {"drawn", "waiting"})
+        Files::writeBytes((folder / "sprites" / concat(name, ".png")).string(), encodePng(noise));
+    Resources::addFolder(folder.string());
+    const auto target = make<RenderTexture>(5, 3);
+
+    const auto drawn = Resources::load<Texture2D>("sprites/drawn");
+    EXPECT_FALSE(drawn->packed());
+    Graphics::blit(drawn, target);
+    EXPECT_TRUE(drawn->packed());
+    EXPECT_EQ(target->read(), noise);
+    EXPECT_EQ(drawn->bitmap(), noise);
+    EXPECT_FALSE(drawn->packed()) << "pixels that were read are kept for the next read";
+
+    const auto waiting = Resources::load<Texture2D>("sprites/waiting"), own = plain({1, 2, 3, 4});
+    Texture2D::packAll();
+    EXPECT_TRUE(waiting->packed() && drawn->packed());
+    EXPECT_FALSE(own->packed()) << "pixels made in memory have no file to stand for them";
+    EXPECT_EQ(waiting->getPixel(4, 2), Color(texel(noise, 4, 2)));
+
+    waiting->setPixel(0, 0, Color::red);
+    waiting->apply();
+    Graphics::blit(waiting, target);
+    Texture2D::packAll();
+    EXPECT_FALSE(waiting->packed());
+    EXPECT_EQ(texel(target->read(), 0, 0), Color32(255, 0, 0, 255));
+    EXPECT_EQ(texel(target->read(), 1, 0), texel(noise, 1, 0));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     Bitmap noise(37, 21);
     for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = i % 28 == 3 ? 0 : uint8_t(i * i / 7 + i);

@@ -30,23 +30,35 @@ Ref<T> named(Ref<T> asset, const std::string& path) {
     return asset;
 }
 
+/// A picture and, if it was read from one, its file.
+struct Picture {
+    Bitmap pixels;
+    std::shared_ptr<const Bytes> file;
+};
+
+Picture decodeFile(const std::string& path) {
+    auto file = std::make_shared<const Bytes>(Files::readBytes(path));
+    return {decodeImage(*file), std::move(file)};
+}
+
 /// Pictures being decoded or computed on other threads: files by their full path, patterns by theirs.
-ReadAhead<Bitmap>& picturesAhead() {
-    static ReadAhead<Bitmap> pictures;
+ReadAhead<Picture>& picturesAhead() {
+    static ReadAhead<Picture> pictures;
     return pictures;
 }
 
-Bitmap pictureIn(const std::string& file) {
-    std::optional<Bitmap> early = picturesAhead().take(file);
-    return early ? std::move(*early) : decodeImage(Files::readBytes(file));
+Ref<Texture2D> textureOfFile(const std::string& path, bool mipmaps) {
+    std::optional<Picture> early = picturesAhead().take(path);
+    Picture picture = early ? std::move(*early) : decodeFile(path);
+    return make<Texture2D>(std::move(picture.pixels), std::move(picture.file), mipmaps);
 }
 
 Ref<Texture2D> textureAt(const Data& source, bool mipmaps) {
     const std::string path = source.asText();
     const auto file = Resources::locate(path, {".png", ".jpg"});
     try {
-        return named(file ? make<Texture2D>(pictureIn(*file), mipmaps)
-                          : makePattern(path, picturesAhead().take(path).value_or(Bitmap())),
+        return named(file ? textureOfFile(*file, mipmaps)
+                          : makePattern(path, picturesAhead().take(path).value_or(Picture()).pixels),
                      path);
     } catch (const IoError& error) {
         source.fail(path + ": " + error.what());
@@ -157,7 +169,7 @@ void readPicturesAhead(const std::vector<std::string>& folders) {
         std::ranges::move(patternsIn(folder), std::back_inserter(pictures));
     }
     picturesAhead().start(pictures, [](const std::string& picture) {
-        return picture.starts_with('/') ? decodeImage(Files::readBytes(picture)) : patternPicture(picture);
+        return picture.starts_with('/') ? decodeFile(picture) : Picture{patternPicture(picture)};
     });
 }
 
