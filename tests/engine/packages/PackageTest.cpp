@@ -4,16 +4,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ThreadPool.h"
-<<<<<<< HEAD
 #include "engine/packages/GltfWriter.h"
 #include "engine/packages/PackageContent.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/pipeline/MeshCache.h"
-=======
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
->>>>>>> i19-memory
+#include "engine/render/pipeline/MeshCache.h"
 #include "support/EngineTest.h"
 #include "support/TestPackage.h"
 
