@@ -50,6 +50,11 @@ TEST_F(PlatformTest, AContextLeavesTheGlxLibraryLoadedForTheGlLoaderToFind) {
 /// However large the blocks that came and went before, one of the size that gets pages of its own gives them back as
 /// soon as it is freed, and a smaller one is taken from the heap.
 TEST(Memory, ALargeBlockGivesItsPagesBackAsSoonAsItIsFreed) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer brings an allocator of its own, which these thresholds do not steer";
+#endif
+#endif
     Memory::fixThresholds();
     const auto ownPages = [] { return mallinfo2().hblkhd; };
     for (int round = 0; round < 3; ++round) {
