@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/packages/Package.h"
 #include "engine/platform/HostChannel.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Rendering.h"
 #include "host/screens/Launcher.h"
 
@@ -160,10 +161,12 @@ void Host::hidden(const Data&) {
 }
 
 void Host::showLauncher(const std::string& error) {
-    state_ = State::Launcher;
+    const bool visited = std::exchange(state_, State::Launcher) == State::Visiting;
     painting_.reset();
     screens().closeAll();
     screens().show<Launcher>("launcher")->showModels(error);
+    // A visit leaves its scene, figure and pictures freed in the heap, which would otherwise keep their pages.
+    if (visited) Memory::giveBackFreed();
 }
 
 void Host::changeSetting(const std::string& key, const Data& value) {

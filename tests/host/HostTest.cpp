@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
@@ -102,6 +104,41 @@ TEST_F(DesktopHost, AnArchiveIsHeldBackUntilItsOwnModelHasOpened) {
         else
             EXPECT_THAT(answers, IsEmpty());
     }
+}
+
+TEST_F(DesktopHost, LeavingAVisitHandsTheHeapsFreedPagesBack) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer brings an allocator of its own";
+#endif
+#endif
+    say("preloadCompleted");
+    say("openCompleted", Data::map({{"error", ""}}));
+
+    // What a visit leaves: holes in the heap between blocks that stay, too small for the pictures the launcher makes.
+    constexpr size_t size = 48 << 10;
+    std::vector<char*> blocks, freed;
+    for (int i = 0; i < 2000; ++i) blocks.push_back(static_cast<char*>(std::malloc(size)));
+    for (char* block : blocks) std::fill_n(block, size, char(1));
+    for (size_t i = 0; i < blocks.size(); i += 2) freed.push_back(blocks[i]), std::free(blocks[i]);
+    const auto residentShare = [&] {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        size_t pages = 0, resident = 0;
+        std::vector<unsigned char> flags(size / page + 1);
+        for (char* block : freed) {
+            // The pages wholly inside the hole, past the allocator's own words at its start.
+            const auto from = (uintptr_t(block) + 64 + page - 1) / page * page,
+                       to = (uintptr_t(block) + size) / page * page;
+            if (to <= from || mincore(reinterpret_cast<void*>(from), to - from, flags.data()) != 0) continue;
+            for (size_t i = 0; i < (to - from) / page; ++i) ++pages, resident += flags[i] & 1;
+        }
+        return double(resident) / double(std::max<size_t>(pages, 1));
+    };
+    EXPECT_GT(residentShare(), 0.9);
+    say("hidden");
+    EXPECT_TRUE(shows("launcher"));
+    EXPECT_LT(residentShare(), 0.5);  // the launcher takes some of them again
+    for (size_t i = 1; i < blocks.size(); i += 2) std::free(blocks[i]);
 }
 
 TEST_F(DesktopHost, OnlyAFileThatOpenedJoinsTheModelsAndATestActorIsLeftAlone) {
