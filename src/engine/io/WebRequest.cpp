@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,8 @@ namespace mavu {
 
 struct WebRequest::Transfer {
     static constexpr size_t largestAnswer = size_t{1} << 30;
+    /// A local file up to this size is read at once: that costs less than the frame its reader would wait for a worker.
+    static constexpr size_t readAtOnce = size_t{4} << 20;
 
     Bytes data;
     std::string error;
@@ -115,7 +118,9 @@ struct WebRequest::Worker {
 WebRequest::WebRequest(const std::string& url, float timeout) : _transfer(std::make_shared<Transfer>()) {
     if (const auto path = Url::localPath(url)) {
         const auto read = [transfer = _transfer, path] { transfer->run([&] { transfer->read(*path); }); };
-        if (!ThreadPool::shared().post(read)) read();
+        std::error_code noFile;
+        const auto size = std::filesystem::file_size(*path, noFile);
+        if ((!noFile && size <= Transfer::readAtOnce) || !ThreadPool::shared().post(read)) read();
         return;
     }
     const auto download = [transfer = _transfer, url, timeout] {

@@ -247,9 +247,13 @@ std::vector<Ref<Entity>> Package::loadAll() {
 
 Routine Package::loadAllE() {
     const size_t count = content->assets.size();
+    bool madeSinceFrame = false;
     for (size_t i = 0; i < count && !doomed(); ++i) {
-        if (content->assets[i].kind == AssetKind::Template) co_yield float(i) / float(count);
+        // A template is built in a frame of its own, but one that nothing was made in yet is its own already.
+        if (content->assets[i].kind == AssetKind::Template && std::exchange(madeSinceFrame, false))
+            co_yield float(i) / float(count);
         if (!doomed() && !loadAt(i)) break;
+        madeSinceFrame = true;
     }
 }
 

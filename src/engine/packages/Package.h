@@ -41,7 +41,8 @@ public:
     }
     /// Every asset that is not broken, in order, pictures as textures; none if the first one is broken.
     std::vector<Ref<Entity>> loadAll();
-    /// Makes them over a few frames and yields the progress, below 1. `loadAll` costs nothing afterwards.
+    /// Makes them over a few frames and yields the progress, below 1: each template in a frame of its own, though one
+    /// that comes first is made at once, without a frame's wait. `loadAll` costs nothing afterwards.
     Routine loadAllE();
 
     /// The bytes of decoded pictures and shapes that wait for their textures, meshes and clips to be made, which take

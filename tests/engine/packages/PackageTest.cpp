@@ -35,6 +35,30 @@ TEST_F(PackageTemplates, LeaveOutClassesTheProgramLacksAndSayWhichUnlessTold) {
     }
 }
 
+/// Each template is built in a frame of its own, but a frame with nothing made in it yet need not be waited for: a
+/// figure that comes first is made in the first step.
+TEST_F(PackageTemplates, AreMadeEachInAFrameOfItsOwnWithoutAnEmptyOneFirst) {
+    const TestAsset figure{"figure.prefab", "Template", R"({"name":"figure"})"};
+    const TestAsset prop{"prop.prefab", "Template", R"({"name":"prop"})"};
+    const TestAsset picture = pictureAsset("a.png", Bitmap(2, 2));
+    struct Case {
+        std::vector<TestAsset> assets;
+        std::vector<float> yielded;
+    };
+    for (const auto& [assets, yielded] : std::vector<Case>{{{figure}, {}},
+                                                           {{figure, prop}, {0.5f}},
+                                                           {{picture, figure}, {0.5f}},
+                                                           {{figure, picture, prop}, {2 / 3.f}}}) {
+        SCOPED_TRACE(assets.size());
+        const Ref<Package> package = Package::loadFromFile(writePackage(folder() + "/steps.mavu", assets));
+        const Routine loading = package->loadAllE();
+        std::vector<float> values;
+        while (loading.step()) values.push_back(loading.value().valueOr(-1.f));
+        EXPECT_EQ(values, yielded);
+        package->unload(true);
+    }
+}
+
 using PackagePictures = EngineTest;
 
 /// The package hands a decoded picture over to the texture made of it and keeps only the file, from which a texture

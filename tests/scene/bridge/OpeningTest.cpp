@@ -1,6 +1,7 @@
 #include "application/AppTest.h"
 #include "engine/core/Strings.h"
 #include "engine/packages/Package.h"
+#include "engine/packages/Zip.h"
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmConfig.h"
 #include "support/LoopbackServer.h"
@@ -51,7 +52,8 @@ TEST_F(Opening, OnlyAnOpenModelHoldsUpTheNextOneWhileTheSceneClears) {
         return frames;
     };
     const int first = framesToActor("ch_001"), second = framesToActor("ch_002");
-    EXPECT_LE(first, 4);
+    // A local package is read at once and its figure built in the next frame, when the worker has decoded it.
+    EXPECT_EQ(first, 2);
     EXPECT_GE(second, first + 3);
 }
 
@@ -102,12 +104,25 @@ TEST_F(Opening, AModelComesFromAServerUnlessThatRefusesOrBreaksOff) {
     EXPECT_EQ(root()->curActor()->ol_name(), "Bea");
 }
 
+/// A figure's package too large to be read at once, so that loading it takes the frames to quit in.
+std::string largePackage(const std::string& path, const std::string& model) {
+    ZipEntries entries = readZip(Files::readBytes(model));
+    Bytes noise(size_t{5} << 20);
+    uint32_t state = 1;
+    for (uint8_t& byte : noise) byte = uint8_t((state = state * 1664525 + 1013904223) >> 24);
+    entries["noise.bin"] = std::move(noise);
+    Files::writeBytes(path, writeZip(entries));
+    return path;
+}
+
 TEST_F(Opening, QuittingAtAnyPointIsAFailureUnlessTheModelIsThere) {
+    auto message = visit();
+    message.modelURL = largePackage(folder() + "/large.mavu", package("ch_001"));
     const auto progress = ProgressPanel::singleton();
     int failures = 0;
     for (int frames = 0; frames < 60 && !root()->actorRoot; ++frames) {
         progress->progressTextFormat.clear();
-        host("openFiguro^" + toJson(visit()));
+        host("openFiguro^" + toJson(message));
         stepUntil([&] { return !progress->progressTextFormat.empty(); });
         step(frames);
         progress->on_quit();
