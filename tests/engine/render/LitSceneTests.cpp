@@ -12,6 +12,7 @@
 #include "engine/render/effects/Highlighter.h"
 #include "engine/render/effects/LensProjection.h"
 #include "engine/render/effects/ReflectionProbe.h"
+#include "engine/render/pipeline/DrawList.h"
 #include "engine/render/pipeline/MeshCache.h"
 
 namespace mavu {
@@ -93,6 +94,54 @@ TEST_F(LitScene, AShadowCastAtASlantReachesTheFloorWhereTheLightLaysItDown) {
     light->setShadows(LightShadows::Hard);
     EXPECT_LT(redAt(tip), open - 15);
     EXPECT_EQ(redAt(beside), aside);
+}
+
+TEST_F(LitScene, TheFloorIsShadedOnlyRoundWhereShadowsCanFallAndWhollyThere) {
+    Screen::resize(256, 256);
+    light->setType(LightType::Directional);
+    light->setShadows(LightShadows::Hard);
+    const struct {
+        const char* name;
+        float height;
+        Vector3 angles;
+        float largestArea;  // square metres; round the ball's box it would be half as large again at least
+    } cases[]{{"high, in a slanting light", 1.3f, {45, 45, 0}, 2.2f}, {"close to the floor", 0.6f, {90, 0, 0}, 2.6f}};
+    for (const auto& [name, height, angles, largestArea] : cases) {
+        SCOPED_TRACE(name);
+        ball->transform()->setLocalPosition({0, height, 0});
+        light->transform()->setLocalEulerAngles(angles);
+        ball->setEnabled(false);
+        const Bitmap open = screen();
+        ball->setEnabled(true);
+        const Bitmap shaded = screen();
+
+        DrawList list(camera->view());
+        list.prepareShadows();
+        const std::vector<Vector2>& outline = list.lighting().shadedFloor();
+        ASSERT_GE(outline.size(), 3u);
+        float area = 0;
+        Vector2 middle;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            area += cross(outline[i], outline[(i + 1) % outline.size()]) / 2;
+            middle += outline[i] / float(outline.size());
+        }
+        EXPECT_LT(area, largestArea);
+
+        // Just inside its edges the floor is as open as without the ball, so no shadow is cut off there.
+        const Vector3 ballOnScreen = camera->worldToScreenPoint(ball->transform()->position());
+        int looked = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 edge = (outline[i] + outline[(i + 1) % outline.size()]) / 2;
+            const Vector2 inside = edge + (middle - edge).normalized() * 0.02f;
+            const Vector3 seen = camera->worldToScreenPoint({inside.x, 0, inside.y});
+            if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x >= 256 || seen.y >= 256) continue;
+            if (distance(seen.xy(), ballOnScreen.xy()) < 60) continue;  // behind the ball
+            ++looked;
+            EXPECT_TRUE(isNear(texel(shaded, int(seen.x), int(seen.y)), texel(open, int(seen.x), int(seen.y))))
+                << inside;
+        }
+        EXPECT_GE(looked, 3);
+    }
 }
 
 TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {

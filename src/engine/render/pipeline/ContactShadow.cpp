@@ -87,6 +87,7 @@ void ContactShadow::update(float floorHeight, const Casters& casters) {
         box.include(bounds);
         close.push_back(caster.shape({}));
     }
+    darkened.clear();
     if (close.empty() || !box.size().finite()) {
         area = {};
         return map->resize(1, 1);
@@ -111,6 +112,15 @@ void ContactShadow::update(float floorHeight, const Casters& casters) {
         const float wide = std::max(hovering.cells[i], 0.f);
         const float open = (1 - clamp01(touching.cells[i] * 0.9f)) * (1 - 0.55f * wide / (wide + 0.25f));
         bytes[i] = uint8_t(255 * (1 - open));
+    }
+    for (int y = 0; y < heights.height; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < heights.width; ++x)
+            if (bytes[size_t(y) * heights.width + x] > 0) last = x, first = first < 0 ? x : first;
+        if (first < 0) continue;
+        for (const Vector2 corner :
+             {Vector2(first - 1, y - 1), Vector2(last + 2, y - 1), Vector2(first - 1, y + 2), Vector2(last + 2, y + 2)})
+            darkened.push_back(area.min() + corner * cell);
     }
 }
 

@@ -11,6 +11,8 @@ public:
 
     Ref<Texture2D> map;
     Rect area;  ///< world x and z that the map covers
+    /// Corners of the rows of cells that darken the floor at all, widened by the cell that filtering blends in.
+    std::vector<Vector2> darkened;
 
 private:
     uint64_t madeFor_ = 0;

@@ -21,6 +21,7 @@ public:
 
     /// Brings the shadow maps up to date.
     void prepareShadows();
+    const Lighting& lighting() const { return lighting_; }
 
     /// What a picture of the list is made of, thing by thing, with the pixels that each can touch.
     struct Sketch {

@@ -66,12 +66,8 @@ std::vector<Vector2> convexHull(std::vector<Vector2> points) {
     return hull.size() < 3 ? std::vector<Vector2>() : hull;
 }
 
-/// The part of a convex outline that lies within an area.
-std::vector<Vector2> clipped(std::vector<Vector2> outline, Rect area) {
-    const Vector2 low = area.min(), high = area.max();
-    const std::function<float(Vector2)> insides[]{
-        [&](Vector2 p) { return p.x - low.x; }, [&](Vector2 p) { return high.x - p.x; },
-        [&](Vector2 p) { return p.y - low.y; }, [&](Vector2 p) { return high.y - p.y; }};
+/// The part of a convex outline that lies on the inner side of every one of some lines.
+std::vector<Vector2> clipped(std::vector<Vector2> outline, std::span<const std::function<float(Vector2)>> insides) {
     for (const auto& inside : insides) {
         std::vector<Vector2> kept;
         for (size_t i = 0; i < outline.size(); ++i) {
@@ -83,6 +79,59 @@ std::vector<Vector2> clipped(std::vector<Vector2> outline, Rect area) {
         outline = std::move(kept);
     }
     return outline.size() < 3 ? std::vector<Vector2>() : outline;
+}
+
+/// The part of a convex outline that lies within an area.
+std::vector<Vector2> clipped(std::vector<Vector2> outline, Rect area) {
+    const Vector2 low = area.min(), high = area.max();
+    const std::function<float(Vector2)> insides[]{
+        [&](Vector2 p) { return p.x - low.x; }, [&](Vector2 p) { return high.x - p.x; },
+        [&](Vector2 p) { return p.y - low.y; }, [&](Vector2 p) { return high.y - p.y; }};
+    return clipped(std::move(outline), insides);
+}
+
+/// The part of a convex outline that lies within another, counter-clockwise one.
+std::vector<Vector2> clipped(std::vector<Vector2> outline, const std::vector<Vector2>& within) {
+    if (within.empty()) return {};
+    std::vector<std::function<float(Vector2)>> insides;
+    for (size_t i = 0; i < within.size(); ++i) {
+        const Vector2 a = within[i], b = within[(i + 1) % within.size()];
+        insides.emplace_back([a, b](Vector2 p) { return cross(b - a, p - a); });
+    }
+    return clipped(std::move(outline), insides);
+}
+
+/// Where a mesh's shadow can fall on a floor, for light that falls downwards: twelve sides round its points as the
+/// light lays them down, each as far out again as the corners of a box `margin` wide would lie.
+void addShadowOf(std::vector<Vector2>& points, const Shape& shape, Vector3 direction, float floorHeight, float margin) {
+    constexpr int sides = 12;
+    if (!shape.mesh || shape.mesh->vertices().empty()) return;
+    const Vector2 slant = Vector2(direction.x, direction.z) / -direction.y;
+    std::array<Vector2, sides> normals;
+    std::array<float, sides> reach;
+    for (int side = 0; side < sides; ++side) {
+        const float turn = 2 * Pi * float(side) / sides;
+        normals[side] = {std::cos(turn), std::sin(turn)};
+        reach[side] = -std::numeric_limits<float>::infinity();
+    }
+    for (const Vector3 vertex : shape.mesh->vertices()) {
+        const Vector3 p = shape.toWorld.point(vertex);
+        const Vector2 laid = Vector2(p.x, p.z) + slant * (p.y - floorHeight);
+        for (int side = 0; side < sides; ++side) reach[side] = std::max(reach[side], dot(laid, normals[side]));
+    }
+    for (int side = 0; side < sides; ++side) {
+        const Vector2 n = normals[side];
+        reach[side] += margin * (std::abs(n.x) + std::abs(n.y) + std::abs(dot(n, slant)));
+        if (!std::isfinite(reach[side])) return;
+    }
+    // Neighbouring sides meet in the corners of the outline.
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        const Vector2 a = normals[side], b = normals[next];
+        const float across = cross(a, b);
+        points.push_back(Vector2(reach[side] * b.y - reach[next] * a.y, reach[next] * a.x - reach[side] * b.x) /
+                         across);
+    }
 }
 
 }  // namespace
@@ -122,17 +171,26 @@ void Lighting::prepareFloor(const Bounds& floor, const Casters& casters) {
     contactShadow->update(floor.center.y, casters);
     contact_ = &*contactShadow;
 
-    // A shadow cast at a slant covers a slanting band, of which a rectangle round it would be mostly empty.
-    std::vector<Vector2> points;
-    addCorners(points, contact_->area);
+    // A shadow cast at a slant covers a slanting band, of which a rectangle round it would be mostly empty. Its pixels
+    // are the dearest of the picture, so the band is taken round the casters' points and the darkened cells, and kept
+    // within the one round their boxes.
+    std::vector<Vector2> loose, tight = contact_->darkened;
+    addCorners(loose, contact_->area);
     for (const auto& [light, shadow] : lights_) {
         const Vector3 direction = light->transform()->forward();
-        if (shadow && light->type() != LightType::Directional)
-            addCorners(points, footprint(floor));
-        else if (shadow && direction.y < -0.01f)
-            for (const auto& caster : casters.members) addShadowOf(points, caster.bounds, direction, floor.center.y);
+        if (shadow && light->type() != LightType::Directional) {
+            addCorners(loose, footprint(floor));
+            addCorners(tight, footprint(floor));
+        } else if (shadow && direction.y < -0.01f) {
+            // As wide as the filter reaches, and the lift of the point looked up, in texels of the map.
+            const float margin = 0.05f + 4 * shadow->info.z;
+            for (const auto& caster : casters.members) {
+                addShadowOf(loose, caster.bounds, direction, floor.center.y);
+                addShadowOf(tight, caster.shape({}), direction, floor.center.y, margin);
+            }
+        }
     }
-    shadedFloor_ = clipped(convexHull(std::move(points)), footprint(floor));
+    shadedFloor_ = clipped(clipped(convexHull(std::move(tight)), convexHull(std::move(loose))), footprint(floor));
 }
 
 std::string Lighting::defines(const Shader& shader, bool withShadows) const {
