@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/layout/Layout.h"
 #include "foundation/NodusEx.h"
 #include "foundation/helpers/TextEx.h"
 #include "foundation/textures/Screenshot.h"
@@ -127,6 +128,8 @@ void FrameDocumentPanel::hideFarToggles() const {
     // A long strip would otherwise cost every frame for every toggle in it.
     const Ref<Transform> strip = content();
     if (!strip || strip->childCount() == 0) return;
+    // Toggles that came or moved are otherwise laid out only after this, and all but the first would seem near.
+    if (stripChanged) Layout::flush();
     const auto window = strip->parent()->get<RectTransform>()->worldCorners();
     const float windowLeft = strip->inverseTransformPoint(window[0]).x;
     const float windowRight = strip->inverseTransformPoint(window[2]).x, width = windowRight - windowLeft;
@@ -144,11 +147,15 @@ void FrameDocumentPanel::hideFarToggles() const {
     const std::pair near{int(leftOfNear - toggles.begin()), int(rightOfNear - toggles.begin()) - 1};
     const auto isIn = [](int i, std::pair<int, int> range) { return i >= range.first && i <= range.second; };
 
+    // A new toggle shows its group whole at its own first late step, which may come after this one: all are looked at
+    // again until that has surely happened.
+    if (stripChanged) wholePasses = 3;
+    const bool whole = wholePasses > 0;
     const int count = int(toggles.size());
-    const int from = stripChanged ? 0 : std::max(std::min(near.first, nearToggles.first), 0);
-    const int to = stripChanged ? count - 1 : std::min(std::max(near.second, nearToggles.second), count - 1);
+    const int from = whole ? 0 : std::max(std::min(near.first, nearToggles.first), 0);
+    const int to = whole ? count - 1 : std::min(std::max(near.second, nearToggles.second), count - 1);
     for (int i = from; i <= to; ++i)
-        if (stripChanged || isIn(i, near) != isIn(i, nearToggles)) showToggle(toggles[i], isIn(i, near));
+        if (whole || isIn(i, near) != isIn(i, nearToggles)) showToggle(toggles[i], isIn(i, near));
     // Only once they have stayed near for a frame: the toggles that came or moved are laid out only at the end of the
     // frame, the strip takes its shape as the screen comes in, and those that fly past in a scroll are not worth it.
     if (!stripChanged && near == nearToggles && near != thumbnailsShown) {
@@ -157,6 +164,7 @@ void FrameDocumentPanel::hideFarToggles() const {
     }
     nearToggles = near;
     stripChanged = false;
+    wholePasses = std::max(wholePasses - 1, 0);
 }
 
 void FrameDocumentPanel::showToggle(const Ref<Transform>& toggle, bool near) {
@@ -178,6 +186,13 @@ void FrameDocumentPanel::onPanelVisible(bool v) {
     stopPlaying();
     if (!v) return;
     if (content()->childCount() == 0 && hasDocument()) {
+        // Made as the strip keeps those far out of its window, which most of a long one are: their parts are never
+        // brought to life, and only the near ones are switched on before the first picture.
+        const auto parts = itemMold->transform()->childList();
+        const ScopeExit restore([&] {
+            for (auto& part : parts) part->setActive(true);
+        });
+        for (auto& part : parts) part->setActive(false);
         for (int index = 0; index < framesController->frameCount();) addFrameToggle(index);
         updateStrip();
     }

@@ -181,6 +181,8 @@ private:
     /// The positions of the toggles that are drawn; all others are not. Unknown after a toggle came or moved.
     mutable std::pair<int, int> nearToggles{0, -1}, thumbnailsShown{0, -1};
     mutable bool stripChanged = true;
+    /// Frames in which every toggle is shown or hidden anew.
+    mutable int wholePasses = 0;
     Routine saving, scrolling;
 };
 

@@ -26,7 +26,7 @@ void Component::catchUp() {
     const bool due = isCreated && isEnabled && active();
     if (due == isLive || (due && doomed())) return;
     isLive = due;
-    if (due && !std::exchange(isListed, true)) worldState->stepping.emplace_back(this);
+    if (isStepped() && !std::exchange(isListed, true)) worldState->stepping.emplace_back(this);
     if (due && !isStarted) worldState->unstarted.emplace_back(this);
     run(due ? &Component::onEnable : &Component::onDisable);
 }

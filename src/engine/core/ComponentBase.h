@@ -37,9 +37,11 @@ protected:
     virtual void onEnable() {}
     /// Once, before its first frame step.
     virtual void onStart() {}
-    virtual void onFixedStep() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
+    /// A class that keeps one of these three as it is here takes no such step: the first one tells the world so, and
+    /// a long list of controls costs nothing in a frame. An override never calls these.
+    virtual void onFixedStep() { unusedSteps |= unusedFixedStep; }
+    virtual void onFrame() { unusedSteps |= unusedFrame; }
+    virtual void onLateFrame() { unusedSteps |= unusedLateFrame; }
     virtual void onDisable() {}
     /// Only if it was created.
     virtual void onDestroy() {}
@@ -65,7 +67,13 @@ private:
     void catchUp();
     void run(void (Component::*step)());
 
+    /// Whether the world has it among those that it steps.
+    bool isStepped() const { return isLive && unusedSteps != unusedFixedStep + unusedFrame + unusedLateFrame; }
+
+    static constexpr uint8_t unusedFixedStep = 1, unusedFrame = 2, unusedLateFrame = 4;
     bool isEnabled = true, isCreated = false, isLive = false, isStarted = false, isListed = false, hasRoutines = false;
+    /// The steps that its class leaves as they are here.
+    uint8_t unusedSteps = 0;
 };
 
 }  // namespace mavu

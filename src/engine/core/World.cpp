@@ -86,7 +86,7 @@ void World::step(float realSeconds) {
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     loop->wantedBy = std::numeric_limits<double>::infinity();
-    std::erase_if(worldState->stepping, [](auto& c) { return !c || !(c->isListed = c->isLive); });
+    std::erase_if(worldState->stepping, [](auto& c) { return !c || !(c->isListed = c->isStepped()); });
 
     for (int stage = 0; stage <= int(Stage::Destruction); ++stage) {
         if (Stage(stage) != Stage::FixedSteps) {
@@ -108,10 +108,10 @@ void World::step(float realSeconds) {
 void World::runStage(Stage stage) {
     if (stage >= Stage::FixedSteps && stage <= Stage::Layout) startComponents();
     switch (stage) {
-        case Stage::FixedSteps: stepComponents(&Component::onFixedStep); break;
-        case Stage::FrameSteps: stepComponents(&Component::onFrame); break;
+        case Stage::FixedSteps: stepComponents(&Component::onFixedStep, Component::unusedFixedStep); break;
+        case Stage::FrameSteps: stepComponents(&Component::onFrame, Component::unusedFrame); break;
         case Stage::Routines: RoutineAccess::resumeAll(false); break;
-        case Stage::LateSteps: stepComponents(&Component::onLateFrame); break;
+        case Stage::LateSteps: stepComponents(&Component::onLateFrame, Component::unusedLateFrame); break;
         case Stage::EndOfFrame: RoutineAccess::resumeAll(true); break;
         case Stage::Destruction:
             destroyDoomed();
@@ -130,11 +130,16 @@ void World::startComponents() {
                 component->run(&Component::onStart);
 }
 
-void World::stepComponents(void (Component::*step)()) {
+void World::stepComponents(void (Component::*step)(), uint8_t unused) {
     auto& stepping = worldState->stepping;
     for (size_t i = 0, count = stepping.size(); i < count; ++i)
-        if (Component* component = stepping[i].get(); component && component->isLive && component->isStarted)
+        if (Component* component = stepping[i].get();
+            component && component->isLive && component->isStarted && !(component->unusedSteps & unused))
             component->run(step);
+}
+
+size_t World::steppedCount() {
+    return size_t(std::ranges::count_if(worldState->stepping, [](auto& c) { return c && c->isStepped(); }));
 }
 
 void World::buryDestroyed(bool evenPinned) {

@@ -52,6 +52,9 @@ public:
     /// What `wake` calls; set by whatever paces the frames.
     static void setWaker(void (*waker)());
 
+    /// The live components whose class takes a fixed, frame or late step, or has not yet been seen to leave all three.
+    static size_t steppedCount();
+
     /// Tells every created component; repeating the present state does nothing.
     static void setInBackground(bool inBackground);
     /// Goes to the background, then runs every created component's quit step. Once.
@@ -60,7 +63,8 @@ public:
 
 private:
     static void runStage(Stage stage);
-    static void stepComponents(void (Component::*step)());
+    /// `unused` is the component's mark for a class that leaves that step as it is.
+    static void stepComponents(void (Component::*step)(), uint8_t unused);
     static void startComponents();
     static void buryDestroyed(bool evenPinned);
 };

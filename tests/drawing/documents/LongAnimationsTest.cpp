@@ -15,6 +15,7 @@
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/text/Text.h"
 #include "foundation/textures/GraphicsEx.h"
 
 namespace mavu {
@@ -187,6 +188,9 @@ TEST_F(LongAnimationsTest, OpeningReadsOnlyTheFramesWhoseTogglesTheStripDraws) {
             const std::lock_guard lock(guard);
             for (const int index : read) EXPECT_LT(index, firstFar * k);
         }
+        // Nor were the parts of the toggles at its far end ever brought to life.
+        for (int position = length - 5; position < length; ++position)
+            EXPECT_FALSE(content->child(position)->find<Text>("text")->created()) << position;
 
         // Scrolled to its end, the strip draws the toggles there with their own pictures, and no longer the first.
         content->parent()->get<ScrollView>()->setHorizontalNormalizedPosition(1);

@@ -49,8 +49,14 @@ struct Eager : Tracer {
     }
 };
 
+/// Takes only the late step.
+struct Walker : Component {
+    int lateSteps = 0;
+    void onLateFrame() override { ++lateSteps; }
+};
+
 struct Objects : WorldTest {
-    Objects() { registerClasses<Tracer, Eager>(); }
+    Objects() { registerClasses<Tracer, Eager, Walker>(); }
     std::string took() { return std::exchange(*trace, ""); }
 };
 
@@ -68,6 +74,29 @@ TEST_F(Objects, StepsRunParentsFirstAndNeverWhileInactive) {
     EXPECT_TRUE(a);
     step();
     EXPECT_EQ(took(), "c.disable a.disable a.destroy b.destroy c.destroy ");
+}
+
+TEST_F(Objects, OnlyTheComponentsWhoseClassTakesAStepAreSteppedEachFrame) {
+    step(3);
+    const size_t before = World::steppedCount();
+    std::vector<Ref<Tracer>> quiet;
+    for (int i = 0; i < 50; ++i) quiet.push_back(SceneObject::create(concat("quiet", i))->add<Tracer>());
+    auto walker = SceneObject::create("walker")->add<Walker>();
+    // A fixed step needs more than a frame's time.
+    step(3);
+    EXPECT_EQ(World::steppedCount(), before + 1);
+    EXPECT_EQ(walker->lateSteps, 3);
+
+    // Nor does switching them off and on again bring them back, while a class that takes a step keeps it.
+    for (auto& tracer : quiet) tracer->object()->setActive(false);
+    walker->setEnabled(false);
+    step();
+    for (auto& tracer : quiet) tracer->object()->setActive(true);
+    walker->setEnabled(true);
+    step(2);
+    EXPECT_EQ(World::steppedCount(), before + 1);
+    EXPECT_EQ(walker->lateSteps, 5);
+    took();
 }
 
 TEST_F(Objects, ADeadHandleEqualsNullKeepsItsIdentityAndRaises) {
