@@ -56,6 +56,8 @@ struct Statistics {
     uint64_t contourTraces = 0;
     /// Meshes thinned for shadows while drawing, for want of triangles found ahead.
     uint64_t shadowThinnings = 0;
+    /// Times that what had been issued of a picture was handed to the driver's rasteriser before the picture was done.
+    uint64_t handOvers = 0;
 };
 Statistics& statistics();
 

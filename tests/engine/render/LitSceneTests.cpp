@@ -159,6 +159,33 @@ TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_EQ(Rendering::statistics().shadowMaps, before.shadowMaps);
 }
 
+TEST_F(LitScene, WhatIsIssuedReachesTheRasteriserInLargeBatchesBeforeThePictureIsDone) {
+    const auto put = [&](std::string_view mesh, std::string_view material, float x, float z) {
+        add(
+            fmt::format("{{Transform: {{localPosition: [{}, 1, {}], localScale: [0.3, 0.3, 0.3]}}, "
+                        "MeshFilter: {{mesh: {}}}, MeshRenderer: {{material: {}}}}}",
+                        x, z, mesh, material));
+    };
+    const auto handOvers = [&] {
+        const uint64_t before = Rendering::statistics().handOvers;
+        camera->transform()->setLocalPosition(camera->transform()->localPosition() + Vector3(0.01f, 0, 0));
+        screen();
+        return Rendering::statistics().handOvers - before;
+    };
+    ball->setEnabled(false);
+    for (int i = 0; i < 4; ++i) put("quad", "lit", 0.5f * float(i - 2), 1);
+    EXPECT_EQ(handOvers(), 0u) << "a few small things go with the finished picture";
+
+    // About 8000 vertices in all, in balls that are small one by one.
+    const int ballVertices = Primitives::shared("sphere")->vertexCount(), balls = 8000 / ballVertices + 1;
+    ASSERT_LT(ballVertices, 1500);
+    for (int i = 0; i < balls; ++i) put("sphere", "lit", 0.15f * float(i - balls / 2), 0);
+    put("quad", "transparent", 0, -1);
+    const uint64_t many = handOvers();
+    EXPECT_GE(many, 2u) << "in the midst of the balls, and after them before the transparent quad";
+    EXPECT_LE(many, uint64_t(ballVertices * balls / 5000 + 1)) << "not ball by ball";
+}
+
 TEST_F(LitScene, EveryChangeReachesTheScreen) {
     const auto sky =
         add("{DaySky: {enabled: false}, children: [{name: Atmosphere}, {name: Clouds, active: false}]}")->get<DaySky>();

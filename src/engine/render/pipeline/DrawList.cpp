@@ -18,6 +18,12 @@ namespace {
 /// Set in the stencil wherever a highlighted renderer covers the picture, seen or hidden.
 constexpr GLuint highlightBit = 0x80;
 
+/// A software driver shades the vertices of a draw on the thread that issues it, and rasterises only what it has been
+/// handed. So what has been issued is handed over once this many vertices have gone through, and at the end of the
+/// opaque things: the rasteriser draws them while the rest is being issued. Each hand-over costs it a pass over the
+/// whole target, so small things are not handed over one by one.
+constexpr int verticesPerHandOver = 5000, verticesWorthHandingOver = 1000;
+
 /// Opaque things go near to far, so that hidden pixels are not shaded. Ties keep the order of making.
 auto sortKey(const DrawOrder& order) {
     const float distance = std::isnan(order.distance) ? 0 : order.distance;
@@ -271,8 +277,19 @@ void DrawList::draw(const Surface& surface, const View& view, std::optional<Rect
         painter.clip(*clip);
         painter.begin();
     }
-    for (const Item& item : items_)
+    issuedVertices_ = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
         guarded([&] { std::visit([&](const auto& what) { draw(painter, view, what); }, item.what); });
+        const bool opaqueEnd = i + 1 < items_.size() && item.order.queue <= RenderQueue::lastOpaque &&
+                               items_[i + 1].order.queue > RenderQueue::lastOpaque;
+        if (i + 1 < items_.size() &&
+            (issuedVertices_ >= verticesPerHandOver || (opaqueEnd && issuedVertices_ >= verticesWorthHandingOver))) {
+            glFlush();
+            issuedVertices_ = 0;
+            ++Rendering::statistics().handOvers;
+        }
+    }
 }
 
 void DrawList::draw(Painter& painter, const View& view, const RendererPart& part) {
@@ -281,6 +298,7 @@ void DrawList::draw(Painter& painter, const View& view, const RendererPart& part
     if (shader.catchesShadow) return drawFloor(painter, part);
     const Shape shape = part.renderer->shape(view);
     if (!shape.mesh) return;
+    issuedVertices_ += shape.mesh->vertexCount();
 
     gl::enable(GL_STENCIL_TEST, part.highlighted);
     glStencilMask(highlightBit);

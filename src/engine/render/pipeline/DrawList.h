@@ -78,6 +78,7 @@ private:
     std::optional<Bounds> floor_;
     Fingerprint print_, whole_;
     bool lit_ = false, mirrors_ = false, needsDepth_ = false;
+    int issuedVertices_ = 0;  ///< by renderers since the driver was last handed what was issued
 };
 
 }  // namespace mavu
