@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -15,8 +16,9 @@
 namespace mavu {
 
 /// Work on files that begins on threads of its own before anybody asks for it, so that the start need not wait for
-/// it. Whoever asks first for a key takes what was made of it, or the error raised instead. It is meant to live as
-/// long as the program and may begin before the world does, which is why it is no Global.
+/// it. Whoever asks first for a key takes what was made of it, or the error raised instead; if its work has not begun,
+/// the one who asks does it at once rather than wait for its turn behind the others. It is meant to live as long as
+/// the program and may begin before the world does, which is why it is no Global.
 template <class T>
 class ReadAhead {
 public:
@@ -26,16 +28,19 @@ public:
 
     /// `make` runs once for each key, on up to `threads` threads.
     void start(const std::vector<std::string>& keys, std::function<T(const std::string& key)> make, int threads = 4) {
-        auto tasks = std::make_shared<std::vector<std::packaged_task<T()>>>();
         auto maker = std::make_shared<std::function<T(const std::string&)>>(std::move(make));
         std::lock_guard lock(mutex_);
-        for (const std::string& key : keys) {
-            if (pending_.contains(key)) continue;
-            auto& task = tasks->emplace_back([key, maker] { return (*maker)(key); });
-            pending_.emplace(key, task.get_future());
+        std::vector<std::string> fresh;
+        for (const std::string& key : keys)
+            if (!pending_.contains(key) && std::ranges::find(fresh, key) == fresh.end()) fresh.push_back(key);
+        auto tasks = std::make_shared<std::vector<Task>>(fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            Task& task = (*tasks)[i];
+            task.make = std::packaged_task<T()>([key = fresh[i], maker] { return (*maker)(key); });
+            pending_.emplace(fresh[i], Pending{task.make.get_future(), tasks, &task});
         }
         const auto work = [this, tasks, next = std::make_shared<std::atomic<size_t>>(0)] {
-            for (size_t at; !stopping_ && (at = (*next)++) < tasks->size();) (*tasks)[at]();
+            for (size_t at; !stopping_ && (at = (*next)++) < tasks->size();) (*tasks)[at].run();
         };
         try {
             for (int i = 0; i < threads; ++i) workers_.emplace_back(work);
@@ -47,15 +52,16 @@ public:
 
     /// Null when nothing was begun for the key, or somebody took it before. Waits for work under way.
     std::optional<T> take(const std::string& key) {
-        std::future<T> made;
+        Pending taken;
         {
             std::lock_guard lock(mutex_);
             auto found = pending_.find(key);
             if (found == pending_.end()) return std::nullopt;
-            made = std::move(found->second);
+            taken = std::move(found->second);
             pending_.erase(found);
         }
-        return made.get();
+        taken.task->run();
+        return taken.made.get();
     }
 
     /// Drops the work not yet begun and what nobody took, and waits for the rest. It must come before the program
@@ -70,9 +76,23 @@ public:
     }
 
 private:
+    struct Task {
+        /// Whoever claims it first.
+        void run() {
+            if (!claimed.exchange(true)) make();
+        }
+        std::packaged_task<T()> make;
+        std::atomic<bool> claimed = false;
+    };
+    struct Pending {
+        std::future<T> made;
+        std::shared_ptr<std::vector<Task>> tasks;  // which hold `task`
+        Task* task = nullptr;
+    };
+
     std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
-    std::map<std::string, std::future<T>, std::less<>> pending_;
+    std::map<std::string, Pending, std::less<>> pending_;
     std::vector<std::thread> workers_;
 };
 

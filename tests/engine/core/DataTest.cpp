@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/core/ReadAhead.h"
 #include "engine/core/Resources.h"
@@ -168,6 +169,26 @@ TEST(ReadAheads, EachKeyIsMadeOnceAndTakenOnceWithItsError) {
     ahead.stop();
     EXPECT_LT(made, 4);
     for (const char* key : {"b", "c", "d", "e"}) EXPECT_FALSE(ahead.take(key)) << key;
+}
+
+// A start asks for its files in its own order, not in that of the readers.
+TEST(ReadAheads, AKeyNotBegunIsMadeAtOnceByWhoAsks) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ReadAhead<Data> ahead;
+    ahead.start(
+        {"slow", "wanted"},
+        [&](const std::string& key) {
+            if (key == "slow") released.wait();
+            return Data(key);
+        },
+        1);
+    auto wanted = std::async(std::launch::async, [&] { return ahead.take("wanted"); });
+    const bool inTime = wanted.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(inTime) << "it waited for the reader's turn";
+    EXPECT_EQ(wanted.get()->asText(), "wanted");
+    EXPECT_EQ(ahead.take("slow")->asText(), "slow");
 }
 
 TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
