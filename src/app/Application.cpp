@@ -28,16 +28,40 @@ Application::ReadAhead::~ReadAhead() {
     stopReadingPicturesAhead();
 }
 
-Application::Application(const Options& options) : readAhead_(options), engine_(options.engine) {
-    registerFloors();
-    if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
-    if (options.prepare) options.prepare();
+Engine::Options Application::engineOptions(const Options& options) {
+    Engine::Options engine = options.engine;
+    engine.registerMore = [this, &options] {
+        registerFloors();
+        if (!options.host.language.empty()) Localization::setLanguage(options.host.language);
+        if (options.prepare) options.prepare();
+        if (options.engine.offscreen) return;
+        SceneData::allowExpandingAside();
+        sceneAhead_.emplace();
+    };
+    engine.whileWindowOpens = [this, &options] {
+        if (!sceneAhead_) return;
+        try {
+            sceneAhead_->nodes = SceneData::expandScene(options.scene);
+        } catch (...) {
+            sceneAhead_->error = std::current_exception();
+        }
+    };
+    return engine;
+}
+
+Application::Application(const Options& options) : readAhead_(options), engine_(engineOptions(options)) {
     // The figure's package is read and decoded on a worker while the scene loads.
     if (options.scene == mainScene) Host::prepareStart(options.host);
     // What a kill left half-done, before anything lists or reads it.
     for (const std::string& folder : {Paths::data(), Paths::cache()}) Folders::removeUnfinishedWrites(folder);
     if (options.scene == mainScene) QmArchivePanel2::repairFolder();
-    SceneData::loadScene(options.scene);
+    if (!sceneAhead_) {
+        SceneData::loadScene(options.scene);
+    } else if (sceneAhead_->error) {
+        std::rethrow_exception(sceneAhead_->error);
+    } else {
+        SceneData::loadExpanded(std::move(sceneAhead_->nodes));
+    }
     if (options.scene != mainScene) return;
     HostOptions host = options.host;
     host.silent = QmApp::singleton()->testActorEnable();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Data.h"
 #include "host/HostOptions.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace mavu {
 
@@ -36,7 +40,16 @@ private:
         ~ReadAhead();
     };
 
+    /// The scene's data, expanded from its templates while the window opens.
+    struct SceneAhead {
+        std::vector<Data> nodes;
+        std::exception_ptr error;
+    };
+
+    Engine::Options engineOptions(const Options& options);
+
     ReadAhead readAhead_;
+    std::optional<SceneAhead> sceneAhead_;
     Engine engine_;
 };
 

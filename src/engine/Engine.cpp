@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 namespace mavu {
 namespace {
@@ -90,22 +92,30 @@ private:
 
 }  // namespace
 
-Engine::Display::Display(const Options& options) {
-    if (!options.offscreen) window = std::make_unique<Window>(options.title, options.width, options.height);
-}
-
 Engine::Display::~Display() {
     if (window) Rendering::setContextAlive(false);
 }
 
-Engine::Engine(const Options& options) : display_(options) {
+Engine::Engine(const Options& options) {
     if (options.offscreen) {
         equipOffscreen(options.width, options.height);
+        if (options.registerMore) options.registerMore();
+        if (options.whileWindowOpens) options.whileWindowOpens();
         return;
     }
+    // Registering needs no GL context, so whatever needs the classes can be done while the window opens.
+    registerEngine();
+    if (options.registerMore) options.registerMore();
+    std::future<void> aside;
+    if (options.whileWindowOpens) try {
+            aside = std::async(std::launch::async, options.whileWindowOpens);
+        } catch (const std::system_error&) {
+            options.whileWindowOpens();  // There is no thread to spare.
+        }
+    display_.window = std::make_unique<Window>(options.title, options.width, options.height);
     display_.window->reportSize();
     Rendering::setContextAlive(true);
-    registerEngine();
+    if (aside.valid()) aside.get();
 }
 
 Engine::~Engine() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,12 @@ public:
         bool offscreen = false;
         int width = 1280, height = 720;
         std::string title = "Mavu";
+        /// Registers what the floors above the engine add. With a window it runs before the window opens.
+        std::function<void()> registerMore;
+        /// Work that needs neither GL nor the scene, done on another thread while the window and its context are made,
+        /// which takes a while. The engine is made once it is done, and waits for it also when the window fails.
+        /// Offscreen it runs on the calling thread.
+        std::function<void()> whileWindowOpens;
     };
 
     /// Raises an error of one line when there is no display or no GL context.
@@ -35,7 +42,6 @@ public:
 private:
     /// Keeps the window, and so the GL context, until the world has given back all that it took.
     struct Display {
-        explicit Display(const Options& options);
         ~Display();
         std::unique_ptr<Window> window;
     };

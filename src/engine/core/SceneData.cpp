@@ -29,6 +29,16 @@ public:
 
     std::vector<Ref<SceneObject>> build(const std::vector<Data>& nodes) {
         for (const Data& node : nodes) makeTree(expanded.emplace_back(expand(node)), options.parent, true);
+        return finish();
+    }
+
+    std::vector<Ref<SceneObject>> buildExpanded(std::vector<Data> nodes) {
+        for (Data& node : nodes) makeTree(expanded.emplace_back(std::move(node)), options.parent, true);
+        return finish();
+    }
+
+private:
+    std::vector<Ref<SceneObject>> finish() {
         for (auto& [component, fields] : pending) fill(*component, *fields);
         auto built = std::exchange(tops, {});
         for (auto& top : built)
@@ -36,7 +46,6 @@ public:
         return built;
     }
 
-private:
     void makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
         // A template may say Transform where its user says RectTransform: the most derived one is made.
         // Children take after their parent, so the nodes of a screen need not all say so.
@@ -113,6 +122,17 @@ Ref<SceneObject> load(std::string_view path, const Options& options) { return bu
 std::vector<Ref<SceneObject>> loadScene(std::string_view path) {
     const Data& scene = Resources::yaml(path);
     return Builder({}).build(scene.isList() ? scene.items() : std::vector{scene});
+}
+
+std::vector<Data> expandScene(std::string_view path) {
+    const Data& scene = Resources::yaml(path);
+    std::vector<Data> nodes;
+    for (const Data& node : scene.isList() ? scene.items() : std::vector{scene}) nodes.push_back(expand(node));
+    return nodes;
+}
+
+std::vector<Ref<SceneObject>> loadExpanded(std::vector<Data> nodes) {
+    return Builder({}).buildExpanded(std::move(nodes));
 }
 
 Ref<SceneObject> parse(std::string_view yaml, const Options& options) {

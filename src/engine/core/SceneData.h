@@ -48,6 +48,10 @@ Ref<SceneObject> build(const Data& node, const Options& options = {});
 Ref<SceneObject> load(std::string_view path, const Options& options = {});
 /// A file with one top node or a list of them, which come to life together.
 std::vector<Ref<SceneObject>> loadScene(std::string_view path);
+/// The nodes of such a file with everything resolved (see `expand`), for `loadExpanded`.
+std::vector<Data> expandScene(std::string_view path);
+/// What `loadScene` makes of the file that gave these nodes.
+std::vector<Ref<SceneObject>> loadExpanded(std::vector<Data> nodes);
 /// From YAML text; handy in tests.
 Ref<SceneObject> parse(std::string_view yaml, const Options& options = {});
 
@@ -55,6 +59,9 @@ Ref<SceneObject> parse(std::string_view yaml, const Options& options = {});
 Data expand(const Data& node);
 /// Any data with its theme values resolved.
 Data withTheme(const Data& data);
+/// Lets one other thread expand scene data, until the world ends, while this one, the main thread, expands none and
+/// resolves no theme value.
+void allowExpandingAside();
 
 }  // namespace mavu::SceneData
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -19,15 +20,25 @@ constexpr long IncludesToSpread = 8;
 constexpr int SpreadThreads = 4;
 thread_local bool spreading = false;
 
-struct Templates {
-    Templates() {
-        for (auto& file : Resources::list("templates")) {
-            for (auto& [name, node] : Resources::yaml(file).entries())
-                if (!byName.emplace(name, &node).second)
-                    node.fail("the template " + name + " is also at " + byName[name]->where());
-        }
+/// Read when first asked for, on whichever thread expands first.
+class Templates {
+public:
+    const std::map<std::string, const Data*>& byName() {
+        std::call_once(read_, [this] {
+            std::map<std::string, const Data*> all;
+            for (auto& file : Resources::list("templates")) {
+                for (auto& [name, node] : Resources::yaml(file).entries())
+                    if (!all.emplace(name, &node).second)
+                        node.fail("the template " + name + " is also at " + all[name]->where());
+            }
+            byName_ = std::move(all);
+        });
+        return byName_;
     }
-    std::map<std::string, const Data*> byName;
+
+private:
+    std::once_flag read_;
+    std::map<std::string, const Data*> byName_;
 };
 Global<Templates> templates;
 
@@ -175,8 +186,8 @@ void applyOverrides(Data& node, Data patch, int depth) {
         if (key == "children" && !spreading && std::ranges::count_if(value.items(), [](const Data& child) {
                                                    return child.has("include");
                                                }) >= IncludesToSpread) {
-            // Templates are made once, so that no thread has to.
-            (void)templates->byName;
+            // A global is made on the thread that expands, not on the helpers.
+            (void)*templates;
             addChildrenSpread(descendant(node, node["slot"].asText(), value), value.items(), depth);
         } else if (key == "children") {
             for (Data& child : value.items())
@@ -201,8 +212,8 @@ const Data& definitionOf(const Data& node) {
         if (!Resources::locate(path, {".yaml"})) node["include"].fail("there is no file " + path);
         return Resources::yaml(path);
     }
-    auto found = templates->byName.find(node["use"].asText());
-    if (found == templates->byName.end()) node["use"].fail("unknown template " + node["use"].asText());
+    auto found = templates->byName().find(node["use"].asText());
+    if (found == templates->byName().end()) node["use"].fail("unknown template " + node["use"].asText());
     return *found->second;
 }
 
@@ -266,6 +277,11 @@ Data SceneData::withTheme(const Data& data) {
     Data result = data;
     substituteTheme(result);
     return result;
+}
+
+void SceneData::allowExpandingAside() {
+    (void)*templates;
+    (void)*resolvedTheme;
 }
 
 Data SceneData::expand(const Data& node) {

@@ -191,6 +191,32 @@ TEST(ReadAheads, AKeyNotBegunIsMadeAtOnceByWhoAsks) {
     EXPECT_EQ(ahead.take("slow")->asText(), "slow");
 }
 
+// While the window opens, the program expands its scene on another thread.
+TEST_F(Scenes, AFileExpandedOnAnotherThreadLoadsAsTheSame) {
+    std::ofstream(folder / "probeScene.yaml") << R"(
+- name: first
+  children: [{use: probeWideCard, name: card, label: hi}]
+- {name: second, Transform: {localScale: $gap.alias}})";
+    std::ofstream(folder / "probeBroken.yaml") << "- name: fine\n- {use: nope}";
+    SceneData::allowExpandingAside();
+    const auto expandAside = [](const char* path) {
+        return std::async(std::launch::async, [path] { return SceneData::expandScene(path); }).get();
+    };
+
+    const auto tops = SceneData::loadExpanded(expandAside("probeScene"));
+    ASSERT_EQ(tops.size(), 2);
+    EXPECT_EQ(tops[0]->find("card")->localPosition(), Vector3(8, -8, 0));
+    EXPECT_TRUE(tops[0]->find("card/label_hi"));
+    EXPECT_EQ(tops[1]->transform()->localScale(), Vector3(8, 8, 8));
+    EXPECT_TRUE(tops[0]->active() && !tops[0]->isTemplate());
+    try {
+        expandAside("probeBroken");
+        ADD_FAILURE() << "an unknown template was taken";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("probeBroken.yaml:2: "));
+    }
+}
+
 TEST_F(Scenes, FilesReadAheadAreThoseTheFoldersGive) {
     std::ofstream(folder / "templates/basics.yaml") << "own: {name: mine}";
     Resources::readAhead({"templates"});
