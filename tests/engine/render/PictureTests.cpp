@@ -143,6 +143,72 @@ TEST_F(Pictures, TheWindowShowsTheScreenTheRightWayUpInItsOwnColours) {
     }
 }
 
+/// Where the context can read samples one by one, a multisampled picture is resolved by a program of ours, which the
+/// driver keeps between runs, rather than by its own copy. It gives the copy's pixels, in the same area alone, and
+/// leaves the state of the pass as it was.
+TEST_F(Pictures, SamplesResolveByOurProgramToThePixelsOfTheDriversCopy) {
+    ASSERT_TRUE(gl::hasMultisampleTextures());
+    gl::MultisampleBuffer samples(64, 64);
+    EXPECT_NE(samples.colorTexture, 0u);
+
+    // Slanted edges over shaded triangles: most edge pixels hold four samples whose sum is no multiple of four.
+    const GLuint fan = gl::linkProgram("fan", R"(#version 300 es
+out vec4 shade;
+void main() {
+    vec2 corners[3] = vec2[](vec2(-0.9, -0.7), vec2(0.8, -0.95), vec2(0.1, 0.85));
+    float turn = float(gl_VertexID / 3) * 2.1;
+    vec2 corner = corners[gl_VertexID % 3] * (1.0 - float(gl_VertexID / 3) * 0.25);
+    gl_Position = vec4(mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * corner, 0.0, 1.0);
+    shade = vec4(gl_VertexID % 3 == 0, gl_VertexID % 3 == 1, float(gl_VertexID) / 9.0, 0.3 + float(gl_VertexID) / 13.0);
+})",
+                                       R"(#version 300 es
+precision highp float;
+in vec4 shade;
+out vec4 result;
+void main() { result = shade; })");
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, samples.framebuffer);
+    glViewport(0, 0, 64, 64);
+    const Color32 ground(51, 115, 179, 255);
+    gl::clearColor(Color(ground));
+    glUseProgram(fan);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 9);
+    glUseProgram(0);
+    glDeleteProgram(fan);
+
+    const Rect area(5, 3, 50, 57);
+    const Color32 around(9, 8, 7, 6);
+    const auto ours = make<RenderTexture>(64, 64), drivers = make<RenderTexture>(64, 64);
+    for (const auto& target : {ours, drivers}) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer());
+        gl::clearColor(Color(around));
+    }
+    glViewport(1, 2, 3, 4);
+    glEnable(GL_BLEND);
+    gl::resolve(samples, ours->framebuffer(), area);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector(viewport, viewport + 4), std::vector({1, 2, 3, 4}));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    glDisable(GL_BLEND);
+    gl::copyArea(samples.framebuffer, drivers->framebuffer(), area);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    const Bitmap resolved = ours->read(), copied = drivers->read();
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Color32 mine = texel(resolved, x, y), theirs = texel(copied, x, y);
+            if (!area.contains(Vector2(float(x) + 0.5f, float(y) + 0.5f))) {
+                ASSERT_EQ(mine, around) << x << ", " << y;
+                continue;
+            }
+            ASSERT_TRUE(isNear(mine, theirs, 1)) << x << ", " << y;
+            drawn += mine != around && mine != ground;
+        }
+    EXPECT_GT(drawn, 500);
+}
+
 TEST_F(Pictures, ThePoolGivesBackWhatWasLeftInItAndKeepsOnlySoMuch) {
     const auto used = RenderTexture::getTemporary(8, 8);
     EXPECT_EQ(used->read(), Bitmap(8, 8));

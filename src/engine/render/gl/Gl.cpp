@@ -7,8 +7,9 @@ namespace mavu {
 namespace {
 
 struct {
-    bool alive = false, readsTarget = false;
+    bool alive = false, readsTarget = false, multisampleTextures = false;
     GLint maxTextureSize = 2048;
+    GLuint resolveProgram = 0;  // made in the context that it serves
 } context;
 
 Global<bool> targetReadsForbidden;
@@ -51,8 +52,11 @@ bool alive() { return context.alive; }
 
 void setAlive(bool alive) {
     context.alive = alive;
+    context.resolveProgram = 0;
     if (!alive) return;
     context.readsTarget = epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch");
+    // Asked for 3.0, a driver may give a later version, which has them.
+    context.multisampleTextures = !epoxy_is_desktop_gl() && epoxy_gl_version() >= 31;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &context.maxTextureSize);
     glDisable(GL_DITHER);
 }
@@ -64,6 +68,8 @@ void requireContext() {
 int maxTextureSize() { return context.maxTextureSize; }
 
 bool canReadTarget() { return context.readsTarget && !*targetReadsForbidden; }
+
+bool hasMultisampleTextures() { return context.multisampleTextures; }
 
 GLuint linkProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
     const GLuint stages[]{compile(name, GL_VERTEX_SHADER, vertexSource),
@@ -127,10 +133,71 @@ void copyArea(GLuint from, GLuint to, Rect area, Vector2 offset) {
 
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+void resolve(const MultisampleBuffer& from, GLuint to, Rect area) {
+    // A copy by GL would resolve with a shader of the driver's own, which a software driver compiles again in every
+    // run, in the first frame that shows the scene. Ours it keeps. The sum is made as the driver makes it, so that
+    // both give the same pixels.
+    if (!from.colorTexture) return copyArea(from.framebuffer, to, area);
+    GLuint& program = context.resolveProgram;
+    if (!program) {
+        program = linkProgram("resolve", R"(#version 310 es
+void main() {
+    gl_Position = vec4(float(gl_VertexID / 2) * 4.0 - 1.0, float(gl_VertexID % 2) * 4.0 - 1.0, 0.0, 1.0);
+})",
+                              R"(#version 310 es
+precision highp float;
+uniform highp sampler2DMS samples;
+out vec4 result;
+void main() {
+    ivec2 place = ivec2(gl_FragCoord.xy);
+    result = (texelFetch(samples, place, 0) + texelFetch(samples, place, 1) + texelFetch(samples, place, 2) +
+              texelFetch(samples, place, 3)) * 0.25;
+})");
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "samples"), 0);
+    }
+    GLint viewport[4], used = 0, vertices = 0;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertices);
+    const GLenum capabilities[]{GL_SCISSOR_TEST, GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE};
+    bool wereOn[std::size(capabilities)];
+    for (size_t i = 0; i < std::size(capabilities); ++i) {
+        wereOn[i] = glIsEnabled(capabilities[i]);
+        glDisable(capabilities[i]);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, from.colorTexture);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Handed over at once, as the driver's own copy is. A software driver takes back the memory of a finished batch
+    // only when it starts another in its place: so what is drawn next starts one, which takes the place of the
+    // picture's samples, finished by now. Drawn on in this batch, the memory in which the picture's triangles were
+    // sorted, megabytes for a figure, stays held until some later frame.
+    glFlush();
+
+    glBindVertexArray(GLuint(vertices));
+    glUseProgram(GLuint(used));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // As after a copy, the scissor test stays off.
+    for (size_t i = 1; i < std::size(capabilities); ++i) enable(capabilities[i], wereOn[i]);
+}
+
 MultisampleBuffer::MultisampleBuffer(int width, int height) : width(width), height(height) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    renderbuffers_[0] = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 4);
+    if (hasMultisampleTextures()) {
+        glGenTextures(1, &colorTexture);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colorTexture);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, 4, GL_RGBA8, width, height, GL_TRUE);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colorTexture, 0);
+    } else {
+        renderbuffers_[0] = attachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 4);
+    }
     renderbuffers_[1] = attachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, width, height, 4);
 }
 
@@ -138,6 +205,7 @@ MultisampleBuffer::~MultisampleBuffer() {
     if (!alive()) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(2, renderbuffers_);
+    glDeleteTextures(1, &colorTexture);
 }
 
 DepthMap::DepthMap(int width, int height) : width(width), height(height) {

@@ -19,6 +19,8 @@ void requireContext();
 int maxTextureSize();
 /// Whether fragment shaders can read the pixel that they are about to replace.
 bool canReadTarget();
+/// Whether textures can hold several samples a pixel, for shaders to read one by one.
+bool hasMultisampleTextures();
 
 /// Compiles and links GLSL ES 3.00 sources. Raises an error that holds the compiler's message.
 GLuint linkProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
@@ -48,6 +50,10 @@ private:
     GLint framebuffer_ = 0;
 };
 
+class MultisampleBuffer;
+/// Averages the samples in an area of a multisampled framebuffer into the same area of another.
+void resolve(const MultisampleBuffer& from, GLuint to, Rect area);
+
 /// Colour, depth and stencil with four samples a pixel.
 class MultisampleBuffer {
 public:
@@ -57,6 +63,8 @@ public:
 
     const int width, height;
     GLuint framebuffer = 0;
+    /// The colour's samples, where the context has textures of samples; otherwise the colour is a renderbuffer.
+    GLuint colorTexture = 0;
     /// Whose picture it holds, for those who share it and would build on what they drew last.
     uint64_t holds = 0;
 

@@ -63,7 +63,7 @@ void Photograph::take(const View& view, RenderTexture& picture, std::optional<Re
     gl::clearColor(backdrop.clearColor(), drawn);
     gl::clearDepth(drawn);
     list.draw(surface, view, part ? std::optional(drawn) : std::nullopt);
-    if (samples) gl::copyArea(samples->framebuffer, picture.framebuffer(), area);
+    if (samples) gl::resolve(*samples, picture.framebuffer(), area);
     backdrop.drawUnder(picture, view, part);
 }
 
