@@ -4,18 +4,22 @@ uniform vec4 uLightDirection$; // towards the light; w: cosine of half the cone
 uniform vec3 uLightColor$;
 uniform mat4 uCookieMatrix$;
 uniform sampler2D uCookie$;
+#ifndef SHADOW_ON_MAP$
 uniform mat4 uShadowMatrix$;
+#endif
 uniform vec4 uShadowInfo$; // size of the map, size of a texel (at 1 m, unless directional), near plane
 uniform sampler2DShadow uShadowMap$;
 
 #ifdef SHADOW$ // it names the filter
 float shadow$(vec3 normal, float range) {
-    vec3 point = vWorld + normal * (uShadowInfo$.z * range * 1.2);
-#if LIGHT$ == POINT
-    vec3 at = cubeLookup(point - uLightPosition$.xyz);
+    vec3 lift = normal * (uShadowInfo$.z * range * 1.2);
+#ifdef SHADOW_ON_MAP$
+    vec3 at = vOnShadowMap$ + mat3(uShadowMatrix$) * lift;
+#elif LIGHT$ == POINT
+    vec3 at = cubeLookup(vWorld + lift - uLightPosition$.xyz);
     at.z = 1.0 - uShadowInfo$.w / at.z;
 #else
-    vec4 projected = uShadowMatrix$ * vec4(point, 1.0);
+    vec4 projected = uShadowMatrix$ * vec4(vWorld + lift, 1.0);
     vec3 at = projected.xyz / projected.w;
 #endif
     float visible = SHADOW$(uShadowMap$, vec3(at.xy, min(at.z, 1.0)), uShadowInfo$.xy);

@@ -96,6 +96,22 @@ TEST_F(LitScene, AShadowCastAtASlantReachesTheFloorWhereTheLightLaysItDown) {
     EXPECT_EQ(redAt(beside), aside);
 }
 
+TEST_F(LitScene, AHardShadowsEdgeLiesWithinACentimetreOrTwoOfWhereTheLightLaysItDown) {
+    // Straight down, the ball's shadow is a disc as wide as the ball.
+    Screen::resize(512, 512);
+    light->setShadows(LightShadows::Hard);
+    for (LightType type : {LightType::Directional, LightType::Spot}) {
+        SCOPED_TRACE(enumName(type));
+        light->setType(type);
+        const float radius = type == LightType::Spot ? 3 * std::tan(std::asin(0.5f / 1.7f)) : 0.5f;  // 3 m up
+        screen();
+        for (const Vector3 out : {Vector3::right, Vector3::left, Vector3::forward, Vector3::back}) {
+            const int inside = redAt(out * (radius - 0.03f)), outside = redAt(out * (radius + 0.03f));
+            EXPECT_LT(inside + 15, outside) << out;
+        }
+    }
+}
+
 TEST_F(LitScene, TheFloorIsShadedOnlyRoundWhereShadowsCanFallAndWhollyThere) {
     Screen::resize(256, 256);
     light->setType(LightType::Directional);

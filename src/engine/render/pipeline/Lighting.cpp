@@ -198,7 +198,12 @@ std::string Lighting::defines(const Shader& shader, bool withShadows) const {
     for (int i = 0; const auto& [light, shadow] : lights_) {
         text += fmt::format("#define LIGHT{} {}\n", i, int(light->type()));
         const bool wide = shader.catchesShadow || light->shadows() == LightShadows::Soft;
-        if (shadow && withShadows) text += fmt::format("#define SHADOW{} {}Shadow\n", i, wide ? "wide" : "narrow");
+        if (shadow && withShadows) {
+            text += fmt::format("#define SHADOW{} {}Shadow\n", i, wide ? "wide" : "narrow");
+            // Other vertex stages do not find where the corners lie on the map.
+            if (light->type() == LightType::Directional && shader.vertexStage == "mesh")
+                text += fmt::format("#define SHADOW_ON_MAP{}\n", i);
+        }
         if (hasCookie(*light)) text += fmt::format("#define COOKIE{}\n", i);
         ++i;
     }
