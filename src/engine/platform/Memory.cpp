@@ -7,6 +7,7 @@ namespace mavu::Memory {
 void fixThresholds() {
     mallopt(M_MMAP_THRESHOLD, int(ownPagesFrom));
     mallopt(M_TRIM_THRESHOLD, int(ownPagesFrom / 2));
+    mallopt(M_ARENA_MAX, heapsAtMost);
 }
 
 void giveBackFreed() { malloc_trim(0); }

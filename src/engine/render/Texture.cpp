@@ -90,30 +90,33 @@ Texture2D::Texture2D(Bitmap bitmap, bool mipmaps)
 }
 
 Texture2D::Texture2D(Bitmap bitmap, std::shared_ptr<const Bytes> file, bool mipmaps)
+    : Texture2D(std::move(bitmap), file ? std::function([file] { return decodeImage(*file); }) : nullptr, mipmaps) {}
+
+Texture2D::Texture2D(Bitmap bitmap, std::function<Bitmap()> remake, bool mipmaps)
     : Texture2D(std::move(bitmap), mipmaps) {
-    file_ = std::move(file);
-    if (file_) packable->push_back(Ref(this));
+    remake_ = std::move(remake);
+    if (remake_) packable->push_back(Ref(this));
 }
 
 const std::vector<uint8_t>& Texture2D::pixels() const {
-    if (packed()) bytes_ = decodeImage(*file_).pixels;
+    if (packed()) bytes_ = remake_().pixels;
     return bytes_;
 }
 
 std::vector<uint8_t>& Texture2D::changingPixels() {
     pixels();
-    file_.reset();
+    remake_ = nullptr;
     return bytes_;
 }
 
 void Texture2D::pack() {
-    if (file_) std::vector<uint8_t>().swap(bytes_);
+    if (remake_) std::vector<uint8_t>().swap(bytes_);
 }
 
 void Texture2D::packAll() {
     std::erase_if(*packable, [](const Ref<Texture2D>& texture) {
         if (texture) texture->pack();
-        return !texture || !texture->file_;
+        return !texture || !texture->remake_;
     });
 }
 
@@ -127,7 +130,7 @@ Ref<Texture2D> Texture2D::white() {
 
 void Texture2D::resize(int width, int height) {
     setSize(width, height);
-    file_.reset();
+    remake_ = nullptr;
     bytes_.assign(pixelCount() * (format_ == TextureFormat::Alpha8 ? 1 : 4), 0);
     apply();
 }
@@ -210,7 +213,7 @@ Bitmap Texture2D::bitmap() const {
 void Texture2D::setBitmap(Bitmap bitmap) {
     setSize(bitmap.width, bitmap.height);
     format_ = TextureFormat::RGBA32;
-    file_.reset();
+    remake_ = nullptr;
     bytes_ = std::move(bitmap.pixels);
     apply();
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Fingerprint.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -81,6 +82,9 @@ public:
     /// `file` is what `bitmap` was decoded from. While the pixels stay as they were, the texture may hold that file in
     /// their place, which takes a tenth of the memory or less: see `pack`.
     Texture2D(Bitmap bitmap, std::shared_ptr<const Bytes> file, bool mipmaps = false);
+    /// `remake` makes `bitmap` again, as a computed picture can be: the texture may let go of its pixels as it does of
+    /// those of a file.
+    Texture2D(Bitmap bitmap, std::function<Bitmap()> remake, bool mipmaps = false);
     static void describe(Class<Texture2D>& c);
 
     /// A shared one-pixel texture.
@@ -120,11 +124,12 @@ public:
 
     void apply();
 
-    /// Lets go of the decoded pixels of a texture that still holds the file they came from. They are decoded again
-    /// when they are next asked for; what was uploaded stays. An upload packs such a texture too.
+    /// Lets go of the decoded pixels of a texture that still holds the file they came from, or knows how they were
+    /// made. They are decoded or made again when they are next asked for; what was uploaded stays. An upload packs
+    /// such a texture too.
     void pack();
-    /// True while it holds the file and not the pixels.
-    bool packed() const { return file_ && bytes_.empty(); }
+    /// True while it holds the file, or the way to make the pixels, and not the pixels.
+    bool packed() const { return remake_ && bytes_.empty(); }
     /// Packs every texture that can be, as when the pictures that a start decoded are no longer wanted as pixels.
     static void packAll();
 
@@ -141,7 +146,8 @@ private:
     TextureFormat format_ = TextureFormat::RGBA32;
     /// Empty while packed.
     mutable std::vector<uint8_t> bytes_;
-    std::shared_ptr<const Bytes> file_;
+    /// Gives the pixels again while they stay as they were: decodes the file that they came from, say.
+    std::function<Bitmap()> remake_;
     bool uploaded_ = false;
 };
 

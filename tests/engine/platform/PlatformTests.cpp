@@ -9,6 +9,11 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstring>
+#include <latch>
+#include <thread>
+
 namespace mavu {
 namespace {
 
@@ -68,6 +73,38 @@ TEST(Memory, ALargeBlockGivesItsPagesBackAsSoonAsItIsFreed) {
             EXPECT_EQ(ownPages(), before);
         }
     }
+}
+
+/// Threads that allocate at once share the few heaps there are, and make no more.
+TEST(Memory, ManyThreadsShareFewHeaps) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer brings an allocator of its own, which these settings do not steer";
+#endif
+#endif
+    Memory::fixThresholds();
+    const auto heaps = [] {
+        char* text = nullptr;
+        size_t length = 0;
+        FILE* out = open_memstream(&text, &length);
+        malloc_info(0, out);
+        std::fclose(out);
+        int count = 0;
+        for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at) ++count;
+        std::free(text);
+        return count;
+    };
+    const int before = heaps();
+    constexpr int threads = 3 * Memory::heapsAtMost;
+    std::latch allHold(threads);
+    std::vector<std::jthread> holders;
+    for (int i = 0; i < threads; ++i)
+        holders.emplace_back([&allHold] {
+            std::vector<char> held(4096, 1);
+            allHold.arrive_and_wait();
+        });
+    holders.clear();
+    EXPECT_LE(heaps(), std::max(before, Memory::heapsAtMost));
 }
 
 TEST_F(PlatformTest, ARequestedOrientationReshapesTheScreenOnlyWhenItStandsTheOtherWay) {

@@ -90,6 +90,26 @@ TEST_F(Pictures, APictureFromAFileIsHeldAsTheFileUntilItsPixelsAreWanted) {
     std::filesystem::remove_all(folder);
 }
 
+/// A computed picture lets go of its pixels as one from a file does, and makes them again when they are read.
+TEST_F(Pictures, AComputedPictureIsMadeAgainWhenItsPixelsAreWanted) {
+    const Bitmap made = patternPicture("noise/clouds");
+    const auto clouds = makePattern("noise/clouds");
+    const auto target = make<RenderTexture>(made.width, made.height);
+    EXPECT_FALSE(clouds->packed());
+    Graphics::blit(clouds, target);
+    EXPECT_TRUE(clouds->packed());
+    EXPECT_EQ(target->read(), made);
+    EXPECT_EQ(clouds->bitmap(), made);
+    Texture2D::packAll();
+    EXPECT_TRUE(clouds->packed());
+    EXPECT_EQ(clouds->getPixel(3, 5), Color(texel(made, 3, 5)));
+
+    clouds->setPixel(0, 0, Color::red);
+    Texture2D::packAll();
+    EXPECT_FALSE(clouds->packed()) << "changed pixels are no longer those that the pattern makes";
+    EXPECT_EQ(clouds->getPixel(0, 0), Color::red);
+}
+
 TEST_F(Pictures, BytesSurviveCopiesAndMirrorsExactly) {
     Bitmap noise(37, 21);
     for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = i % 28 == 3 ? 0 : uint8_t(i * i / 7 + i);

@@ -111,7 +111,10 @@ std::vector<std::string> patternsIn(std::string_view folder) {
 Ref<Texture2D> makePattern(std::string_view path, Bitmap picture) {
     const auto pattern = std::ranges::find(patterns, path, &Pattern::path);
     if (pattern == std::end(patterns)) return nullptr;
-    const Ref<Texture2D> texture = make<Texture2D>(picture.width > 0 ? std::move(picture) : patternPicture(path));
+    // Its pixels are let go of once uploaded: they are made again if ever they are read.
+    const Ref<Texture2D> texture =
+        make<Texture2D>(picture.width > 0 ? std::move(picture) : patternPicture(path),
+                        std::function([path = pattern->path] { return patternPicture(path); }));
     texture->setWrapMode(pattern->tiles ? WrapMode::Repeat : WrapMode::Clamp);
     return texture;
 }
