@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ThreadPool.h"
 #include "engine/render/assets/Loaders.h"
 #include "host/Host.h"
 #include "scene/bridge/QmApp.h"
@@ -13,6 +14,15 @@
 #include <cstdio>
 
 namespace mavu {
+namespace {
+
+/// The main scene's nodes take some ten milliseconds to free, which the first frame need not wait for.
+void freeAside(std::vector<Data> nodes) {
+    auto spent = std::make_shared<std::vector<Data>>(std::move(nodes));
+    if (!ThreadPool::shared().post([spent] { spent->clear(); })) spent->clear();
+}
+
+}  // namespace
 
 Application::ReadAhead::ReadAhead(const Options& options) {
     if (options.scene != mainScene) return;
@@ -60,7 +70,8 @@ Application::Application(const Options& options) : readAhead_(options), engine_(
     } else if (sceneAhead_->error) {
         std::rethrow_exception(sceneAhead_->error);
     } else {
-        SceneData::loadExpanded(std::move(sceneAhead_->nodes));
+        SceneData::loadExpanded(sceneAhead_->nodes);
+        freeAside(std::move(sceneAhead_->nodes));
     }
     if (options.scene != mainScene) return;
     HostOptions host = options.host;

@@ -32,8 +32,8 @@ public:
         return finish();
     }
 
-    std::vector<Ref<SceneObject>> buildExpanded(std::vector<Data> nodes) {
-        for (Data& node : nodes) makeTree(expanded.emplace_back(std::move(node)), options.parent, true);
+    std::vector<Ref<SceneObject>> buildExpanded(const std::vector<Data>& nodes) {
+        for (const Data& node : nodes) makeTree(node, options.parent, true);
         return finish();
     }
 
@@ -131,9 +131,7 @@ std::vector<Data> expandScene(std::string_view path) {
     return nodes;
 }
 
-std::vector<Ref<SceneObject>> loadExpanded(std::vector<Data> nodes) {
-    return Builder({}).buildExpanded(std::move(nodes));
-}
+std::vector<Ref<SceneObject>> loadExpanded(const std::vector<Data>& nodes) { return Builder({}).buildExpanded(nodes); }
 
 Ref<SceneObject> parse(std::string_view yaml, const Options& options) {
     return build(Data::parseYaml(yaml, "text"), options);
