@@ -5,14 +5,26 @@
 #include "engine/io/Files.h"
 #include "engine/io/Localization.h"
 #include "engine/io/Paths.h"
+#include "engine/io/ThreadPool.h"
 #include "engine/render/assets/Loaders.h"
+#include "engine/widgets/text/FontFace.h"
 #include "host/Host.h"
 #include "scene/bridge/QmApp.h"
 #include "workspace/files/QmArchivePanel2.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace mavu {
+namespace {
+
+/// The main scene's nodes take some ten milliseconds to free, which the first frame need not wait for.
+void freeAside(std::vector<Data> nodes) {
+    auto spent = std::make_shared<std::vector<Data>>(std::move(nodes));
+    if (!ThreadPool::shared().post([spent] { spent->clear(); })) spent->clear();
+}
+
+}  // namespace
 
 Application::ReadAhead::ReadAhead(const Options& options) {
     if (options.scene != mainScene) return;
@@ -21,6 +33,15 @@ Application::ReadAhead::ReadAhead(const Options& options) {
                           "handles", "flares", "translations"});
     readPicturesAhead({"brushes/icons", "brushes/tips", "materials/icons", "materials/sets", "cookies", "flares",
                        "sprites", "outlines"});
+    try {
+        fonts_ = std::async(std::launch::async, FontFace::openAhead);
+    } catch (const std::system_error&) {
+        // They open on first use.
+    }
+}
+
+void Application::ReadAhead::awaitFonts() {
+    if (fonts_.valid()) fonts_.get();
 }
 
 Application::ReadAhead::~ReadAhead() {
@@ -55,12 +76,14 @@ Application::Application(const Options& options) : readAhead_(options), engine_(
     // What a kill left half-done, before anything lists or reads it.
     for (const std::string& folder : {Paths::data(), Paths::cache()}) Folders::removeUnfinishedWrites(folder);
     if (options.scene == mainScene) QmArchivePanel2::repairFolder();
+    readAhead_.awaitFonts();
     if (!sceneAhead_) {
         SceneData::loadScene(options.scene);
     } else if (sceneAhead_->error) {
         std::rethrow_exception(sceneAhead_->error);
     } else {
-        SceneData::loadExpanded(std::move(sceneAhead_->nodes));
+        SceneData::loadExpanded(sceneAhead_->nodes);
+        freeAside(std::move(sceneAhead_->nodes));
     }
     if (options.scene != mainScene) return;
     HostOptions host = options.host;

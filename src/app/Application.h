@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,11 @@ private:
         explicit ReadAhead(const Options& options);
         ReadAhead(const ReadAhead&) = delete;
         ~ReadAhead();
+        /// The fonts are opened on a thread of their own, until the first use of one on this thread.
+        void awaitFonts();
+
+    private:
+        std::future<void> fonts_;
     };
 
     /// The scene's data, expanded from its templates while the window opens.

@@ -48,7 +48,12 @@ void Host::begin(const HostOptions& options) {
         if (current()) current()->receive(json);
     });
 
-    if (settings_.isNew()) attempt("设置未能保存", [this] { settings_.save(); });
+    // The first frame need not wait for the disk to keep the mark that the program has run.
+    if (settings_.isNew())
+        startRoutine(Routine::of([this, storing = settings_.saveAside()]() mutable -> Routine {
+            co_await until([&] { return storing.isDone(); });
+            attempt("设置未能保存", [&] { storing.take(); });
+        }));
     // What a kill left of a copy into the host's own folders, which hold their files at most one folder down.
     for (const std::string& folder : {settings().album, settings().outbox, settings().syncFolder})
         Folders::removeUnfinishedWrites(folder, 1);

@@ -2,6 +2,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Localization.h"
@@ -34,6 +37,8 @@ struct FakeView : Component {
 class DesktopHost : public EngineTest {
 protected:
     DesktopHost() { start(); }
+    struct Unstarted {};
+    explicit DesktopHost(Unstarted) {}
 
     void start(HostOptions options = {}) {
         registerHost();
@@ -86,6 +91,37 @@ protected:
     Ref<FakeView> view;
     Ref<Host> host;
 };
+
+/// The program's first run, which the test starts.
+class FirstRun : public DesktopHost {
+protected:
+    FirstRun() : DesktopHost(Unstarted{}) {}
+    static std::string settingsPath() { return Paths::data() + "/host.json"; }
+};
+
+TEST_F(FirstRun, ItsSettingsAreStoredAsideAndASettingChosenMeanwhileStays) {
+    // With every worker busy the first store waits until a setting has been chosen and stored.
+    std::atomic<bool> busy = true;
+    for (int worker = 0; worker < 8; ++worker)
+        ASSERT_TRUE(ThreadPool::shared().post([&] {
+            while (busy) std::this_thread::yield();
+        }));
+    start();
+    EXPECT_FALSE(Files::exists(settingsPath()));
+    host->changeSetting("tips", false);
+    busy = false;
+    heard();
+    EXPECT_EQ(Files::readText(settingsPath()), R"({"tips":false})");
+    EXPECT_FALSE(shows("notice"));
+}
+
+TEST_F(FirstRun, SettingsThatCannotBeStoredAreToldOf) {
+    const FileFault fullDisk(FileOperation::Write, "host.json");
+    start();
+    heard();
+    EXPECT_TRUE(shows("notice"));
+    EXPECT_FALSE(Files::exists(settingsPath()));
+}
 
 TEST_F(DesktopHost, AnArchiveIsHeldBackUntilItsOwnModelHasOpened) {
     EXPECT_THAT(say("preloadCompleted"),

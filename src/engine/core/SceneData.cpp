@@ -10,11 +10,11 @@ namespace {
 constexpr std::string_view AssetPrefix = "asset:";
 
 const ClassInfo* componentClass(const Data::Entry& entry) {
-    const std::string name = entry.key.substr(0, entry.key.find('#'));
+    const std::string_view name = std::string_view(entry.key).substr(0, entry.key.find('#'));
     const ClassInfo* info = ClassInfo::named(name);
-    if (!info && (name[0] < 'A' || name[0] > 'Z')) return nullptr;
+    if (!info && (name.empty() || name[0] < 'A' || name[0] > 'Z')) return nullptr;
     if (!info || !info->construct || !info->derivesFrom(classOf<Component>()))
-        entry.value.fail("unknown class " + name);
+        entry.value.fail("unknown class " + std::string(name));
     return info;
 }
 
@@ -32,8 +32,8 @@ public:
         return finish();
     }
 
-    std::vector<Ref<SceneObject>> buildExpanded(std::vector<Data> nodes) {
-        for (Data& node : nodes) makeTree(expanded.emplace_back(std::move(node)), options.parent, true);
+    std::vector<Ref<SceneObject>> buildExpanded(const std::vector<Data>& nodes) {
+        for (const Data& node : nodes) makeTree(node, options.parent, true);
         return finish();
     }
 
@@ -47,11 +47,16 @@ private:
     }
 
     void makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
+        // Each key is looked up once: a large scene has tens of thousands of them.
+        std::vector<std::pair<const ClassInfo*, const Data*>> parts;
+        parts.reserve(node.entries().size());
+        for (auto& entry : node.entries())
+            if (auto info = componentClass(entry)) parts.emplace_back(info, &entry.value);
         // A template may say Transform where its user says RectTransform: the most derived one is made.
         // Children take after their parent, so the nodes of a screen need not all say so.
         const ClassInfo* transformClass = parent ? &parent->classInfo() : &classOf<Transform>();
-        for (auto& entry : node.entries())
-            if (auto info = componentClass(entry); info && info->derivesFrom(*transformClass)) transformClass = info;
+        for (auto [info, fields] : parts)
+            if (info->derivesFrom(*transformClass)) transformClass = info;
 
         auto object = SceneObject::create(*transformClass, node["name"].asText(), parent);
         if (isTop) tops.emplace_back(object)->setTemplate(true);
@@ -59,12 +64,10 @@ private:
         object->setTag(node["tag"].asText());
         object->setActive(!node.has("active") || node["active"].asBool());
 
-        for (auto& entry : node.entries())
-            if (auto info = componentClass(entry); info && transformClass->derivesFrom(*info))
-                pending.emplace_back(object->transform(), &entry.value);
-        for (auto& entry : node.entries())
-            if (auto info = componentClass(entry); info && !transformClass->derivesFrom(*info))
-                pending.emplace_back(object->addComponent(*info), &entry.value);
+        for (auto [info, fields] : parts)
+            if (transformClass->derivesFrom(*info)) pending.emplace_back(object->transform(), fields);
+        for (auto [info, fields] : parts)
+            if (!transformClass->derivesFrom(*info)) pending.emplace_back(object->addComponent(*info), fields);
         for (const Data& child : node["children"].items()) makeTree(child, object->transform(), false);
     }
 
@@ -131,9 +134,7 @@ std::vector<Data> expandScene(std::string_view path) {
     return nodes;
 }
 
-std::vector<Ref<SceneObject>> loadExpanded(std::vector<Data> nodes) {
-    return Builder({}).buildExpanded(std::move(nodes));
-}
+std::vector<Ref<SceneObject>> loadExpanded(const std::vector<Data>& nodes) { return Builder({}).buildExpanded(nodes); }
 
 Ref<SceneObject> parse(std::string_view yaml, const Options& options) {
     return build(Data::parseYaml(yaml, "text"), options);

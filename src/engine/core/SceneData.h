@@ -50,8 +50,8 @@ Ref<SceneObject> load(std::string_view path, const Options& options = {});
 std::vector<Ref<SceneObject>> loadScene(std::string_view path);
 /// The nodes of such a file with everything resolved (see `expand`), for `loadExpanded`.
 std::vector<Data> expandScene(std::string_view path);
-/// What `loadScene` makes of the file that gave these nodes.
-std::vector<Ref<SceneObject>> loadExpanded(std::vector<Data> nodes);
+/// What `loadScene` makes of the file that gave these nodes, which it only reads.
+std::vector<Ref<SceneObject>> loadExpanded(const std::vector<Data>& nodes);
 /// From YAML text; handy in tests.
 Ref<SceneObject> parse(std::string_view yaml, const Options& options = {});
 

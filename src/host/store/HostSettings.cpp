@@ -86,6 +86,23 @@ void SettingsFile::set(const std::string& key, const Data& value) {
     save();
 }
 
-void SettingsFile::save() const { Files::writeText(settingsPath(), chosen_.json()); }
+void SettingsFile::save() const {
+    const std::scoped_lock order(writes_->mutex);
+    ++writes_->count;
+    Files::writeText(settingsPath(), chosen_.json());
+}
+
+Background<bool> SettingsFile::saveAside() const {
+    unsigned number = 0;
+    {
+        const std::scoped_lock order(writes_->mutex);
+        number = ++writes_->count;
+    }
+    return Background<bool>([writes = writes_, number, text = chosen_.json()] {
+        const std::scoped_lock order(writes->mutex);
+        if (writes->count == number) Files::writeText(settingsPath(), text);
+        return true;
+    });
+}
 
 }  // namespace mavu

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Class.h"
+#include "engine/io/ThreadPool.h"
+
+#include <mutex>
 
 namespace mavu {
 
@@ -37,11 +40,21 @@ public:
     void set(const std::string& key, const Data& value);
     void setForThisRun(const std::string& key, const Data& value);
     void save() const;
+    /// Stores the file on a worker, for the disk may take long to promise to keep it. A `save` meanwhile wins,
+    /// whichever of the two would reach the disk first. An `IoError` comes out of `take`.
+    Background<bool> saveAside() const;
 
 private:
+    /// Ordered, so that the newer of two writes is the one that stays.
+    struct Writes {
+        std::mutex mutex;
+        unsigned count = 0;
+    };
+
     HostSettings values_;
     Data chosen_ = Data::map();
     bool isNew_ = true;
+    std::shared_ptr<Writes> writes_ = std::make_shared<Writes>();
 };
 
 /// `home` unless it is empty, else the user's pictures folder.

@@ -139,6 +139,11 @@ FontFace* FontFace::icons() {
     return face;
 }
 
+void FontFace::openAhead() {
+    covering(U'a', false);
+    if (const FontFace* font = icons()) font->ligature("home");
+}
+
 bool FontFace::has(char32_t character) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(_handles->shaper, character, &glyph);

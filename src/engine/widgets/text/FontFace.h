@@ -37,6 +37,9 @@ public:
     static FontFace* covering(char32_t character, bool bold);
     /// The icon font, or null when it is not installed.
     static FontFace* icons();
+    /// Opens the interface's regular face and the icon font, and readies the icons' names, which take milliseconds
+    /// of the first screen: for another thread to do while no other one uses fonts.
+    static void openAhead();
 
     ~FontFace();
 
