@@ -4,9 +4,6 @@ uniform vec4 uLightDirection$; // towards the light; w: cosine of half the cone
 uniform vec3 uLightColor$;
 uniform mat4 uCookieMatrix$;
 uniform sampler2D uCookie$;
-#ifndef SHADOW_ON_MAP$
-uniform mat4 uShadowMatrix$;
-#endif
 uniform vec4 uShadowInfo$; // size of the map, size of a texel (at 1 m, unless directional), near plane
 uniform sampler2DShadow uShadowMap$;
 

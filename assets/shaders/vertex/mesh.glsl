@@ -7,16 +7,5 @@ void main() {
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor * _Color;
     gl_Position = uWorldToClip * world;
-#ifdef SHADOW_ON_MAP0
-    vOnShadowMap0 = (uShadowMatrix0 * world).xyz;
-#endif
-#ifdef SHADOW_ON_MAP1
-    vOnShadowMap1 = (uShadowMatrix1 * world).xyz;
-#endif
-#ifdef SHADOW_ON_MAP2
-    vOnShadowMap2 = (uShadowMatrix2 * world).xyz;
-#endif
-#ifdef SHADOW_ON_MAP3
-    vOnShadowMap3 = (uShadowMatrix3 * world).xyz;
-#endif
+    FIND_ON_SHADOW_MAPS(world.xyz)
 }

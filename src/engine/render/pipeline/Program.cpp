@@ -40,13 +40,24 @@ std::string lighting(int lights) {
     return text + each + '\n';
 }
 
+/// What both stages know of where a point lies on each light's shadow map; the vertex stage finds that for its corners.
+std::string shadowPlaces(int lights, bool inVertexStage) {
+    std::string text = inVertexStage ? "#define VERTEX_STAGE\n" : "", each = "#define FIND_ON_SHADOW_MAPS(world)";
+    for (int i = 0; i < lights; ++i) {
+        text += replaceAll(include("shadow"), "$", std::to_string(i));
+        each += fmt::format(" findOnShadowMap{}(world);", i);
+    }
+    return inVertexStage ? text + each + '\n' : text;
+}
+
 GLuint build(const Shader& shader, const std::string& defines, int lights) {
     const std::string version = "#version 300 es\n", shared = preamble(shader);
     const std::string extension =
         contains(defines, "FETCH_") ? "#extension GL_EXT_shader_framebuffer_fetch : require\n" : "";
-    const std::string vertex = version + defines + "#define VARYING out\n" + shared + include("vertex") +
-                               Resources::text("shaders/vertex/" + shader.vertexStage + ".glsl");
-    const std::string fragment = version + extension + defines + "#define VARYING in\n" + shared + include("fragment") +
+    const std::string vertex = version + defines + "#define VARYING out\n" + shared + shadowPlaces(lights, true) +
+                               include("vertex") + Resources::text("shaders/vertex/" + shader.vertexStage + ".glsl");
+    const std::string fragment = version + extension + defines + "#define VARYING in\n" + shared +
+                                 shadowPlaces(lights, false) + include("fragment") +
                                  (shader.lit ? lighting(lights) : "") + "#line 1\n" + shader.body + include("output");
     return gl::linkProgram(shader.name(), vertex, fragment);
 }
