@@ -79,12 +79,11 @@ Trunk::Tether tetherOf(const Trunk& trunk, const Limb& limb, int index, const Ef
     return {root + capLength(target - root, pulled), radius, handStrength * goal.positionWeight};
 }
 
-/// The middle of each limb's range of motion, in the input pose.
-std::array<Vector3, limbCount> hubsOf(const BipedPose& pose) {
+/// The middle of each limb's range of motion, in the input pose whose pelvis has the frame `pelvis`.
+std::array<Vector3, limbCount> hubsOf(const BipedPose& pose, Quaternion pelvis) {
     const auto& limbs = pose.limbs;
-    const Vector3 shoulders = (limbs[0].anchor + limbs[1].anchor) / 2, hips = (limbs[2].anchor + limbs[3].anchor) / 2;
+    const Vector3 shoulders = (limbs[0].anchor + limbs[1].anchor) / 2;
     const Quaternion chest = frameOf(limbs[1].anchor - limbs[0].anchor, shoulders - pose.spine[0].position);
-    const Quaternion pelvis = frameOf(limbs[3].anchor - limbs[2].anchor, shoulders - hips);
     return {chest * Vector3(-0.65f, -0.15f, 0.75f).normalized(), chest * Vector3(0.65f, -0.15f, 0.75f).normalized(),
             pelvis * Vector3(-0.2f, -1, 0.7f).normalized(), pelvis * Vector3(0.2f, -1, 0.7f).normalized()};
 }
@@ -108,7 +107,7 @@ BipedPose solveAdult(const BipedPose& pose, const BipedGoals& goals) {
     carry(0, solved.pelvis);
     for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, solved.spine[i]);
 
-    const auto hubs = hubsOf(pose);
+    const auto hubs = hubsOf(pose, trunk.inputFrame());
     for (int i = 0; i < limbCount; ++i) {
         const int segment = trunk.segmentOf(i);
         const Limb limb = limbs[i].carried(trunk.carry(segment, pose.limbs[i].upper.position), trunk.turn(segment));

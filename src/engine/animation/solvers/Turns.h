@@ -34,6 +34,15 @@ inline float softCap(float x, float knee, float room) {
     return room > 1e-7f ? knee + room * (1 - std::exp((knee - x) / room)) : knee;
 }
 
+/// As `Quaternion::normalized`, here where the solvers can have it inline: a unit one is left as it is.
+inline Quaternion unitized(Quaternion q) {
+    const float square = dot(q, q);
+    if (std::abs(square - 1) < 5e-7f) return q;
+    if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
+    const float length = std::sqrt(square);
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 /// The turn about `v` by its length.
 inline Quaternion turnBy(Vector3 v) {
     const float angle = v.length();
@@ -46,12 +55,7 @@ inline Quaternion swing(Vector3 from, Vector3 to) {
     const Vector3 half = unitOr(from + to, Vector3::zero);
     if (half == Vector3::zero) return quaternionOf(perpendicular(from), 0);
     // Of unit length but for rounding, which is all that is left to take out.
-    const Quaternion turn = quaternionOf(cross(from, half), dot(from, half));
-    const float square = dot(turn, turn);
-    if (std::abs(square - 1) < 5e-7f) return turn;
-    if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
-    const float length = std::sqrt(square);
-    return {turn.x / length, turn.y / length, turn.z / length, turn.w / length};
+    return unitized(quaternionOf(cross(from, half), dot(from, half)));
 }
 
 inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
