@@ -88,7 +88,8 @@ std::array<Vector3, limbCount> hubsOf(const BipedPose& pose, Quaternion pelvis) 
             pelvis * Vector3(-0.2f, -1, 0.7f).normalized(), pelvis * Vector3(0.2f, -1, 0.7f).normalized()};
 }
 
-BipedPose solveAdult(const BipedPose& pose, const BipedGoals& goals) {
+/// Solves in place.
+void solveAdult(BipedPose& pose, const BipedGoals& goals) {
     Trunk trunk(pose);
     trunk.fit(trunkTargets(pose, goals));
 
@@ -100,25 +101,24 @@ BipedPose solveAdult(const BipedPose& pose, const BipedGoals& goals) {
     }
     trunk.reach(tethers);
 
-    BipedPose solved = pose;
+    const auto hubs = hubsOf(pose, trunk.inputFrame());
     const auto carry = [&](int segment, Joint& joint) {
         joint = {trunk.carry(segment, joint.position), trunk.turn(segment) * joint.rotation};
     };
-    carry(0, solved.pelvis);
-    for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, solved.spine[i]);
+    carry(0, pose.pelvis);
+    for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, pose.spine[i]);
 
-    const auto hubs = hubsOf(pose, trunk.inputFrame());
     for (int i = 0; i < limbCount; ++i) {
         const int segment = trunk.segmentOf(i);
-        const Limb limb = limbs[i].carried(trunk.carry(segment, pose.limbs[i].upper.position), trunk.turn(segment));
+        Limb& limb = limbs[i];
+        limb.carry(trunk.carry(segment, limb.pose.upper.position), trunk.turn(segment));
         const EffectorGoal& goal = goals.effectors[endEffector(i)];
-        LimbPose& result = solved.limbs[i];
-        result = limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], trunk.turn(segment) * hubs[i]);
+        LimbPose& result = pose.limbs[i];
+        limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], trunk.turn(segment) * hubs[i], result);
         if (goal.rotationWeight > 0)
             result.end.rotation = lerp(result.end.rotation, goal.target.rotation.normalized(), goal.rotationWeight);
-        result.anchor = trunk.carry(segment, pose.limbs[i].anchor);
+        result.anchor = trunk.carry(segment, result.anchor);
     }
-    return solved;
 }
 
 }  // namespace
@@ -130,9 +130,9 @@ BipedPose solveBiped(const BipedPose& pose, const BipedGoals& goals) {
     if (!(legLength > 1e-6f && legLength < 1e6f)) return pose;
 
     const Space space{pose.pelvis.position, legLength / adultLeg};
-    BipedPose adult = pose;
-    mapPositions(adult, [&](Vector3 point) { return space.in(point); });
-    BipedPose solved = solveAdult(adult, goalsIn(space, goals));
+    BipedPose solved = pose;
+    mapPositions(solved, [&](Vector3 point) { return space.in(point); });
+    solveAdult(solved, goalsIn(space, goals));
     mapPositions(solved, [&](Vector3 point) { return space.out(point); });
     return solved;
 }

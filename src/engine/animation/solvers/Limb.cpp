@@ -35,13 +35,10 @@ Limb::Limb(const LimbPose& input) : pose(input) {
     currentSpan = (upper + lower).length();
 }
 
-float Limb::spanAt(float angle) const { return std::sqrt(std::max(0.f, base + sway * std::cos(angle))); }
-
-Limb Limb::carried(Vector3 root, Quaternion turn) const {
-    Limb moved = *this;
-    for (Joint* joint : {&moved.pose.upper, &moved.pose.lower, &moved.pose.end})
-        *joint = {root + turn * (joint->position - pose.upper.position), turn * joint->rotation};
-    return moved;
+void Limb::carry(Vector3 root, Quaternion turn) {
+    const Vector3 from = pose.upper.position;
+    for (Joint* joint : {&pose.upper, &pose.lower, &pose.end})
+        *joint = {root + turn * (joint->position - from), turn * joint->rotation};
 }
 
 Quaternion Limb::fold(float distance) const {
@@ -51,7 +48,7 @@ Quaternion Limb::fold(float distance) const {
     return turnBy(pose.upper.rotation * pose.hinge.axis * (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
 }
 
-LimbPose Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub) const {
+void Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub, LimbPose& solved) const {
     const Vector3 root = pose.upper.position, upper = pose.lower.position - root;
     const Vector3 before = unitOr(pose.end.position - root, hub), aim = unitOr(target - root, before);
 
@@ -70,11 +67,9 @@ LimbPose Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub) const {
         turn = turnBy(aim * (goal.weight * swivelTowards(unitOr(goal.position - root, aim), pole, aim))) * turn;
     }
 
-    LimbPose solved = pose;
-    solved.upper.rotation = turn * pose.upper.rotation;
+    solved.upper = {root, turn * pose.upper.rotation};
     solved.lower = {root + turn * upper, turn * folding * pose.lower.rotation};
     solved.end = {solved.lower.position + turn * lower, turn * folding * pose.end.rotation};
-    return solved;
 }
 
 LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {
