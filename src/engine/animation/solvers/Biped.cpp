@@ -18,9 +18,9 @@ constexpr float easyFlexion = 0.35f, leastFlexion = 0.05f;
 /// The solver's space: centred on the pelvis, in which the figure has an adult's size.
 struct Space {
     Vector3 origin;
-    float unit;
+    float unit, perUnit;
 
-    Vector3 in(Vector3 point) const { return (point - origin) / unit; }
+    Vector3 in(Vector3 point) const { return (point - origin) * perUnit; }
     Vector3 out(Vector3 point) const { return origin + point * unit; }
 };
 
@@ -129,7 +129,7 @@ BipedPose solveBiped(const BipedPose& pose, const BipedGoals& goals) {
         (leg.lower.position - leg.upper.position).length() + (leg.end.position - leg.lower.position).length();
     if (!(legLength > 1e-6f && legLength < 1e6f)) return pose;
 
-    const Space space{pose.pelvis.position, legLength / adultLeg};
+    const Space space{pose.pelvis.position, legLength / adultLeg, adultLeg / legLength};
     BipedPose solved = pose;
     mapPositions(solved, [&](Vector3 point) { return space.in(point); });
     solveAdult(solved, goalsIn(space, goals));

@@ -96,10 +96,11 @@ struct Moments {
 /// How hard each tether pulls, given how far each is overstretched and how a pull on one eases another.
 std::array<float, limbCount> sharePull(const Matrix4& easing, Vector4 excess,
                                        const std::array<Trunk::Tether, limbCount>& tethers) {
-    std::array<float, limbCount> pulls{};
+    std::array<float, limbCount> pulls{}, gives;
+    for (int i = 0; i < limbCount; ++i) gives[i] = 1 / easing[i][i];
     for (int sweep = 0; sweep < tetherSweeps; ++sweep) {
         for (int i = 0; i < limbCount; ++i) {
-            const float pull = std::clamp(pulls[i] + excess[i] / easing[i][i], 0.f, tethers[i].strength);
+            const float pull = std::clamp(pulls[i] + excess[i] * gives[i], 0.f, tethers[i].strength);
             excess -= easing[i] * (pull - pulls[i]);
             pulls[i] = pull;
         }
@@ -222,7 +223,7 @@ void Trunk::reach(const std::array<Tether, limbCount>& tethers) {
         const float spineGive = bendGive * (1 - bend.length() / maxBend);
         std::array<Numbers, limbCount> gradients, moves;
         for (int i = 0; i < limbCount; ++i) {
-            gradients[i] = gradient(levers(segmentOf(i), places[i]), toCentres[i] / std::max(distances[i], 1e-6f));
+            gradients[i] = gradient(levers(segmentOf(i), places[i]), toCentres[i] * (1 / std::max(distances[i], 1e-6f)));
             for (int j = 0; j < freedoms; ++j)
                 moves[i][j] = gradients[i][j] * (j < 3 ? shiftGive : j < 6 ? turnGive : spineGive);
         }

@@ -10,7 +10,7 @@ namespace mavu {
 
 inline Vector3 unitOr(Vector3 v, Vector3 fallback) {
     const float squared = dot(v, v);
-    return squared > 1e-14f ? v / std::sqrt(squared) : fallback;
+    return squared > 1e-14f ? v * (1 / std::sqrt(squared)) : fallback;
 }
 
 inline Vector3 across(Vector3 v, Vector3 unitAxis) { return v - unitAxis * dot(v, unitAxis); }
@@ -24,7 +24,7 @@ inline Vector3 capLength(Vector3 v, float most) {
 
 /// 0 at `from`, 1 at `to`, and level at both.
 inline float ramp(float from, float to, float x) {
-    const float t = std::clamp((x - from) / (to - from), 0.f, 1.f);
+    const float t = std::clamp((x - from) * (1 / (to - from)), 0.f, 1.f);
     return t * t * (3 - 2 * t);
 }
 
@@ -39,15 +39,17 @@ inline Quaternion unitized(Quaternion q) {
     const float square = dot(q, q);
     if (std::abs(square - 1) < 5e-7f) return q;
     if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
-    const float length = std::sqrt(square);
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
+    const float share = 1 / std::sqrt(square);
+    return {q.x * share, q.y * share, q.z * share, q.w * share};
 }
 
 /// The turn about `v` by its length.
 inline Quaternion turnBy(Vector3 v) {
     const float angle = v.length();
     if (angle < 1e-6f) return quaternionOf(v * 0.5f, 1);
-    return quaternionOf(v * (std::sin(angle / 2) / angle), std::cos(angle / 2));
+    float sine, cosine;
+    sincosf(angle / 2, &sine, &cosine);
+    return quaternionOf(v * (sine / angle), cosine);
 }
 
 /// The shortest turn from one unit vector to another.
