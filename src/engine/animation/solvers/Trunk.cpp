@@ -69,8 +69,13 @@ struct Moments {
     float weight = 0, strain = 0;
     Vector3 turn, bend, miss;    ///< Of the levers and of the misses.
     Vector3 turnPull, bendPull;  ///< Of `lever x miss`.
-    /// Row j holds the sum of `t[j] t`, `b[j] b` and `b[j] t`.
-    std::array<Vector3, 3> turnTurn{}, bendBend{}, bendTurn{};
+    Symmetric turnTurn{}, bendBend{};  ///< Of `t t'` and `b b'`.
+    Square bendTurn{};                 ///< Row j holds the sum of `b[j] t`.
+
+    static void addOuter(Symmetric& sum, Vector3 v, Vector3 vw) {
+        sum[0] += v.x * vw.x, sum[1] += v.y * vw.x, sum[2] += v.z * vw.x;
+        sum[3] += v.y * vw.y, sum[4] += v.z * vw.y, sum[5] += v.z * vw.z;
+    }
 
     /// A point on the pelvis, which the spine's bend does not move.
     void add(float w, Vector3 t, Vector3 m) {
@@ -80,7 +85,7 @@ struct Moments {
         turn += tw;
         miss += m * w;
         turnPull += cross(tw, m);
-        turnTurn[0] += t * tw.x, turnTurn[1] += t * tw.y, turnTurn[2] += t * tw.z;
+        addOuter(turnTurn, t, tw);
     }
 
     void add(float w, Vector3 t, Vector3 b, Vector3 m) {
@@ -88,10 +93,19 @@ struct Moments {
         const Vector3 bw = b * w;
         bend += bw;
         bendPull += cross(bw, m);
-        bendBend[0] += b * bw.x, bendBend[1] += b * bw.y, bendBend[2] += b * bw.z;
+        addOuter(bendBend, b, bw);
         bendTurn[0] += t * bw.x, bendTurn[1] += t * bw.y, bendTurn[2] += t * bw.z;
     }
 };
+
+/// The sum of `v v'` less its part along the mean, `sum v / weight` with `share` 1 / weight, and plus `diagonal`;
+/// then the trace, times the unit matrix, less all that.
+Symmetric acrossMean(const Symmetric& sum, Vector3 v, float share, float diagonal) {
+    const Symmetric centred{sum[0] - v.x * (v.x * share), sum[1] - v.y * (v.x * share), sum[2] - v.z * (v.x * share),
+                            sum[3] - v.y * (v.y * share), sum[4] - v.z * (v.y * share), sum[5] - v.z * (v.z * share)};
+    const float trace = centred[0] + centred[3] + centred[5] + diagonal;
+    return {trace - centred[0], -centred[1], -centred[2], trace - centred[3], -centred[4], trace - centred[5]};
+}
 
 /// How hard each tether pulls, given how far each is overstretched and how a pull on one eases another.
 std::array<float, limbCount> sharePull(const Matrix4& easing, Vector4 excess,
@@ -128,10 +142,13 @@ Trunk::Trunk(const BipedPose& pose) : spineCount(pose.spineCount), perBone(1 / f
 
 void Trunk::update() {
     const Quaternion share = turnBy(bend * perBone);
+    Vector3 sum;
     for (int i = 1; i <= spineCount; ++i) {
         origins[i] = place(i - 1, bones[i - 1]);
         turns[i] = turns[i - 1] * share;
+        sum += origins[i];
     }
+    middle = sum * perBone;
 }
 
 void Trunk::apply(const Change& c) {
@@ -142,10 +159,7 @@ void Trunk::apply(const Change& c) {
 }
 
 Trunk::Levers Trunk::levers(int segment, Vector3 point) const {
-    Levers result{point - origins[0], Vector3::zero};
-    for (int i = 1; i <= segment; ++i) result.bend += point - origins[i];
-    result.bend *= perBone;
-    return result;
+    return {point - origins[0], segment == 0 ? Vector3::zero : point - middle};
 }
 
 Trunk::Change Trunk::gradient(const Levers& levers, Vector3 direction) const {
@@ -164,14 +178,13 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
     alignRigidly(targets);
     for (int round = 0; round < fitRounds; ++round) {
         Moments sums;
-        for (int i = 0; i < heldCount; ++i) {
-            const int segment = heldSegment(i);
-            const Vector3 point = place(segment, held[i]);
-            const Levers arms = levers(segment, point);
-            if (segment == 0)
-                sums.add(heldWeights[i], arms.turn, targets[i] - point);
-            else
-                sums.add(heldWeights[i], arms.turn, arms.bend, targets[i] - point);
+        for (int i : {0, 3, 4}) {
+            const Vector3 point = place(0, held[i]);
+            sums.add(heldWeights[i], point - origins[0], targets[i] - point);
+        }
+        for (int i : {1, 2}) {
+            const Vector3 point = place(spineCount, held[i]);
+            sums.add(heldWeights[i], point - origins[0], point - middle, targets[i] - point);
         }
 
         // The shift's block of the normal equations is the total weight alone, so the shift is eliminated first.
@@ -181,22 +194,13 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
         const Vector3 bent = turns[0] * bend;
         const Vector3 turnWish = sums.turnPull - cross(sums.turn, sums.miss) * share;
         const Vector3 bendWish = sums.bendPull - cross(sums.bend, sums.miss) * share - bent * spineStiffness;
-        Square turnTurn, bendBend, bendTurn;
-        for (int j = 0; j < 3; ++j) {
-            turnTurn[j] = sums.turnTurn[j] - sums.turn * (sums.turn[j] * share);
-            bendBend[j] = sums.bendBend[j] - sums.bend * (sums.bend[j] * share);
-            bendTurn[j] = sums.bendTurn[j] - sums.turn * (sums.bend[j] * share);
-        }
-        const float turnTrace = turnTurn[0].x + turnTurn[1].y + turnTurn[2].z;
-        const float bendTrace = bendBend[0].x + bendBend[1].y + bendBend[2].z;
+        Square bendTurn;
+        for (int j = 0; j < 3; ++j) bendTurn[j] = sums.bendTurn[j] - sums.turn * (sums.bend[j] * share);
         const float crossTrace = bendTurn[0].x + bendTurn[1].y + bendTurn[2].z;
         // A target far out of reach would make a plain least-squares step overshoot; its strain damps the step.
-        const float turnDiagonal = turnTrace + 1e-4f + 0.3f * sums.strain;
-        const float bendDiagonal = bendTrace + spineStiffness + 0.15f * sums.strain;
-        const Symmetric turnBlock{turnDiagonal - turnTurn[0].x, -turnTurn[0].y, -turnTurn[0].z,
-                                  turnDiagonal - turnTurn[1].y, -turnTurn[1].z, turnDiagonal - turnTurn[2].z};
-        const Symmetric bendBlock{bendDiagonal - bendBend[0].x, -bendBend[0].y, -bendBend[0].z,
-                                  bendDiagonal - bendBend[1].y, -bendBend[1].z, bendDiagonal - bendBend[2].z};
+        const Symmetric turnBlock = acrossMean(sums.turnTurn, sums.turn, share, 1e-4f + 0.3f * sums.strain);
+        const Symmetric bendBlock =
+            acrossMean(sums.bendBend, sums.bend, share, spineStiffness + 0.15f * sums.strain);
         const Square crossBlock{Vector3(crossTrace, 0, 0) - bendTurn[0], Vector3(0, crossTrace, 0) - bendTurn[1],
                                 Vector3(0, 0, crossTrace) - bendTurn[2]};
         const auto [turn, flex] = solve(turnBlock, crossBlock, bendBlock, turnWish, bendWish);

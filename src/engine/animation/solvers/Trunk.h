@@ -42,6 +42,7 @@ private:
     /// Where the point `offset` from a segment's rest origin is now.
     Vector3 place(int segment, Vector3 offset) const { return origins[segment] + turns[segment] * offset; }
     int heldSegment(int held) const { return held == 0 ? 0 : segmentOf(held - 1); }
+    /// For a point on the pelvis or on the last spine bone.
     Levers levers(int segment, Vector3 point) const;
     Change gradient(const Levers& levers, Vector3 direction) const;
     void alignRigidly(const std::array<Vector3, heldCount>& targets);
@@ -58,6 +59,7 @@ private:
     std::array<Vector3, limbCount> roots;
     Quaternion restFrame;
     Vector3 bend;  ///< A rotation vector in the input pose's space, shared evenly by the spine's joints.
+    Vector3 middle;  ///< The mean of the spine bones' origins, about which the bend moves the chest.
 };
 
 }  // namespace mavu
