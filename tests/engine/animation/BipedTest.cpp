@@ -223,6 +223,27 @@ TEST(Biped, AFrameIsTheTurnThatTakesTheAxesToIt) {
     EXPECT_NEAR(dot(nearlyAlong, nearlyAlong), 1, 1e-6f);
 }
 
+TEST(Biped, ArcTangentsAndCosinesAgreeWithTheLibraryToAFewUlps) {
+    // Signed zeros, the edges between the series' three ranges, and steep and shallow slopes in every quadrant.
+    const float values[] = {0, 1e-30f, 1e-7f, 0.3f, 0.41421f, 0.41422f, 1, 2.41421f, 2.41422f, 7, 1e8f};
+    const auto within = [](double got, double exact) {
+        const float magnitude = float(std::abs(exact));
+        return std::abs(got - exact) <= 3 * double(std::nextafter(magnitude, INFINITY) - magnitude) + 1e-30;
+    };
+    for (float y : values) {
+        for (float x : values) {
+            for (const auto& [sy, sx] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}}) {
+                const float got = arcTangent(sy * y, sx * x);
+                const double exact = std::atan2(double(sy * y), double(sx * x));
+                EXPECT_TRUE(within(got, exact)) << sy * y << ", " << sx * x << ": " << got << " for " << exact;
+                EXPECT_EQ(std::signbit(got), std::signbit(exact)) << sy * y << ", " << sx * x;
+            }
+        }
+    }
+    for (float x : {-1.f, -0.99999f, -0.5f, 0.f, 1e-6f, 0.7f, 0.9999999f, 1.f})
+        EXPECT_NEAR(arcCosine(x), std::acos(double(x)), 3e-7) << x;
+}
+
 TEST(Biped, SenselessTargetsGiveAWholeAndFinitePose) {
     const BipedPose rest = standing();
     const Vector3 places[] = {

@@ -44,7 +44,7 @@ void Limb::carry(Vector3 root, Quaternion turn) {
 Quaternion Limb::fold(float distance) const {
     // A straight or overstretched joint stays as it is while nothing asks for another span.
     if (sway < 1e-10f || std::abs(distance - currentSpan) < 2e-5f * currentSpan) return Quaternion::identity;
-    const float wanted = std::acos(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
+    const float wanted = arcCosine(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
     return turnBy(pose.upper.rotation * pose.hinge.axis * (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
 }
 

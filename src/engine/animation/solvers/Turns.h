@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 /// Small geometry that the solvers share. Angles are in radians here.
 namespace mavu {
@@ -18,8 +19,8 @@ inline Vector3 across(Vector3 v, Vector3 unitAxis) { return v - unitAxis * dot(v
 inline Quaternion quaternionOf(Vector3 v, float w) { return {v.x, v.y, v.z, w}; }
 
 inline Vector3 capLength(Vector3 v, float most) {
-    const float length = v.length();
-    return length > most ? v * (most / length) : v;
+    const float square = dot(v, v);
+    return square > most * most ? v * (most / std::sqrt(square)) : v;
 }
 
 /// 0 at `from`, 1 at `to`, and level at both.
@@ -60,8 +61,27 @@ inline Quaternion swing(Vector3 from, Vector3 to) {
     return unitized(quaternionOf(cross(from, half), dot(from, half)));
 }
 
+/// `std::atan2` within three ulps, for finite arguments, at a fraction of its cost.
+inline float arcTangent(float y, float x) {
+    constexpr float tanEighth = 0.41421356f;
+    const float ax = std::abs(x), ay = std::abs(y);
+    // Brought within an eighth of a turn of 0, a quarter or a half, where a short odd series is enough. The choice is
+    // made by selection rather than by branches, which random angles would keep mispredicting.
+    const bool low = ay <= ax * tanEighth, high = ax <= ay * tanEighth;
+    const float over = low ? ay : high ? -ax : ay - ax;
+    const float under = low ? std::max(ax, std::numeric_limits<float>::min()) : high ? ay : ay + ax;
+    const float base = low ? 0 : high ? Pi / 2 : Pi / 4;
+    const float u = over / under, z = u * u;
+    const float series = -0.33332931f + z * (0.19977141f + z * (-0.13872262f + z * 0.08037880f));
+    const float angle = base + (u + u * z * series);
+    return std::copysign(std::signbit(x) ? Pi - angle : angle, y);
+}
+
+/// `std::acos` within 3e-7, for an argument within [-1, 1].
+inline float arcCosine(float x) { return arcTangent(std::sqrt((1 - x) * (1 + x)), x); }
+
 inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
-    return std::atan2(dot(unitAxis, cross(from, to)), dot(across(from, unitAxis), to));
+    return arcTangent(dot(unitAxis, cross(from, to)), dot(across(from, unitAxis), to));
 }
 
 /// The turn that takes the unit axes to `x`, `y` and `x cross y`, which must be at right angles and of unit length.
