@@ -223,6 +223,19 @@ TEST(Biped, AFrameIsTheTurnThatTakesTheAxesToIt) {
     EXPECT_NEAR(dot(nearlyAlong, nearlyAlong), 1, 1e-6f);
 }
 
+TEST(Biped, TurnsByLanesEqualTheOperatorsToTheBit) {
+    // Not unit on purpose: every lane and every sign of the product shows.
+    const Quaternion turns[] = {Quaternion::euler(30, -70, 5), {0.1f, -0.7f, 0.3f, -0.2f}, {-3, 0.5f, 2, 1e-3f}};
+    const Vector3 points[] = {{1, 2, 3}, {-0.3f, 1e-4f, -7}};
+    for (const Quaternion& a : turns) {
+        for (const Quaternion& b : turns) {
+            const Quaternion lanes = composed(a, b), plain = a * b;
+            EXPECT_TRUE(lanes.x == plain.x && lanes.y == plain.y && lanes.z == plain.z && lanes.w == plain.w);
+        }
+        for (Vector3 point : points) EXPECT_TRUE(identical(turned(a, point), a * point)) << point;
+    }
+}
+
 TEST(Biped, ArcTangentsAndCosinesAgreeWithTheLibraryToAFewUlps) {
     // Signed zeros, the edges between the series' three ranges, and steep and shallow slopes in every quadrant.
     const float values[] = {0, 1e-30f, 1e-7f, 0.3f, 0.41421f, 0.41422f, 1, 2.41421f, 2.41422f, 7, 1e8f};

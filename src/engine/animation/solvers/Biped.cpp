@@ -84,8 +84,10 @@ std::array<Vector3, limbCount> hubsOf(const BipedPose& pose, Quaternion pelvis) 
     const auto& limbs = pose.limbs;
     const Vector3 shoulders = (limbs[0].anchor + limbs[1].anchor) / 2;
     const Quaternion chest = frameOf(limbs[1].anchor - limbs[0].anchor, shoulders - pose.spine[0].position);
-    return {chest * Vector3(-0.65f, -0.15f, 0.75f).normalized(), chest * Vector3(0.65f, -0.15f, 0.75f).normalized(),
-            pelvis * Vector3(-0.2f, -1, 0.7f).normalized(), pelvis * Vector3(0.2f, -1, 0.7f).normalized()};
+    return {turned(chest, Vector3(-0.65f, -0.15f, 0.75f).normalized()),
+            turned(chest, Vector3(0.65f, -0.15f, 0.75f).normalized()),
+            turned(pelvis, Vector3(-0.2f, -1, 0.7f).normalized()),
+            turned(pelvis, Vector3(0.2f, -1, 0.7f).normalized())};
 }
 
 /// Solves in place.
@@ -103,7 +105,7 @@ void solveAdult(BipedPose& pose, const BipedGoals& goals) {
 
     const auto hubs = hubsOf(pose, trunk.inputFrame());
     const auto carry = [&](int segment, Joint& joint) {
-        joint = {trunk.carry(segment, joint.position), trunk.turn(segment) * joint.rotation};
+        joint = {trunk.carry(segment, joint.position), composed(trunk.turn(segment), joint.rotation)};
     };
     carry(0, pose.pelvis);
     for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, pose.spine[i]);
@@ -114,7 +116,8 @@ void solveAdult(BipedPose& pose, const BipedGoals& goals) {
         limb.carry(trunk.carry(segment, limb.pose.upper.position), trunk.turn(segment));
         const EffectorGoal& goal = goals.effectors[endEffector(i)];
         LimbPose& result = pose.limbs[i];
-        limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], trunk.turn(segment) * hubs[i], result);
+        limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], turned(trunk.turn(segment), hubs[i]),
+                   result);
         if (goal.rotationWeight > 0)
             result.end.rotation = lerp(result.end.rotation, goal.target.rotation.normalized(), goal.rotationWeight);
         result.anchor = trunk.carry(segment, result.anchor);

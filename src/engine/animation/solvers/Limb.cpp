@@ -27,7 +27,7 @@ float swivelTowards(Vector3 goal, Vector3 pole, Vector3 axis) {
 }  // namespace
 
 Limb::Limb(const LimbPose& input) : pose(input) {
-    const Vector3 axis = pose.upper.rotation * pose.hinge.axis;
+    const Vector3 axis = turned(pose.upper.rotation, pose.hinge.axis);
     const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
     base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
     sway = 2 * across(upper, axis).length() * across(lower, axis).length();
@@ -38,14 +38,15 @@ Limb::Limb(const LimbPose& input) : pose(input) {
 void Limb::carry(Vector3 root, Quaternion turn) {
     const Vector3 from = pose.upper.position;
     for (Joint* joint : {&pose.upper, &pose.lower, &pose.end})
-        *joint = {root + turn * (joint->position - from), turn * joint->rotation};
+        *joint = {root + turned(turn, joint->position - from), composed(turn, joint->rotation)};
 }
 
 Quaternion Limb::fold(float distance) const {
     // A straight or overstretched joint stays as it is while nothing asks for another span.
     if (sway < 1e-10f || std::abs(distance - currentSpan) < 2e-5f * currentSpan) return Quaternion::identity;
     const float wanted = arcCosine(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
-    return turnBy(pose.upper.rotation * pose.hinge.axis * (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
+    return turnBy(turned(pose.upper.rotation, pose.hinge.axis) *
+                  (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
 }
 
 void Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub, LimbPose& solved) const {
@@ -53,23 +54,25 @@ void Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub, LimbPose& so
     const Vector3 before = unitOr(pose.end.position - root, hub), aim = unitOr(target - root, before);
 
     const Quaternion folding = fold((target - root).length());
-    const Vector3 lower = folding * (pose.end.position - pose.lower.position);
+    const Vector3 lower = turned(folding, pose.end.position - pose.lower.position);
 
     // Swinging by way of the hub twists the limb as a shoulder or hip would, wherever it ends up. The one direction
     // where that is undefined lies opposite the hub, inside the body.
     const Vector3 reach = unitOr(upper + lower, before);
-    Quaternion turn = swing(hub, aim) * swing(before, hub) * swing(reach, before);
+    Quaternion turn = composed(composed(swing(hub, aim), swing(before, hub)), swing(reach, before));
     // Near the hub's opposite a swing is poorly conditioned and misses its aim by up to a tenth of a degree or so;
     // a last, short swing takes it the rest of the way.
-    turn = swing(turn * reach, aim) * turn;
+    turn = composed(swing(turned(turn, reach), aim), turn);
     if (goal.weight > 0) {
-        const Vector3 pole = unitOr(turn * (pose.upper.rotation * pose.hinge.pole), aim);
-        turn = turnBy(aim * (goal.weight * swivelTowards(unitOr(goal.position - root, aim), pole, aim))) * turn;
+        const Vector3 pole = unitOr(turned(turn, turned(pose.upper.rotation, pose.hinge.pole)), aim);
+        const float swivel = swivelTowards(unitOr(goal.position - root, aim), pole, aim);
+        turn = composed(turnBy(aim * (goal.weight * swivel)), turn);
     }
 
-    solved.upper = {root, turn * pose.upper.rotation};
-    solved.lower = {root + turn * upper, turn * folding * pose.lower.rotation};
-    solved.end = {solved.lower.position + turn * lower, turn * folding * pose.end.rotation};
+    const Quaternion folded = composed(turn, folding);
+    solved.upper = {root, composed(turn, pose.upper.rotation)};
+    solved.lower = {root + turned(turn, upper), composed(folded, pose.lower.rotation)};
+    solved.end = {solved.lower.position + turned(turn, lower), composed(folded, pose.end.rotation)};
 }
 
 LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {

@@ -67,8 +67,8 @@ std::pair<Vector3, Vector3> solve(const Symmetric& a, const Square& c, const Sym
 /// `[d, turn x d, bend x d]` for the unit directions d, so these sums are all that its normal equations need.
 struct Moments {
     float weight = 0, strain = 0;
-    Vector3 turn, bend, miss;    ///< Of the levers and of the misses.
-    Vector3 turnPull, bendPull;  ///< Of `lever x miss`.
+    Vector3 turn, bend, miss;          ///< Of the levers and of the misses.
+    Vector3 turnPull, bendPull;        ///< Of `lever x miss`.
     Symmetric turnTurn{}, bendBend{};  ///< Of `t t'` and `b b'`.
     Square bendTurn{};                 ///< Row j holds the sum of `b[j] t`.
 
@@ -145,7 +145,7 @@ void Trunk::update() {
     Vector3 sum;
     for (int i = 1; i <= spineCount; ++i) {
         origins[i] = place(i - 1, bones[i - 1]);
-        turns[i] = turns[i - 1] * share;
+        turns[i] = composed(turns[i - 1], share);
         sum += origins[i];
     }
     middle = sum * perBone;
@@ -153,8 +153,8 @@ void Trunk::update() {
 
 void Trunk::apply(const Change& c) {
     origins[0] += Vector3(c[0], c[1], c[2]);
-    bend = capLength(bend + turns[0].inverse() * Vector3(c[6], c[7], c[8]), maxBend);
-    turns[0] = unitized(turnBy({c[3], c[4], c[5]}) * turns[0]);
+    bend = capLength(bend + turned(turns[0].inverse(), Vector3(c[6], c[7], c[8])), maxBend);
+    turns[0] = unitized(composed(turnBy({c[3], c[4], c[5]}), turns[0]));
     update();
 }
 
@@ -169,7 +169,7 @@ Trunk::Change Trunk::gradient(const Levers& levers, Vector3 direction) const {
 
 void Trunk::alignRigidly(const std::array<Vector3, heldCount>& p) {
     const Vector3 hips = (p[3] + p[4]) / 2;
-    turns[0] = frameOf(p[4] - p[3], (p[1] + p[2]) / 2 - hips) * restFrame.inverse();
+    turns[0] = composed(frameOf(p[4] - p[3], (p[1] + p[2]) / 2 - hips), restFrame.inverse());
     origins[0] = hips;
     update();
 }
@@ -191,7 +191,7 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
         // What is left for the turn and the bend is built from the moments about the levers' weighted mean: with T
         // the cross product by t, T T' = |t|^2 I - t t' and T B' = (t.b) I - b t'.
         const float share = 1 / sums.weight;
-        const Vector3 bent = turns[0] * bend;
+        const Vector3 bent = turned(turns[0], bend);
         const Vector3 turnWish = sums.turnPull - cross(sums.turn, sums.miss) * share;
         const Vector3 bendWish = sums.bendPull - cross(sums.bend, sums.miss) * share - bent * spineStiffness;
         Square bendTurn;
@@ -199,8 +199,7 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
         const float crossTrace = bendTurn[0].x + bendTurn[1].y + bendTurn[2].z;
         // A target far out of reach would make a plain least-squares step overshoot; its strain damps the step.
         const Symmetric turnBlock = acrossMean(sums.turnTurn, sums.turn, share, 1e-4f + 0.3f * sums.strain);
-        const Symmetric bendBlock =
-            acrossMean(sums.bendBend, sums.bend, share, spineStiffness + 0.15f * sums.strain);
+        const Symmetric bendBlock = acrossMean(sums.bendBend, sums.bend, share, spineStiffness + 0.15f * sums.strain);
         const Square crossBlock{Vector3(crossTrace, 0, 0) - bendTurn[0], Vector3(0, crossTrace, 0) - bendTurn[1],
                                 Vector3(0, 0, crossTrace) - bendTurn[2]};
         const auto [turn, flex] = solve(turnBlock, crossBlock, bendBlock, turnWish, bendWish);
@@ -227,7 +226,8 @@ void Trunk::reach(const std::array<Tether, limbCount>& tethers) {
         const float spineGive = bendGive * (1 - bend.length() / maxBend);
         std::array<Numbers, limbCount> gradients, moves;
         for (int i = 0; i < limbCount; ++i) {
-            gradients[i] = gradient(levers(segmentOf(i), places[i]), toCentres[i] * (1 / std::max(distances[i], 1e-6f)));
+            gradients[i] =
+                gradient(levers(segmentOf(i), places[i]), toCentres[i] * (1 / std::max(distances[i], 1e-6f)));
             for (int j = 0; j < freedoms; ++j)
                 moves[i][j] = gradients[i][j] * (j < 3 ? shiftGive : j < 6 ? turnGive : spineGive);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/solvers/Biped.h"
+#include "engine/animation/solvers/Turns.h"
 
 namespace mavu {
 
@@ -40,7 +41,7 @@ private:
     };
 
     /// Where the point `offset` from a segment's rest origin is now.
-    Vector3 place(int segment, Vector3 offset) const { return origins[segment] + turns[segment] * offset; }
+    Vector3 place(int segment, Vector3 offset) const { return origins[segment] + turned(turns[segment], offset); }
     int heldSegment(int held) const { return held == 0 ? 0 : segmentOf(held - 1); }
     /// For a point on the pelvis or on the last spine bone.
     Levers levers(int segment, Vector3 point) const;
@@ -50,7 +51,7 @@ private:
     void update();
 
     int spineCount;
-    float perBone;  ///< 1 / spineCount.
+    float perBone;                                         ///< 1 / spineCount.
     std::array<Vector3, maxSpineBones + 1> rest, origins;  ///< Of each segment; the pelvis turns between the thighs.
     std::array<Vector3, maxSpineBones + 1> bones;          ///< From each segment's rest origin to the next one's.
     std::array<Quaternion, maxSpineBones + 1> turns;
@@ -58,7 +59,7 @@ private:
     std::array<Vector3, heldCount> held;
     std::array<Vector3, limbCount> roots;
     Quaternion restFrame;
-    Vector3 bend;  ///< A rotation vector in the input pose's space, shared evenly by the spine's joints.
+    Vector3 bend;    ///< A rotation vector in the input pose's space, shared evenly by the spine's joints.
     Vector3 middle;  ///< The mean of the spine bones' origins, about which the bend moves the chest.
 };
 
