@@ -63,48 +63,45 @@ std::pair<Vector3, Vector3> solve(const Symmetric& a, const Square& c, const Sym
     return {partial - (g[0] * y.x + g[1] * y.y + g[2] * y.z), y};
 }
 
-/// Weighted sums over the held points of a fit round. A point's three rows of the least-squares system are
-/// `[d, turn x d, bend x d]` for the unit directions d, so these sums are all that its normal equations need.
+/// Weighted sums over the held points of a fit round, in lanes of x, y and z. A point's three rows of the
+/// least-squares system are `[d, turn x d, bend x d]` for the unit directions d, so these sums are all that its normal
+/// equations need.
 struct Moments {
-    float weight = 0, strain = 0;
-    Vector3 turn, bend, miss;          ///< Of the levers and of the misses.
-    Vector3 turnPull, bendPull;        ///< Of `lever x miss`.
-    Symmetric turnTurn{}, bendBend{};  ///< Of `t t'` and `b b'`.
-    Square bendTurn{};                 ///< Row j holds the sum of `b[j] t`.
+    using Rows = std::array<Lanes, 3>;
 
-    static void addOuter(Symmetric& sum, Vector3 v, Vector3 vw) {
-        sum[0] += v.x * vw.x, sum[1] += v.y * vw.x, sum[2] += v.z * vw.x;
-        sum[3] += v.y * vw.y, sum[4] += v.z * vw.y, sum[5] += v.z * vw.z;
-    }
+    float weight = 0, strain = 0;
+    Lanes turn{}, bend{}, miss{};  ///< Of the levers and of the misses.
+    Lanes turnPull{}, bendPull{};  ///< Of `lever x miss`.
+    /// Row j holds the sum of `t[j] t`, `b[j] b` and `b[j] t`.
+    Rows turnTurn{}, bendBend{}, bendTurn{};
 
     /// A point on the pelvis, which the spine's bend does not move.
-    void add(float w, Vector3 t, Vector3 m) {
-        const Vector3 tw = t * w;
+    void add(float w, Lanes t, Lanes m) {
+        const Lanes tw = t * w;
         weight += w;
-        strain += w * std::sqrt(dot(m, m) * dot(t, t));
+        strain += w * std::sqrt(dotLanes(m, m) * dotLanes(t, t));
         turn += tw;
         miss += m * w;
-        turnPull += cross(tw, m);
-        addOuter(turnTurn, t, tw);
+        turnPull += crossLanes(tw, m);
+        turnTurn[0] += t * tw[0], turnTurn[1] += t * tw[1], turnTurn[2] += t * tw[2];
     }
 
-    void add(float w, Vector3 t, Vector3 b, Vector3 m) {
+    void add(float w, Lanes t, Lanes b, Lanes m) {
         add(w, t, m);
-        const Vector3 bw = b * w;
+        const Lanes bw = b * w;
         bend += bw;
-        bendPull += cross(bw, m);
-        addOuter(bendBend, b, bw);
-        bendTurn[0] += t * bw.x, bendTurn[1] += t * bw.y, bendTurn[2] += t * bw.z;
+        bendPull += crossLanes(bw, m);
+        bendBend[0] += b * bw[0], bendBend[1] += b * bw[1], bendBend[2] += b * bw[2];
+        bendTurn[0] += t * bw[0], bendTurn[1] += t * bw[1], bendTurn[2] += t * bw[2];
     }
 };
 
 /// The sum of `v v'` less its part along the mean, `sum v / weight` with `share` 1 / weight, and plus `diagonal`;
-/// then the trace, times the unit matrix, less all that.
-Symmetric acrossMean(const Symmetric& sum, Vector3 v, float share, float diagonal) {
-    const Symmetric centred{sum[0] - v.x * (v.x * share), sum[1] - v.y * (v.x * share), sum[2] - v.z * (v.x * share),
-                            sum[3] - v.y * (v.y * share), sum[4] - v.z * (v.y * share), sum[5] - v.z * (v.z * share)};
-    const float trace = centred[0] + centred[3] + centred[5] + diagonal;
-    return {trace - centred[0], -centred[1], -centred[2], trace - centred[3], -centred[4], trace - centred[5]};
+/// then the trace, times the unit matrix, less all that. Only the upper triangle of `sum` is read.
+Symmetric acrossMean(const Moments::Rows& sum, Lanes v, float share, float diagonal) {
+    const Lanes x = sum[0] - v * (v[0] * share), y = sum[1] - v * (v[1] * share), z = sum[2] - v * (v[2] * share);
+    const float trace = x[0] + y[1] + z[2] + diagonal;
+    return {trace - x[0], -x[1], -x[2], trace - y[1], -y[2], trace - z[2]};
 }
 
 /// How hard each tether pulls, given how far each is overstretched and how a pull on one eases another.
@@ -178,32 +175,35 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
     alignRigidly(targets);
     for (int round = 0; round < fitRounds; ++round) {
         Moments sums;
+        const Lanes pelvis = lanesOf(origins[0]), spine = lanesOf(middle);
         for (int i : {0, 3, 4}) {
-            const Vector3 point = place(0, held[i]);
-            sums.add(heldWeights[i], point - origins[0], targets[i] - point);
+            const Lanes point = lanesOf(place(0, held[i]));
+            sums.add(heldWeights[i], point - pelvis, lanesOf(targets[i]) - point);
         }
         for (int i : {1, 2}) {
-            const Vector3 point = place(spineCount, held[i]);
-            sums.add(heldWeights[i], point - origins[0], point - middle, targets[i] - point);
+            const Lanes point = lanesOf(place(spineCount, held[i]));
+            sums.add(heldWeights[i], point - pelvis, point - spine, lanesOf(targets[i]) - point);
         }
 
         // The shift's block of the normal equations is the total weight alone, so the shift is eliminated first.
         // What is left for the turn and the bend is built from the moments about the levers' weighted mean: with T
         // the cross product by t, T T' = |t|^2 I - t t' and T B' = (t.b) I - b t'.
         const float share = 1 / sums.weight;
-        const Vector3 bent = turned(turns[0], bend);
-        const Vector3 turnWish = sums.turnPull - cross(sums.turn, sums.miss) * share;
-        const Vector3 bendWish = sums.bendPull - cross(sums.bend, sums.miss) * share - bent * spineStiffness;
-        Square bendTurn;
+        const Lanes bent = lanesOf(turned(turns[0], bend));
+        const Lanes turnWish = sums.turnPull - crossLanes(sums.turn, sums.miss) * share;
+        const Lanes bendWish = sums.bendPull - crossLanes(sums.bend, sums.miss) * share - bent * spineStiffness;
+        Moments::Rows bendTurn;
         for (int j = 0; j < 3; ++j) bendTurn[j] = sums.bendTurn[j] - sums.turn * (sums.bend[j] * share);
-        const float crossTrace = bendTurn[0].x + bendTurn[1].y + bendTurn[2].z;
+        const float crossTrace = bendTurn[0][0] + bendTurn[1][1] + bendTurn[2][2];
         // A target far out of reach would make a plain least-squares step overshoot; its strain damps the step.
         const Symmetric turnBlock = acrossMean(sums.turnTurn, sums.turn, share, 1e-4f + 0.3f * sums.strain);
         const Symmetric bendBlock = acrossMean(sums.bendBend, sums.bend, share, spineStiffness + 0.15f * sums.strain);
-        const Square crossBlock{Vector3(crossTrace, 0, 0) - bendTurn[0], Vector3(0, crossTrace, 0) - bendTurn[1],
-                                Vector3(0, 0, crossTrace) - bendTurn[2]};
-        const auto [turn, flex] = solve(turnBlock, crossBlock, bendBlock, turnWish, bendWish);
-        const Vector3 shift = (sums.miss - cross(turn, sums.turn) - cross(flex, sums.bend)) * share;
+        const Square crossBlock{Vector3(crossTrace, 0, 0) - vectorOf(bendTurn[0]),
+                                Vector3(0, crossTrace, 0) - vectorOf(bendTurn[1]),
+                                Vector3(0, 0, crossTrace) - vectorOf(bendTurn[2])};
+        const auto [turn, flex] = solve(turnBlock, crossBlock, bendBlock, vectorOf(turnWish), vectorOf(bendWish));
+        const Vector3 shift =
+            vectorOf((sums.miss - crossLanes(lanesOf(turn), sums.turn) - crossLanes(lanesOf(flex), sums.bend)) * share);
         apply({shift.x, shift.y, shift.z, turn.x, turn.y, turn.z, flex.x, flex.y, flex.z});
     }
 }

@@ -13,6 +13,15 @@ namespace mavu {
 /// lane these take half the instructions that the component-wise operators compile to, with the same result to the bit.
 using Lanes = float __attribute__((vector_size(16)));
 
+inline Lanes lanesOf(Vector3 v) { return {v.x, v.y, v.z, 0}; }
+inline Vector3 vectorOf(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
+
+/// Of the first three lanes, summed in the order that `dot` sums.
+inline float dotLanes(Lanes a, Lanes b) {
+    const Lanes product = a * b;
+    return product[0] + product[1] + product[2];
+}
+
 inline Lanes crossLanes(Lanes a, Lanes b) {
     return __builtin_shufflevector(a, a, 1, 2, 0, 3) * __builtin_shufflevector(b, b, 2, 0, 1, 3) -
            __builtin_shufflevector(a, a, 2, 0, 1, 3) * __builtin_shufflevector(b, b, 1, 2, 0, 3);
