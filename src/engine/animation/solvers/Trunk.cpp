@@ -137,7 +137,8 @@ Trunk::Trunk(const BipedPose& pose) : spineCount(pose.spineCount), perBone(1 / f
     origins = rest;
 }
 
-void Trunk::update() {
+// This and `apply` are much of each round's work; inlined, their state stays in registers between them.
+[[gnu::always_inline]] inline void Trunk::update() {
     const Quaternion share = turnBy(bend * perBone);
     Vector3 sum;
     for (int i = 1; i <= spineCount; ++i) {
@@ -148,7 +149,7 @@ void Trunk::update() {
     middle = sum * perBone;
 }
 
-void Trunk::apply(const Change& c) {
+[[gnu::always_inline]] inline void Trunk::apply(const Change& c) {
     origins[0] += Vector3(c[0], c[1], c[2]);
     bend = capLength(bend + turned(turns[0].inverse(), Vector3(c[6], c[7], c[8])), maxBend);
     turns[0] = unitized(composed(turnBy({c[3], c[4], c[5]}), turns[0]));
@@ -176,14 +177,15 @@ void Trunk::fit(const std::array<Vector3, heldCount>& targets) {
     for (int round = 0; round < fitRounds; ++round) {
         Moments sums;
         const Lanes pelvis = lanesOf(origins[0]), spine = lanesOf(middle);
-        for (int i : {0, 3, 4}) {
+        const auto onPelvis = [&](int i) {
             const Lanes point = lanesOf(place(0, held[i]));
             sums.add(heldWeights[i], point - pelvis, lanesOf(targets[i]) - point);
-        }
-        for (int i : {1, 2}) {
+        };
+        const auto onChest = [&](int i) {
             const Lanes point = lanesOf(place(spineCount, held[i]));
             sums.add(heldWeights[i], point - pelvis, point - spine, lanesOf(targets[i]) - point);
-        }
+        };
+        onPelvis(0), onPelvis(3), onPelvis(4), onChest(1), onChest(2);
 
         // The shift's block of the normal equations is the total weight alone, so the shift is eliminated first.
         // What is left for the turn and the bend is built from the moments about the levers' weighted mean: with T
