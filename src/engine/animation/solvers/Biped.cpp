@@ -110,17 +110,21 @@ void solveAdult(BipedPose& pose, const BipedGoals& goals) {
     carry(0, pose.pelvis);
     for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, pose.spine[i]);
 
+    std::array<Limb::Goals, limbCount> limbGoals;
     for (int i = 0; i < limbCount; ++i) {
         const int segment = trunk.segmentOf(i);
         Limb& limb = limbs[i];
         limb.carry(trunk.carry(segment, limb.pose.upper.position), trunk.turn(segment));
+        const Vector3 target = blendedTarget(goals.effectors[endEffector(i)], limb.pose.end.position);
+        limbGoals[i] = {target, turned(trunk.turn(segment), hubs[i]), goals.bends[i]};
+    }
+    Limb::solve(limbs, limbGoals, pose.limbs);
+    for (int i = 0; i < limbCount; ++i) {
         const EffectorGoal& goal = goals.effectors[endEffector(i)];
         LimbPose& result = pose.limbs[i];
-        limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], turned(trunk.turn(segment), hubs[i]),
-                   result);
         if (goal.rotationWeight > 0)
             result.end.rotation = lerp(result.end.rotation, goal.target.rotation.normalized(), goal.rotationWeight);
-        result.anchor = trunk.carry(segment, result.anchor);
+        result.anchor = trunk.carry(trunk.segmentOf(i), result.anchor);
     }
 }
 
