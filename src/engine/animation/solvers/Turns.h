@@ -10,7 +10,8 @@
 namespace mavu {
 
 /// Four floats in the compiler's vector type. The solvers turn points and compose turns all the time, and done lane by
-/// lane these take half the instructions that the component-wise operators compile to, with the same result to the bit.
+/// lane these take a third fewer instructions than the component-wise operators compile to, with the same result to
+/// the bit.
 using Lanes = float __attribute__((vector_size(16)));
 
 inline Lanes lanesOf(Vector3 v) { return {v.x, v.y, v.z, 0}; }
@@ -102,8 +103,7 @@ inline Quaternion swing(Vector3 from, Vector3 to) {
 inline float arcTangent(float y, float x) {
     constexpr float tanEighth = 0.41421356f;
     const float ax = std::abs(x), ay = std::abs(y);
-    // Brought within an eighth of a turn of 0, a quarter or a half, where a short odd series is enough. The choice is
-    // made by selection rather than by branches, which random angles would keep mispredicting.
+    // Brought within an eighth of a turn of 0, a quarter or a half, where a short odd series is enough.
     const bool low = ay <= ax * tanEighth, high = ax <= ay * tanEighth;
     const float over = low ? ay : high ? -ax : ay - ax;
     const float under = low ? std::max(ax, std::numeric_limits<float>::min()) : high ? ay : ay + ax;
