@@ -223,6 +223,40 @@ TEST(Biped, AFrameIsTheTurnThatTakesTheAxesToIt) {
     EXPECT_NEAR(dot(nearlyAlong, nearlyAlong), 1, 1e-6f);
 }
 
+TEST(Biped, TurnsByLanesEqualTheOperatorsToTheBit) {
+    // Not unit on purpose: every lane and every sign of the product shows.
+    const Quaternion turns[] = {Quaternion::euler(30, -70, 5), {0.1f, -0.7f, 0.3f, -0.2f}, {-3, 0.5f, 2, 1e-3f}};
+    const Vector3 points[] = {{1, 2, 3}, {-0.3f, 1e-4f, -7}};
+    for (const Quaternion& a : turns) {
+        for (const Quaternion& b : turns) {
+            const Quaternion lanes = composed(a, b), plain = a * b;
+            EXPECT_TRUE(lanes.x == plain.x && lanes.y == plain.y && lanes.z == plain.z && lanes.w == plain.w);
+        }
+        for (Vector3 point : points) EXPECT_TRUE(identical(turned(a, point), a * point)) << point;
+    }
+}
+
+TEST(Biped, ArcTangentsAndCosinesAgreeWithTheLibraryToAFewUlps) {
+    // Signed zeros, the edges between the series' three ranges, and steep and shallow slopes in every quadrant.
+    const float values[] = {0, 1e-30f, 1e-7f, 0.3f, 0.41421f, 0.41422f, 1, 2.41421f, 2.41422f, 7, 1e8f};
+    const auto within = [](double got, double exact) {
+        const float magnitude = float(std::abs(exact));
+        return std::abs(got - exact) <= 3 * double(std::nextafter(magnitude, INFINITY) - magnitude) + 1e-30;
+    };
+    for (float y : values) {
+        for (float x : values) {
+            for (const auto& [sy, sx] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}}) {
+                const float got = arcTangent(sy * y, sx * x);
+                const double exact = std::atan2(double(sy * y), double(sx * x));
+                EXPECT_TRUE(within(got, exact)) << sy * y << ", " << sx * x << ": " << got << " for " << exact;
+                EXPECT_EQ(std::signbit(got), std::signbit(exact)) << sy * y << ", " << sx * x;
+            }
+        }
+    }
+    for (float x : {-1.f, -0.99999f, -0.5f, 0.f, 1e-6f, 0.7f, 0.9999999f, 1.f})
+        EXPECT_NEAR(arcCosine(x), std::acos(double(x)), 3e-7) << x;
+}
+
 TEST(Biped, SenselessTargetsGiveAWholeAndFinitePose) {
     const BipedPose rest = standing();
     const Vector3 places[] = {

@@ -18,9 +18,9 @@ constexpr float easyFlexion = 0.35f, leastFlexion = 0.05f;
 /// The solver's space: centred on the pelvis, in which the figure has an adult's size.
 struct Space {
     Vector3 origin;
-    float unit;
+    float unit, perUnit;
 
-    Vector3 in(Vector3 point) const { return (point - origin) / unit; }
+    Vector3 in(Vector3 point) const { return (point - origin) * perUnit; }
     Vector3 out(Vector3 point) const { return origin + point * unit; }
 };
 
@@ -79,17 +79,19 @@ Trunk::Tether tetherOf(const Trunk& trunk, const Limb& limb, int index, const Ef
     return {root + capLength(target - root, pulled), radius, handStrength * goal.positionWeight};
 }
 
-/// The middle of each limb's range of motion, in the input pose.
-std::array<Vector3, limbCount> hubsOf(const BipedPose& pose) {
+/// The middle of each limb's range of motion, in the input pose whose pelvis has the frame `pelvis`.
+std::array<Vector3, limbCount> hubsOf(const BipedPose& pose, Quaternion pelvis) {
     const auto& limbs = pose.limbs;
-    const Vector3 shoulders = (limbs[0].anchor + limbs[1].anchor) / 2, hips = (limbs[2].anchor + limbs[3].anchor) / 2;
+    const Vector3 shoulders = (limbs[0].anchor + limbs[1].anchor) / 2;
     const Quaternion chest = frameOf(limbs[1].anchor - limbs[0].anchor, shoulders - pose.spine[0].position);
-    const Quaternion pelvis = frameOf(limbs[3].anchor - limbs[2].anchor, shoulders - hips);
-    return {chest * Vector3(-0.65f, -0.15f, 0.75f).normalized(), chest * Vector3(0.65f, -0.15f, 0.75f).normalized(),
-            pelvis * Vector3(-0.2f, -1, 0.7f).normalized(), pelvis * Vector3(0.2f, -1, 0.7f).normalized()};
+    return {turned(chest, Vector3(-0.65f, -0.15f, 0.75f).normalized()),
+            turned(chest, Vector3(0.65f, -0.15f, 0.75f).normalized()),
+            turned(pelvis, Vector3(-0.2f, -1, 0.7f).normalized()),
+            turned(pelvis, Vector3(0.2f, -1, 0.7f).normalized())};
 }
 
-BipedPose solveAdult(const BipedPose& pose, const BipedGoals& goals) {
+/// Solves in place.
+void solveAdult(BipedPose& pose, const BipedGoals& goals) {
     Trunk trunk(pose);
     trunk.fit(trunkTargets(pose, goals));
 
@@ -101,25 +103,29 @@ BipedPose solveAdult(const BipedPose& pose, const BipedGoals& goals) {
     }
     trunk.reach(tethers);
 
-    BipedPose solved = pose;
+    const auto hubs = hubsOf(pose, trunk.inputFrame());
     const auto carry = [&](int segment, Joint& joint) {
-        joint = {trunk.carry(segment, joint.position), trunk.turn(segment) * joint.rotation};
+        joint = {trunk.carry(segment, joint.position), composed(trunk.turn(segment), joint.rotation)};
     };
-    carry(0, solved.pelvis);
-    for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, solved.spine[i]);
+    carry(0, pose.pelvis);
+    for (int i = 0; i < pose.spineCount; ++i) carry(i + 1, pose.spine[i]);
 
-    const auto hubs = hubsOf(pose);
+    std::array<Limb::Goals, limbCount> limbGoals;
     for (int i = 0; i < limbCount; ++i) {
         const int segment = trunk.segmentOf(i);
-        const Limb limb = limbs[i].carried(trunk.carry(segment, pose.limbs[i].upper.position), trunk.turn(segment));
+        Limb& limb = limbs[i];
+        limb.carry(trunk.carry(segment, limb.pose.upper.position), trunk.turn(segment));
+        const Vector3 target = blendedTarget(goals.effectors[endEffector(i)], limb.pose.end.position);
+        limbGoals[i] = {target, turned(trunk.turn(segment), hubs[i]), goals.bends[i]};
+    }
+    Limb::solve(limbs, limbGoals, pose.limbs);
+    for (int i = 0; i < limbCount; ++i) {
         const EffectorGoal& goal = goals.effectors[endEffector(i)];
-        LimbPose& result = solved.limbs[i];
-        result = limb.solve(blendedTarget(goal, limb.pose.end.position), goals.bends[i], trunk.turn(segment) * hubs[i]);
+        LimbPose& result = pose.limbs[i];
         if (goal.rotationWeight > 0)
             result.end.rotation = lerp(result.end.rotation, goal.target.rotation.normalized(), goal.rotationWeight);
-        result.anchor = trunk.carry(segment, pose.limbs[i].anchor);
+        result.anchor = trunk.carry(trunk.segmentOf(i), result.anchor);
     }
-    return solved;
 }
 
 }  // namespace
@@ -130,10 +136,10 @@ BipedPose solveBiped(const BipedPose& pose, const BipedGoals& goals) {
         (leg.lower.position - leg.upper.position).length() + (leg.end.position - leg.lower.position).length();
     if (!(legLength > 1e-6f && legLength < 1e6f)) return pose;
 
-    const Space space{pose.pelvis.position, legLength / adultLeg};
-    BipedPose adult = pose;
-    mapPositions(adult, [&](Vector3 point) { return space.in(point); });
-    BipedPose solved = solveAdult(adult, goalsIn(space, goals));
+    const Space space{pose.pelvis.position, legLength / adultLeg, adultLeg / legLength};
+    BipedPose solved = pose;
+    mapPositions(solved, [&](Vector3 point) { return space.in(point); });
+    solveAdult(solved, goalsIn(space, goals));
     mapPositions(solved, [&](Vector3 point) { return space.out(point); });
     return solved;
 }

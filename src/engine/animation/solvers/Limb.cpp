@@ -27,7 +27,7 @@ float swivelTowards(Vector3 goal, Vector3 pole, Vector3 axis) {
 }  // namespace
 
 Limb::Limb(const LimbPose& input) : pose(input) {
-    const Vector3 axis = pose.upper.rotation * pose.hinge.axis;
+    const Vector3 axis = turned(pose.upper.rotation, pose.hinge.axis);
     const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
     base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
     sway = 2 * across(upper, axis).length() * across(lower, axis).length();
@@ -35,46 +35,70 @@ Limb::Limb(const LimbPose& input) : pose(input) {
     currentSpan = (upper + lower).length();
 }
 
-float Limb::spanAt(float angle) const { return std::sqrt(std::max(0.f, base + sway * std::cos(angle))); }
-
-Limb Limb::carried(Vector3 root, Quaternion turn) const {
-    Limb moved = *this;
-    for (Joint* joint : {&moved.pose.upper, &moved.pose.lower, &moved.pose.end})
-        *joint = {root + turn * (joint->position - pose.upper.position), turn * joint->rotation};
-    return moved;
+void Limb::carry(Vector3 root, Quaternion turn) {
+    const Vector3 from = pose.upper.position;
+    for (Joint* joint : {&pose.upper, &pose.lower, &pose.end})
+        *joint = {root + turned(turn, joint->position - from), composed(turn, joint->rotation)};
 }
 
 Quaternion Limb::fold(float distance) const {
     // A straight or overstretched joint stays as it is while nothing asks for another span.
     if (sway < 1e-10f || std::abs(distance - currentSpan) < 2e-5f * currentSpan) return Quaternion::identity;
-    const float wanted = std::acos(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
-    return turnBy(pose.upper.rotation * pose.hinge.axis * (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
+    const float wanted = arcCosine(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
+    return turnBy(turned(pose.upper.rotation, pose.hinge.axis) *
+                  (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
 }
 
-LimbPose Limb::solve(Vector3 target, const BendGoal& goal, Vector3 hub) const {
-    const Vector3 root = pose.upper.position, upper = pose.lower.position - root;
-    const Vector3 before = unitOr(pose.end.position - root, hub), aim = unitOr(target - root, before);
-
-    const Quaternion folding = fold((target - root).length());
-    const Vector3 lower = folding * (pose.end.position - pose.lower.position);
-
+void Limb::solve(const std::array<Limb, limbCount>& limbs, const std::array<Goals, limbCount>& goals,
+                 std::array<LimbPose, limbCount>& solved) {
+    struct Work {
+        Vector3 root, upper, lower, before, aim, reach;
+        Quaternion folding, turn;
+    };
+    std::array<Work, limbCount> work;
+    for (int i = 0; i < limbCount; ++i) {
+        const LimbPose& pose = limbs[i].pose;
+        Work& w = work[i];
+        w.root = pose.upper.position, w.upper = pose.lower.position - w.root;
+        w.before = unitOr(pose.end.position - w.root, goals[i].hub);
+        w.aim = unitOr(goals[i].target - w.root, w.before);
+    }
+    for (int i = 0; i < limbCount; ++i) {
+        const LimbPose& pose = limbs[i].pose;
+        Work& w = work[i];
+        w.folding = limbs[i].fold((goals[i].target - w.root).length());
+        w.lower = turned(w.folding, pose.end.position - pose.lower.position);
+        w.reach = unitOr(w.upper + w.lower, w.before);
+    }
     // Swinging by way of the hub twists the limb as a shoulder or hip would, wherever it ends up. The one direction
     // where that is undefined lies opposite the hub, inside the body.
-    const Vector3 reach = unitOr(upper + lower, before);
-    Quaternion turn = swing(hub, aim) * swing(before, hub) * swing(reach, before);
+    for (int i = 0; i < limbCount; ++i) {
+        Work& w = work[i];
+        w.turn =
+            composed(composed(swing(goals[i].hub, w.aim), swing(w.before, goals[i].hub)), swing(w.reach, w.before));
+    }
     // Near the hub's opposite a swing is poorly conditioned and misses its aim by up to a tenth of a degree or so;
     // a last, short swing takes it the rest of the way.
-    turn = swing(turn * reach, aim) * turn;
-    if (goal.weight > 0) {
-        const Vector3 pole = unitOr(turn * (pose.upper.rotation * pose.hinge.pole), aim);
-        turn = turnBy(aim * (goal.weight * swivelTowards(unitOr(goal.position - root, aim), pole, aim))) * turn;
+    for (Work& w : work) w.turn = composed(swing(turned(w.turn, w.reach), w.aim), w.turn);
+    for (int i = 0; i < limbCount; ++i) {
+        const LimbPose& pose = limbs[i].pose;
+        const BendGoal& goal = goals[i].bend;
+        Work& w = work[i];
+        if (goal.weight > 0) {
+            const Vector3 pole = unitOr(turned(w.turn, turned(pose.upper.rotation, pose.hinge.pole)), w.aim);
+            const float swivel = swivelTowards(unitOr(goal.position - w.root, w.aim), pole, w.aim);
+            w.turn = composed(turnBy(w.aim * (goal.weight * swivel)), w.turn);
+        }
     }
-
-    LimbPose solved = pose;
-    solved.upper.rotation = turn * pose.upper.rotation;
-    solved.lower = {root + turn * upper, turn * folding * pose.lower.rotation};
-    solved.end = {solved.lower.position + turn * lower, turn * folding * pose.end.rotation};
-    return solved;
+    for (int i = 0; i < limbCount; ++i) {
+        const LimbPose& pose = limbs[i].pose;
+        const Work& w = work[i];
+        LimbPose& out = solved[i];
+        const Quaternion folded = composed(w.turn, w.folding);
+        out.upper = {w.root, composed(w.turn, pose.upper.rotation)};
+        out.lower = {w.root + turned(w.turn, w.upper), composed(folded, pose.lower.rotation)};
+        out.end = {out.lower.position + turned(w.turn, w.lower), composed(folded, pose.end.rotation)};
+    }
 }
 
 LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {

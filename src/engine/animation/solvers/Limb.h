@@ -13,15 +13,22 @@ public:
     /// From root to end, as it is.
     float span() const { return currentSpan; }
     /// The span at which the hinge is `angle` radians short of straight.
-    float spanAt(float angle) const;
+    float spanAt(float angle) const { return std::sqrt(std::max(0.f, base + sway * std::cos(angle))); }
 
-    /// Folds and aims the limb at `target`, and swivels it towards the bend goal as far as a body allows.
-    /// `hub` is the middle of the limb's range of motion, as a unit direction. The end's rotation is only carried
-    /// along.
-    LimbPose solve(Vector3 target, const BendGoal& goal, Vector3 hub) const;
+    /// What a limb is to meet. `hub` is the middle of its range of motion, as a unit direction.
+    struct Goals {
+        Vector3 target, hub;
+        BendGoal bend;
+    };
 
-    /// The limb after its root has moved to `root` and turned by `turn`.
-    Limb carried(Vector3 root, Quaternion turn) const;
+    /// Folds and aims each limb at its target, and swivels it towards its bend goal as far as a body allows. The ends'
+    /// rotations are only carried along, and only the joints of `solved` are written. The limbs go through each step
+    /// together: their work is mostly waiting for roots and quotients, and so one limb's waits overlap another's.
+    static void solve(const std::array<Limb, limbCount>& limbs, const std::array<Goals, limbCount>& goals,
+                      std::array<LimbPose, limbCount>& solved);
+
+    /// Moves the limb's root to `root` and turns the limb by `turn` about it.
+    void carry(Vector3 root, Quaternion turn);
 
     LimbPose pose;
 
