@@ -476,6 +476,27 @@ TEST_F(LitScene, AnOutlineIsTracedAgainOnlyForWhatMovedAndLooksAsIfTracedAfresh)
     }
 }
 
+TEST_F(LitScene, APartDrawnAfterTheCameraHasTurnedShowsTheSkyAsItNowLies) {
+    const auto worstAgainstWhole = [] {
+        const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
+        int worst = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
+        return worst;
+    };
+    (void)screen();
+    const auto parts = Rendering::statistics().partPictures;
+    ball->transform()->setLocalPosition({0.2f, 1.3f, 0});
+    EXPECT_LE(worstAgainstWhole(), 2);
+
+    // The sky's gradient moves on the screen as the camera tilts, and the part after that must show the new one.
+    camera->transform()->setLocalRotation(Quaternion::euler(35, 10, 0));
+    (void)screen();
+    ball->transform()->setLocalPosition({-0.2f, 1.1f, 0});
+    EXPECT_LE(worstAgainstWhole(), 2);
+    EXPECT_EQ(Rendering::statistics().partPictures, parts + 2);
+}
+
 TEST_F(LitScene, MetalMirrorsTheSkyAndWhatTheProbeLastSaw) {
     const auto mirrored = [&] { return pixel(camera->worldToScreenPoint({0, 1.3f, 0}).xy()); };
     ball->material()->setFloat("_Metallic", 1);
