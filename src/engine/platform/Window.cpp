@@ -320,3 +320,6 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:_dri.so\nleak:libgallium\nleak:_mesa.so\nleak:libX11.so\nleak:libdbus\nleak:<unknown module>\n";
 }
+
+/// What the suppressions above hid is not news, and a program that cannot start says why in one line.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
