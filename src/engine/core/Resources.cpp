@@ -144,9 +144,13 @@ Ref<Entity> load(const std::type_info& type, const Data& source, const ReadConte
     if (!hasLoader(type)) source.fail("a reference of this class cannot be loaded: " + source.json());
     const Loader loader = library->loaders[type];
     if (!source.isText()) return loader(source, context);
-    Ref<Entity>& shared = library->loaded[{type, source.asText()}];
-    if (!shared) shared = loader(source, context);
-    return shared;
+    return shared(type, source.asText(), [&] { return loader(source, context); });
+}
+
+Ref<Entity> shared(const std::type_info& type, const std::string& key, const std::function<Ref<Entity>()>& make) {
+    Ref<Entity>& asset = library->loaded[{type, key}];
+    if (!asset) asset = make();
+    return asset;
 }
 
 }  // namespace mavu::Resources

@@ -44,6 +44,9 @@ bool hasLoader(const std::type_info& type);
 void unloadUnused(const std::type_info& type);
 /// One that was loaded by path is shared for as long as it lives.
 Ref<Entity> load(const std::type_info& type, const Data& source, const ReadContext& context = {.strict = true});
+/// The asset of that class that `make` made under `key`, shared as one loaded by path is; `make` is called again once
+/// it is destroyed. A key that starts with "{" is never a path.
+Ref<Entity> shared(const std::type_info& type, const std::string& key, const std::function<Ref<Entity>()>& make);
 
 template <class T>
 void setLoader(Loader loader = describedLoader(classOf<T>())) {

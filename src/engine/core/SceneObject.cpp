@@ -7,10 +7,13 @@ namespace {
 
 using detail::worldState;
 
-template <class Test>
-Ref<SceneObject> firstActive(Test test) {
-    for (auto& place : SceneObject::findAll<Transform>())
-        if (test(*place)) return place->object();
+/// Depth first below an active object, past inactive ones and those being destroyed, as `findAll` goes; but only the
+/// places are looked at, and no list of them is made.
+const Transform* firstNamed(const Transform& place, std::string_view name) {
+    if (!place.doomed() && place.name() == name) return &place;
+    for (const Ref<Transform>& child : place.childList())
+        if (child->activeSelf())
+            if (const Transform* found = firstNamed(*child, name)) return found;
     return nullptr;
 }
 
@@ -168,7 +171,10 @@ std::vector<Ref<SceneObject>> SceneObject::roots() {
 }
 
 Ref<SceneObject> SceneObject::findNamed(std::string_view name) {
-    return firstActive([&](Transform& place) { return place.name() == name; });
+    for (const Ref<SceneObject>& root : roots())
+        if (root->active())
+            if (const Transform* found = firstNamed(*root->transform(), name)) return found->object();
+    return nullptr;
 }
 
 void SceneObject::describe(Class<SceneObject>& c) {

@@ -159,6 +159,29 @@ children:
     EXPECT_FALSE(top->getInChildren<Tracer>());
 }
 
+/// Depth first through the active objects of every active root.
+TEST_F(Objects, AnObjectIsFoundByNameAmongTheActiveOnes) {
+    auto top = SceneData::parse(R"(
+name: top
+children:
+  - {name: off, active: false, children: [{name: hidden}]}
+  - {name: a, children: [{name: twin}, {name: deep, children: [{name: found}]}]}
+  - {name: twin})");
+    SceneData::parse("{name: lost, active: false}");
+    const Ref<Transform> none;
+    for (const auto& [name, place] :
+         std::vector<std::pair<const char*, Ref<Transform>>>{{"top", top->transform()},
+                                                             {"twin", top->find("a/twin")},
+                                                             {"found", top->find("a/deep/found")},
+                                                             {"off", none},
+                                                             {"hidden", none},
+                                                             {"lost", none},
+                                                             {"nobody", none}}) {
+        const Ref<SceneObject> found = SceneObject::findNamed(name);
+        EXPECT_EQ(found ? found->transform() : none, place) << name;
+    }
+}
+
 TEST_F(Objects, ReparentingKeepsTheWorldPlacementAndRefusesCycles) {
     auto top = SceneData::parse("{Transform: {localPosition: [1, 0, 0], localRotation: [0, 90, 0], localScale: 2}}")
                    ->transform();

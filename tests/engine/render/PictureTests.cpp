@@ -54,6 +54,33 @@ TEST_F(Pictures, PicturesReadAheadAreThoseLoadedInPlace) {
     std::filesystem::remove_all(folder);
 }
 
+/// Brushes ask for one tip with the same settings in several materials: each such picture is decoded and held once.
+TEST_F(Pictures, APictureAskedForTwiceWithTheSameSettingsIsOne) {
+    const auto texture = [](const char* yaml) {
+        return Resources::load(typeid(Texture), Data::parseYaml(yaml, "test")).as<Texture2D>();
+    };
+    const auto material = [](const char* yaml) {
+        return Resources::load(typeid(Material), Data::parseYaml(yaml, "test")).as<Material>();
+    };
+    const auto tooth = texture("{file: brushes/tips/tooth, wrapMode: Repeat}");
+    ASSERT_TRUE(tooth);
+    EXPECT_EQ(tooth->wrapMode(), WrapMode::Repeat);
+    EXPECT_EQ(texture("{wrapMode: Repeat, file: brushes/tips/tooth}"), tooth);
+    EXPECT_EQ(material("{shader: brushes/buildUp, _Tooth: {file: brushes/tips/tooth, wrapMode: Repeat}}")
+                  ->getTexture("_Tooth"),
+              tooth);
+    for (const char* other : {"{file: brushes/tips/tooth}", "{file: brushes/tips/tooth, wrapMode: Clamp}",
+                              "{file: brushes/tips/tooth, wrapMode: Repeat, mipmaps: true}",
+                              "{file: brushes/tips/chisel, wrapMode: Repeat}"})
+        EXPECT_NE(texture(other), tooth) << other;
+    EXPECT_EQ(texture("{file: brushes/tips/tooth}")->wrapMode(), WrapMode::Clamp);
+
+    destroy(tooth);
+    step(1);
+    const auto again = texture("{file: brushes/tips/tooth, wrapMode: Repeat}");
+    EXPECT_TRUE(again && !again.destroyed() && again->wrapMode() == WrapMode::Repeat) << "a destroyed one is made anew";
+}
+
 /// A picture read from a file is held as that file once it is uploaded, or once such textures are packed, and is
 /// decoded again when its pixels are read. A change to the pixels lets the file go, as it no longer tells them.
 TEST_F(Pictures, APictureFromAFileIsHeldAsTheFileUntilItsPixelsAreWanted) {

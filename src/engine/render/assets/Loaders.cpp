@@ -1,5 +1,6 @@
 #include "engine/render/assets/Loaders.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/ReadAhead.h"
@@ -66,14 +67,19 @@ Ref<Texture2D> textureAt(const Data& source, bool mipmaps) {
 }
 
 /// A path, or `{file: PATH, wrapMode: Repeat, filterMode: Point, mipmaps: true}`.
+/// Materials that ask for the same file with the same settings, in any order, share one picture of it.
 Ref<Entity> loadTexture(const Data& source, const ReadContext& context) {
     if (!source.isMap()) return textureAt(source, false);
-    const Ref<Texture2D> texture = textureAt(source["file"], source.has("mipmaps") && source["mipmaps"].asBool());
-    Data sampling = source;
-    sampling.erase("file");
-    sampling.erase("mipmaps");
-    if (texture) Codec<Texture2D>::read(*texture, sampling, context);
-    return texture;
+    Data settings = source;
+    std::ranges::sort(settings.entries(), {}, &Data::Entry::key);
+    return Resources::shared(typeid(Texture2D), settings.json(), [&]() -> Ref<Entity> {
+        const Ref<Texture2D> texture = textureAt(source["file"], source.has("mipmaps") && source["mipmaps"].asBool());
+        Data sampling = source;
+        sampling.erase("file");
+        sampling.erase("mipmaps");
+        if (texture) Codec<Texture2D>::read(*texture, sampling, context);
+        return texture;
+    });
 }
 
 /// The path of a picture, or the sprite's fields.
