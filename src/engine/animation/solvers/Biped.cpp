@@ -66,12 +66,12 @@ Trunk::Tether tetherOf(const Trunk& trunk, const Limb& limb, int index, const Ef
     const Vector3 root = trunk.carry(trunk.segmentOf(index), limb.pose.upper.position);
     const Vector3 carriedEnd = trunk.carry(trunk.segmentOf(index), limb.pose.end.position);
     const Vector3 target = blendedTarget(goal, carriedEnd);
-    const float distance = (target - root).length();
+    const float distance = lengthOf(target - root);
 
     // A limb that the pose itself holds straight is not eased until its target leaves.
     const float longest = std::max(limb.spanAt(leastFlexion), limb.span());
     const float eased = limb.spanAt(easyFlexion);
-    const float easy = lerp(std::max(eased, limb.span()), eased, ramp(0, 0.25f, (target - carriedEnd).length()));
+    const float easy = lerp(std::max(eased, limb.span()), eased, ramp(0, 0.25f, lengthOf(target - carriedEnd)));
     const float radius = softCap(std::max(distance, easy), easy, longest - easy);
 
     if (!isArm(index)) return {target, radius, footStrength * goal.positionWeight};
@@ -133,7 +133,7 @@ void solveAdult(BipedPose& pose, const BipedGoals& goals) {
 BipedPose solveBiped(const BipedPose& pose, const BipedGoals& goals) {
     const LimbPose& leg = pose.limbs[int(LimbChain::LeftLeg)];
     const float legLength =
-        (leg.lower.position - leg.upper.position).length() + (leg.end.position - leg.lower.position).length();
+        lengthOf(leg.lower.position - leg.upper.position) + lengthOf(leg.end.position - leg.lower.position);
     if (!(legLength > 1e-6f && legLength < 1e6f)) return pose;
 
     const Space space{pose.pelvis.position, legLength / adultLeg, adultLeg / legLength};

@@ -21,7 +21,7 @@ float swivelTowards(Vector3 goal, Vector3 pole, Vector3 axis) {
     }
     const float along = dot(goal, axis);
     const float behind = std::min(dot(pole, axis), -0.3f);
-    return angle * ramp(0.08f, 0.5f, across(goal, axis).length()) * ramp(behind * 0.15f - 0.85f, behind, along);
+    return angle * ramp(0.08f, 0.5f, lengthOf(across(goal, axis))) * ramp(behind * 0.15f - 0.85f, behind, along);
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ Limb::Limb(const LimbPose& input) : pose(input) {
     const Vector3 axis = turned(pose.upper.rotation, pose.hinge.axis);
     const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
     base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
-    sway = 2 * across(upper, axis).length() * across(lower, axis).length();
+    sway = 2 * lengthOf(across(upper, axis)) * lengthOf(across(lower, axis));
     flexion = angleAbout(axis, upper, lower);
-    currentSpan = (upper + lower).length();
+    currentSpan = lengthOf(upper + lower);
 }
 
 void Limb::carry(Vector3 root, Quaternion turn) {
@@ -66,7 +66,7 @@ void Limb::solve(const std::array<Limb, limbCount>& limbs, const std::array<Goal
     for (int i = 0; i < limbCount; ++i) {
         const LimbPose& pose = limbs[i].pose;
         Work& w = work[i];
-        w.folding = limbs[i].fold((goals[i].target - w.root).length());
+        w.folding = limbs[i].fold(lengthOf(goals[i].target - w.root));
         w.lower = turned(w.folding, pose.end.position - pose.lower.position);
         w.reach = unitOr(w.upper + w.lower, w.before);
     }
@@ -108,7 +108,7 @@ LimbHinge measureHinge(const LimbPose& rest, int limb, Vector3 forward) {
 
     // A bend of a few degrees says which way the joint folds only if it is roughly the human way.
     const Vector3 bent = cross(upper, lower);
-    const float sine = bent.length();
+    const float sine = lengthOf(bent);
     const bool telling = sine > 0.35f || (sine > 0.02f && dot(bent, human) > 0.5f * sine);
     return hingeToward(rest, cross(upper, telling ? bent / sine : human));
 }
@@ -121,7 +121,7 @@ LimbHinge hingeToward(const LimbPose& rest, Vector3 bend) {
 }
 
 Vector3 bendGoalOf(const LimbPose& limb) {
-    const float length = (limb.lower.position - limb.upper.position).length();
+    const float length = lengthOf(limb.lower.position - limb.upper.position);
     return limb.upper.position + limb.upper.rotation * limb.hinge.pole * length;
 }
 

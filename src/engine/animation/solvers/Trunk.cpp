@@ -79,7 +79,7 @@ struct Moments {
     void add(float w, Lanes t, Lanes m) {
         const Lanes tw = t * w;
         weight += w;
-        strain += w * std::sqrt(dotLanes(m, m) * dotLanes(t, t));
+        strain += w * root(dotLanes(m, m) * dotLanes(t, t));
         turn += tw;
         miss += m * w;
         turnPull += crossLanes(tw, m);
@@ -218,14 +218,14 @@ void Trunk::reach(const std::array<Tether, limbCount>& tethers) {
         for (int i = 0; i < limbCount; ++i) {
             places[i] = place(segmentOf(i), roots[i]);
             toCentres[i] = tethers[i].centre - places[i];
-            distances[i] = toCentres[i].length();
+            distances[i] = lengthOf(toCentres[i]);
             excess[i] = distances[i] - tethers[i].radius;
             taut |= excess[i] > 2e-6f && tethers[i].strength > 0;
         }
         if (!taut) return;
 
         // The spine stiffens towards its limit, so that the rest of the body takes over gradually.
-        const float spineGive = bendGive * (1 - bend.length() / maxBend);
+        const float spineGive = bendGive * (1 - lengthOf(bend) / maxBend);
         std::array<Numbers, limbCount> gradients, moves;
         for (int i = 0; i < limbCount; ++i) {
             gradients[i] =

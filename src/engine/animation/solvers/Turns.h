@@ -47,9 +47,21 @@ inline Quaternion composed(Quaternion a, Quaternion b) {
     return {result[0], result[1], result[2], result[3]};
 }
 
+/// `std::sqrt` of a number that is not negative, in one instruction: without the library's errno there is no call to
+/// keep registers free for, which the solvers' many roots otherwise pay for. The root is the same to the bit.
+inline float root(float x) {
+#if defined(__SSE__)
+    return __builtin_ia32_sqrtss(Lanes{x, 0, 0, 0})[0];
+#else
+    return std::sqrt(x);
+#endif
+}
+
+inline float lengthOf(Vector3 v) { return root(dot(v, v)); }
+
 inline Vector3 unitOr(Vector3 v, Vector3 fallback) {
     const float squared = dot(v, v);
-    return squared > 1e-14f ? v * (1 / std::sqrt(squared)) : fallback;
+    return squared > 1e-14f ? v * (1 / root(squared)) : fallback;
 }
 
 inline Vector3 across(Vector3 v, Vector3 unitAxis) { return v - unitAxis * dot(v, unitAxis); }
@@ -58,7 +70,7 @@ inline Quaternion quaternionOf(Vector3 v, float w) { return {v.x, v.y, v.z, w}; 
 
 inline Vector3 capLength(Vector3 v, float most) {
     const float square = dot(v, v);
-    return square > most * most ? v * (most / std::sqrt(square)) : v;
+    return square > most * most ? v * (most / root(square)) : v;
 }
 
 /// 0 at `from`, 1 at `to`, and level at both.
@@ -78,13 +90,13 @@ inline Quaternion unitized(Quaternion q) {
     const float square = dot(q, q);
     if (std::abs(square - 1) < 5e-7f) return q;
     if (!std::isfinite(square) || square < 1e-20f) return Quaternion::identity;
-    const float share = 1 / std::sqrt(square);
+    const float share = 1 / root(square);
     return {q.x * share, q.y * share, q.z * share, q.w * share};
 }
 
 /// The turn about `v` by its length.
 inline Quaternion turnBy(Vector3 v) {
-    const float angle = v.length();
+    const float angle = lengthOf(v);
     if (angle < 1e-6f) return quaternionOf(v * 0.5f, 1);
     float sine, cosine;
     sincosf(angle / 2, &sine, &cosine);
@@ -115,7 +127,7 @@ inline float arcTangent(float y, float x) {
 }
 
 /// `std::acos` within 3e-7, for an argument within [-1, 1].
-inline float arcCosine(float x) { return arcTangent(std::sqrt((1 - x) * (1 + x)), x); }
+inline float arcCosine(float x) { return arcTangent(root((1 - x) * (1 + x)), x); }
 
 inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
     return arcTangent(dot(unitAxis, cross(from, to)), dot(across(from, unitAxis), to));
@@ -126,7 +138,7 @@ inline float angleAbout(Vector3 unitAxis, Vector3 from, Vector3 to) {
 inline Quaternion turnOfAxes(Vector3 x, Vector3 y) {
     const Vector3 z = cross(x, y);
     const float w4 = x.x + y.y + z.z, x4 = x.x - y.y - z.z, y4 = y.y - x.x - z.z, z4 = z.z - x.x - y.y;
-    const float most = std::max({w4, x4, y4, z4}), largest = std::sqrt(most + 1) * 0.5f, share = 0.25f / largest;
+    const float most = std::max({w4, x4, y4, z4}), largest = root(most + 1) * 0.5f, share = 0.25f / largest;
     if (most == w4) return {(y.z - z.y) * share, (z.x - x.z) * share, (x.y - y.x) * share, largest};
     if (most == x4) return {largest, (x.y + y.x) * share, (z.x + x.z) * share, (y.z - z.y) * share};
     if (most == y4) return {(x.y + y.x) * share, largest, (y.z + z.y) * share, (z.x - x.z) * share};
