@@ -1,5 +1,8 @@
 #include "engine/io/WebRequest.h"
 
+// The functions are called through the library opened when first needed, so the macro that checks options' types
+// in place of calls would only be in the way.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <atomic>
 #include <filesystem>
@@ -11,8 +14,38 @@
 #include "engine/io/TextFile.h"
 #include "engine/io/ThreadPool.h"
 #include "engine/io/Url.h"
+#include "engine/platform/Library.h"
 
 namespace mavu {
+namespace {
+
+/// The download library brings two dozen libraries of its own, which a run that downloads nothing need not load.
+class Curl {
+    Library library_{"libcurl.so.4"};
+
+public:
+    MAVU_IMPORT(library_, curl_global_init);
+    MAVU_IMPORT(library_, curl_easy_init);
+    MAVU_IMPORT(library_, curl_easy_setopt);
+    MAVU_IMPORT(library_, curl_easy_getinfo);
+    MAVU_IMPORT(library_, curl_easy_strerror);
+    MAVU_IMPORT(library_, curl_easy_cleanup);
+    MAVU_IMPORT(library_, curl_multi_init);
+    MAVU_IMPORT(library_, curl_multi_add_handle);
+    MAVU_IMPORT(library_, curl_multi_perform);
+    MAVU_IMPORT(library_, curl_multi_poll);
+    MAVU_IMPORT(library_, curl_multi_info_read);
+    MAVU_IMPORT(library_, curl_multi_remove_handle);
+    MAVU_IMPORT(library_, curl_multi_cleanup);
+};
+
+/// Opened on the first download's own thread; a `std::runtime_error` says why it cannot be.
+const Curl& curl() {
+    static const Curl functions;
+    return functions;
+}
+
+}  // namespace
 
 struct WebRequest::Transfer {
     static constexpr size_t largestAnswer = size_t{1} << 30;
@@ -46,54 +79,58 @@ struct WebRequest::Transfer {
 
     void download(const std::string& url, float timeout) {
         static std::once_flag initialised;
-        std::call_once(initialised, curl_global_init, CURL_GLOBAL_DEFAULT);
+        const Curl& lib = curl();
+        std::call_once(initialised, lib.curl_global_init, CURL_GLOBAL_DEFAULT);
 
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(lib.curl_easy_init(), lib.curl_easy_cleanup);
         configure(request.get(), url, timeout);
         const CURLcode result = perform(request.get());
         if (result == CURLE_HTTP_RETURNED_ERROR) {
             long status = 0;
-            curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+            lib.curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
             refusal = static_cast<int>(status);
             throw IoError("HTTP " + std::to_string(status));
         }
         if (result == CURLE_OPERATION_TIMEDOUT) throw IoError("Request timeout");
-        if (result != CURLE_OK) throw IoError(curl_easy_strerror(result));
+        if (result != CURLE_OK) throw IoError(lib.curl_easy_strerror(result));
     }
 
     void configure(CURL* request, const std::string& url, float timeout) {
+        const Curl& lib = curl();
         constexpr long mostRedirects = 10, longestSilence = 30;
-        curl_easy_setopt(request, CURLOPT_URL, withoutBlanks(url).c_str());
-        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
-        curl_easy_setopt(request, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-        curl_easy_setopt(request, CURLOPT_CONNECTTIMEOUT, longestSilence);
-        curl_easy_setopt(request, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(request, CURLOPT_LOW_SPEED_TIME, longestSilence);
-        curl_easy_setopt(request, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestAnswer));
-        curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(request, CURLOPT_WRITEDATA, this);
+        lib.curl_easy_setopt(request, CURLOPT_URL, withoutBlanks(url).c_str());
+        lib.curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib.curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
+        lib.curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
+        lib.curl_easy_setopt(request, CURLOPT_FAILONERROR, 1L);
+        lib.curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
+        lib.curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+        lib.curl_easy_setopt(request, CURLOPT_CONNECTTIMEOUT, longestSilence);
+        lib.curl_easy_setopt(request, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib.curl_easy_setopt(request, CURLOPT_LOW_SPEED_TIME, longestSilence);
+        lib.curl_easy_setopt(request, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largestAnswer));
+        lib.curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, receive);
+        lib.curl_easy_setopt(request, CURLOPT_WRITEDATA, this);
     }
 
     /// Through the multi interface, which unlike the easy one can be left while the server is silent.
     CURLcode perform(CURL* request) {
         constexpr int pollMilliseconds = 20;
-        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-        curl_multi_add_handle(multi.get(), request);
+        const Curl& lib = curl();
+        const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(lib.curl_multi_init(),
+                                                                          lib.curl_multi_cleanup);
+        lib.curl_multi_add_handle(multi.get(), request);
         int running = 0;
-        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !isAbandoned) {
+        while (lib.curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !isAbandoned) {
             curl_off_t length = 0;
-            curl_easy_getinfo(request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            lib.curl_easy_getinfo(request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             if (length > 0) progress = std::min(1.f, static_cast<float>(data.size()) / static_cast<float>(length));
-            curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+            lib.curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
         }
         int unread = 0;
-        const CURLMsg* message = curl_multi_info_read(multi.get(), &unread);
+        const CURLMsg* message = lib.curl_multi_info_read(multi.get(), &unread);
         const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), request);
+        lib.curl_multi_remove_handle(multi.get(), request);
         return result;
     }
 

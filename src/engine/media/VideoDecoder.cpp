@@ -1,11 +1,12 @@
 #include "engine/media/VideoDecoder.h"
 
+#include "engine/platform/Library.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -18,21 +19,10 @@ constexpr std::int64_t mostPixels = 4096 * 4096;
 
 /// FFmpeg pulls in about a hundred libraries. Linked, they would delay every start for the sake of a help video.
 class FFmpeg {
-    static void* load(const char* name) {
-        if (void* library = dlopen(name, RTLD_LAZY)) return library;
-        throw std::runtime_error(dlerror());
-    }
-    template <class Function>
-    static Function find(void* library, const char* name) {
-        if (void* symbol = dlsym(library, name)) return reinterpret_cast<Function>(symbol);
-        throw std::runtime_error(dlerror());
-    }
-
-    void* format_ = load("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));  // brings the codecs along
-    void* scale_ = load("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+    Library format_{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};  // brings the codecs along
+    Library scale_{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
 
 public:
-#define MAVU_IMPORT(library, name) decltype(&::name) name = find<decltype(&::name)>(library, #name)
     MAVU_IMPORT(format_, av_log_set_level);
     MAVU_IMPORT(format_, avformat_open_input);
     MAVU_IMPORT(format_, avformat_close_input);
@@ -56,7 +46,6 @@ public:
     MAVU_IMPORT(scale_, sws_getCachedContext);
     MAVU_IMPORT(scale_, sws_scale);
     MAVU_IMPORT(scale_, sws_freeContext);
-#undef MAVU_IMPORT
 };
 
 const FFmpeg& ffmpeg() {
