@@ -25,13 +25,23 @@ Lanes swivelTowards(const VectorLanes& goal, const VectorLanes& pole, const Vect
 
 }  // namespace
 
-Limb::Limb(const LimbPose& input) : pose(input) {
-    const Vector3 axis = turned(pose.upper.rotation, pose.hinge.axis);
-    const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
-    base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
-    sway = 2 * lengthOf(across(upper, axis)) * lengthOf(across(lower, axis));
-    flexion = angleAbout(axis, upper, lower);
-    currentSpan = lengthOf(upper + lower);
+std::array<Limb, limbCount> Limb::measure(const std::array<LimbPose, limbCount>& poses) {
+    const VectorLanes root = inLanes(poses, [](const LimbPose& p) { return p.upper.position; });
+    const VectorLanes joint = inLanes(poses, [](const LimbPose& p) { return p.lower.position; });
+    const VectorLanes end = inLanes(poses, [](const LimbPose& p) { return p.end.position; });
+    const VectorLanes axis = turned(inLanes(poses, [](const LimbPose& p) { return p.upper.rotation; }),
+                                    inLanes(poses, [](const LimbPose& p) { return p.hinge.axis; }));
+    const VectorLanes upper = joint - root, lower = end - joint;
+    const Lanes base = dot(upper, upper) + dot(lower, lower) + 2.f * dot(upper, axis) * dot(lower, axis);
+    const Lanes sway = 2.f * lengthOf(across(upper, axis)) * lengthOf(across(lower, axis));
+    const Lanes flexion = angleAbout(axis, upper, lower), span = lengthOf(upper + lower);
+    std::array<Limb, limbCount> limbs;
+    for (int i = 0; i < limbCount; ++i) {
+        Limb& limb = limbs[i];
+        limb.pose = poses[i];
+        limb.base = base[i], limb.sway = sway[i], limb.flexion = flexion[i], limb.currentSpan = span[i];
+    }
+    return limbs;
 }
 
 void Limb::carry(Vector3 root, Quaternion turn) {

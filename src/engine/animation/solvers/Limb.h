@@ -7,8 +7,8 @@ namespace mavu {
 /// A two-bone limb with one hinge, ready to be solved from one pose.
 class Limb {
 public:
-    Limb() = default;
-    explicit Limb(const LimbPose& pose);
+    /// The four limbs, ready to be solved from `poses`.
+    static std::array<Limb, limbCount> measure(const std::array<LimbPose, limbCount>& poses);
 
     /// From root to end, as it is.
     float span() const { return currentSpan; }
