@@ -1,8 +1,11 @@
 #include "engine/animation/solvers/Biped.h"
 
+#include "engine/animation/solvers/LaneGeometry.h"
 #include "engine/animation/solvers/Turns.h"
 
 #include "support/WorldTest.h"
+
+#include <bit>
 
 namespace mavu {
 namespace {
@@ -233,6 +236,73 @@ TEST(Biped, TurnsByLanesEqualTheOperatorsToTheBit) {
             EXPECT_TRUE(lanes.x == plain.x && lanes.y == plain.y && lanes.z == plain.z && lanes.w == plain.w);
         }
         for (Vector3 point : points) EXPECT_TRUE(identical(turned(a, point), a * point)) << point;
+    }
+}
+
+TEST(Biped, FourLanesAtOnceEqualTheirLanesOneByOneToTheBit) {
+    // Each set of four takes every branch somewhere: a vector too short to have a direction, one opposite its
+    // partner, turns that are unit, nearly unit, not unit or zero, angles too small to take a sine of, and every
+    // quadrant and range of the arc tangent.
+    const std::array<Vector3, 4> pointSets[] = {
+        {Vector3(1, 2, 3), Vector3(-0.3f, 1e-4f, -7), Vector3(), Vector3(1e-8f, 0, 0)},
+        {Vector3(0, -1, 0), Vector3(0.6f, 0, 0.8f), Vector3(-2, 0.5f, 0.1f), Vector3(1e-7f, 2e-7f, 0)},
+        {Vector3(-1, 0, 0), Vector3(-0.6f, 0, -0.8f), Vector3(2, -0.5f, -0.1f), Vector3(0, 0, 1)}};
+    const std::array<Quaternion, 4> turnSets[] = {{Quaternion::euler(30, -70, 5), Quaternion(0.1f, -0.7f, 0.3f, -0.2f),
+                                                   Quaternion(-3, 0.5f, 2, 1e-3f), Quaternion(0, 0, 0, 0)},
+                                                  {Quaternion::euler(170, 20, -160), Quaternion(0, 0, 0, 1.0000002f),
+                                                   Quaternion(1e-11f, 0, 0, 0), Quaternion::identity}};
+    const std::array<float, 4> numbers[] = {
+        {0, -1, 0.41421f, 2.41422f}, {-0.99999f, 1e-30f, -7, 0.7f}, {-0.f, 1e8f, 0.3f, -1e-7f}};
+
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    const auto sameVector = [&](Vector3 a, Vector3 b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); };
+    const auto sameTurn = [&](Quaternion a, Quaternion b) {
+        return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z) && same(a.w, b.w);
+    };
+    const auto lanesOfSet = [](const auto& set) { return inLanes(set, [](auto thing) { return thing; }); };
+
+    for (const auto& a : pointSets) {
+        const VectorLanes av = lanesOfSet(a);
+        for (const auto& b : pointSets) {
+            const VectorLanes bv = lanesOfSet(b);
+            const VectorLanes unit = unitOr(av, bv), flat = across(av, unitOr(bv, av));
+            const TurnLanes swung = swing(unitOr(av, bv), unitOr(bv, av)), turn = turnBy(av - bv);
+            const Lanes about = angleAbout(unitOr(bv, av), av, bv);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(concat(a[i], " and ", b[i]));
+                EXPECT_TRUE(sameVector(unit[i], unitOr(a[i], b[i])));
+                EXPECT_TRUE(sameVector(flat[i], across(a[i], unitOr(b[i], a[i]))));
+                EXPECT_TRUE(sameTurn(swung[i], swing(unitOr(a[i], b[i]), unitOr(b[i], a[i]))));
+                EXPECT_TRUE(sameTurn(turn[i], turnBy(a[i] - b[i])));
+                EXPECT_TRUE(same(about[i], angleAbout(unitOr(b[i], a[i]), a[i], b[i])));
+            }
+        }
+        for (const auto& q : turnSets) {
+            const TurnLanes qt = lanesOfSet(q);
+            const VectorLanes moved = turned(qt, av);
+            const TurnLanes unit = unitized(qt);
+            for (const auto& r : turnSets) {
+                const TurnLanes both = composed(qt, lanesOfSet(r));
+                for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameTurn(both[i], composed(q[i], r[i]))) << q[i] << r[i];
+            }
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(sameVector(moved[i], turned(q[i], a[i]))) << q[i] << a[i];
+                EXPECT_TRUE(sameTurn(unit[i], unitized(q[i]))) << q[i];
+            }
+        }
+    }
+    for (const auto& y : numbers) {
+        for (const auto& x : numbers) {
+            const Lanes yl = lanesOfSet(y), xl = lanesOfSet(x);
+            const Lanes tangent = arcTangent(yl, xl), cosine = arcCosine(clampLanes(xl, lanesOf(-1.f), lanesOf(1.f)));
+            const Lanes ramped = ramp(yl, yl + 1.5f, xl);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(concat(y[i], ", ", x[i]));
+                EXPECT_TRUE(same(tangent[i], arcTangent(y[i], x[i])));
+                EXPECT_TRUE(same(cosine[i], arcCosine(std::clamp(x[i], -1.f, 1.f))));
+                EXPECT_TRUE(same(ramped[i], ramp(y[i], y[i] + 1.5f, x[i])));
+            }
+        }
     }
 }
 

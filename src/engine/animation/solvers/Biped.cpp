@@ -95,12 +95,9 @@ void solveAdult(BipedPose& pose, const BipedGoals& goals) {
     Trunk trunk(pose);
     trunk.fit(trunkTargets(pose, goals));
 
-    std::array<Limb, limbCount> limbs;
+    std::array<Limb, limbCount> limbs = Limb::measure(pose.limbs);
     std::array<Trunk::Tether, limbCount> tethers;
-    for (int i = 0; i < limbCount; ++i) {
-        limbs[i] = Limb(pose.limbs[i]);
-        tethers[i] = tetherOf(trunk, limbs[i], i, goals.effectors[endEffector(i)]);
-    }
+    for (int i = 0; i < limbCount; ++i) tethers[i] = tetherOf(trunk, limbs[i], i, goals.effectors[endEffector(i)]);
     trunk.reach(tethers);
 
     const auto hubs = hubsOf(pose, trunk.inputFrame());

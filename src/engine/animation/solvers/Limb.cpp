@@ -1,6 +1,6 @@
 #include "engine/animation/solvers/Limb.h"
 
-#include "engine/animation/solvers/Turns.h"
+#include "engine/animation/solvers/LaneGeometry.h"
 
 namespace mavu {
 namespace {
@@ -13,26 +13,35 @@ constexpr float goalDistance = 1;
 
 /// Following a goal blindly flips the joint whenever the limb sweeps across the goal's line. So the goal loses its say
 /// as it nears that line, and as it asks for a joint that points backwards. Both fades leave a swivel of 0 alone.
-float swivelTowards(Vector3 goal, Vector3 pole, Vector3 axis) {
-    float angle = angleAbout(axis, pole, goal);
-    if (const float over = std::abs(angle) - freeSwivel; over > 0) {
-        const float t = over / (Pi - freeSwivel);
-        angle *= 1 - t * t * (2 - t);
-    }
-    const float along = dot(goal, axis);
-    const float behind = std::min(dot(pole, axis), -0.3f);
-    return angle * ramp(0.08f, 0.5f, lengthOf(across(goal, axis))) * ramp(behind * 0.15f - 0.85f, behind, along);
+Lanes swivelTowards(const VectorLanes& goal, const VectorLanes& pole, const VectorLanes& axis) {
+    Lanes angle = angleAbout(axis, pole, goal);
+    const Lanes over = magnitudeOf(angle) - freeSwivel, t = over / (Pi - freeSwivel);
+    angle = pick(over > 0.f, angle * (1.f - t * t * (2.f - t)), angle);
+    const Lanes along = dot(goal, axis);
+    const Lanes behind = lesser(dot(pole, axis), lanesOf(-0.3f));
+    return angle * ramp(lanesOf(0.08f), lanesOf(0.5f), lengthOf(across(goal, axis))) *
+           ramp(behind * 0.15f - 0.85f, behind, along);
 }
 
 }  // namespace
 
-Limb::Limb(const LimbPose& input) : pose(input) {
-    const Vector3 axis = turned(pose.upper.rotation, pose.hinge.axis);
-    const Vector3 upper = pose.lower.position - pose.upper.position, lower = pose.end.position - pose.lower.position;
-    base = dot(upper, upper) + dot(lower, lower) + 2 * dot(upper, axis) * dot(lower, axis);
-    sway = 2 * lengthOf(across(upper, axis)) * lengthOf(across(lower, axis));
-    flexion = angleAbout(axis, upper, lower);
-    currentSpan = lengthOf(upper + lower);
+std::array<Limb, limbCount> Limb::measure(const std::array<LimbPose, limbCount>& poses) {
+    const VectorLanes root = inLanes(poses, [](const LimbPose& p) { return p.upper.position; });
+    const VectorLanes joint = inLanes(poses, [](const LimbPose& p) { return p.lower.position; });
+    const VectorLanes end = inLanes(poses, [](const LimbPose& p) { return p.end.position; });
+    const VectorLanes axis = turned(inLanes(poses, [](const LimbPose& p) { return p.upper.rotation; }),
+                                    inLanes(poses, [](const LimbPose& p) { return p.hinge.axis; }));
+    const VectorLanes upper = joint - root, lower = end - joint;
+    const Lanes base = dot(upper, upper) + dot(lower, lower) + 2.f * dot(upper, axis) * dot(lower, axis);
+    const Lanes sway = 2.f * lengthOf(across(upper, axis)) * lengthOf(across(lower, axis));
+    const Lanes flexion = angleAbout(axis, upper, lower), span = lengthOf(upper + lower);
+    std::array<Limb, limbCount> limbs;
+    for (int i = 0; i < limbCount; ++i) {
+        Limb& limb = limbs[i];
+        limb.pose = poses[i];
+        limb.base = base[i], limb.sway = sway[i], limb.flexion = flexion[i], limb.currentSpan = span[i];
+    }
+    return limbs;
 }
 
 void Limb::carry(Vector3 root, Quaternion turn) {
@@ -41,63 +50,59 @@ void Limb::carry(Vector3 root, Quaternion turn) {
         *joint = {root + turned(turn, joint->position - from), composed(turn, joint->rotation)};
 }
 
-Quaternion Limb::fold(float distance) const {
-    // A straight or overstretched joint stays as it is while nothing asks for another span.
-    if (sway < 1e-10f || std::abs(distance - currentSpan) < 2e-5f * currentSpan) return Quaternion::identity;
-    const float wanted = arcCosine(std::clamp((distance * distance - base) / sway, -1.f, 1.f));
-    return turnBy(turned(pose.upper.rotation, pose.hinge.axis) *
-                  (std::min(wanted, std::max(maxFlexion, flexion)) - flexion));
-}
-
 void Limb::solve(const std::array<Limb, limbCount>& limbs, const std::array<Goals, limbCount>& goals,
                  std::array<LimbPose, limbCount>& solved) {
-    struct Work {
-        Vector3 root, upper, lower, before, aim, reach;
-        Quaternion folding, turn;
-    };
-    std::array<Work, limbCount> work;
-    for (int i = 0; i < limbCount; ++i) {
-        const LimbPose& pose = limbs[i].pose;
-        Work& w = work[i];
-        w.root = pose.upper.position, w.upper = pose.lower.position - w.root;
-        w.before = unitOr(pose.end.position - w.root, goals[i].hub);
-        w.aim = unitOr(goals[i].target - w.root, w.before);
-    }
-    for (int i = 0; i < limbCount; ++i) {
-        const LimbPose& pose = limbs[i].pose;
-        Work& w = work[i];
-        w.folding = limbs[i].fold(lengthOf(goals[i].target - w.root));
-        w.lower = turned(w.folding, pose.end.position - pose.lower.position);
-        w.reach = unitOr(w.upper + w.lower, w.before);
-    }
+    const VectorLanes root = inLanes(limbs, [](const Limb& l) { return l.pose.upper.position; });
+    const VectorLanes joint = inLanes(limbs, [](const Limb& l) { return l.pose.lower.position; });
+    const VectorLanes end = inLanes(limbs, [](const Limb& l) { return l.pose.end.position; });
+    const TurnLanes rotation = inLanes(limbs, [](const Limb& l) { return l.pose.upper.rotation; });
+    const VectorLanes target = inLanes(goals, [](const Goals& g) { return g.target; });
+    const VectorLanes hub = inLanes(goals, [](const Goals& g) { return g.hub; });
+
+    const VectorLanes upper = joint - root;
+    const VectorLanes before = unitOr(end - root, hub);
+    const VectorLanes aim = unitOr(target - root, before);
+
+    // A straight or overstretched joint stays as it is while nothing asks for another span.
+    const Lanes distance = lengthOf(target - root);
+    const Lanes base = inLanes(limbs, [](const Limb& l) { return l.base; });
+    const Lanes sway = inLanes(limbs, [](const Limb& l) { return l.sway; });
+    const Lanes flexion = inLanes(limbs, [](const Limb& l) { return l.flexion; });
+    const Lanes span = inLanes(limbs, [](const Limb& l) { return l.currentSpan; });
+    const LaneMask still = (sway < 1e-10f) | (magnitudeOf(distance - span) < 2e-5f * span);
+    const Lanes wanted = arcCosine(clampLanes((distance * distance - base) / sway, lanesOf(-1.f), lanesOf(1.f)));
+    const VectorLanes hinge = turned(rotation, inLanes(limbs, [](const Limb& l) { return l.pose.hinge.axis; }));
+    const TurnLanes folding = pick(still, TurnLanes{lanesOf(0.f), lanesOf(0.f), lanesOf(0.f), lanesOf(1.f)},
+                                   turnBy(hinge * (lesser(wanted, greater(lanesOf(maxFlexion), flexion)) - flexion)));
+    const VectorLanes lower = turned(folding, end - joint);
+    const VectorLanes reach = unitOr(upper + lower, before);
+
     // Swinging by way of the hub twists the limb as a shoulder or hip would, wherever it ends up. The one direction
     // where that is undefined lies opposite the hub, inside the body.
-    for (int i = 0; i < limbCount; ++i) {
-        Work& w = work[i];
-        w.turn =
-            composed(composed(swing(goals[i].hub, w.aim), swing(w.before, goals[i].hub)), swing(w.reach, w.before));
-    }
+    TurnLanes turn = composed(composed(swing(hub, aim), swing(before, hub)), swing(reach, before));
     // Near the hub's opposite a swing is poorly conditioned and misses its aim by up to a tenth of a degree or so;
     // a last, short swing takes it the rest of the way.
-    for (Work& w : work) w.turn = composed(swing(turned(w.turn, w.reach), w.aim), w.turn);
-    for (int i = 0; i < limbCount; ++i) {
-        const LimbPose& pose = limbs[i].pose;
-        const BendGoal& goal = goals[i].bend;
-        Work& w = work[i];
-        if (goal.weight > 0) {
-            const Vector3 pole = unitOr(turned(w.turn, turned(pose.upper.rotation, pose.hinge.pole)), w.aim);
-            const float swivel = swivelTowards(unitOr(goal.position - w.root, w.aim), pole, w.aim);
-            w.turn = composed(turnBy(w.aim * (goal.weight * swivel)), w.turn);
-        }
+    turn = composed(swing(turned(turn, reach), aim), turn);
+
+    const Lanes weight = inLanes(goals, [](const Goals& g) { return g.bend.weight; });
+    if (const LaneMask bent = weight > 0.f; anyOf(bent)) {
+        const VectorLanes bend = inLanes(goals, [](const Goals& g) { return g.bend.position; });
+        const VectorLanes rest = turned(rotation, inLanes(limbs, [](const Limb& l) { return l.pose.hinge.pole; }));
+        const VectorLanes pole = unitOr(turned(turn, rest), aim);
+        const Lanes swivel = swivelTowards(unitOr(bend - root, aim), pole, aim);
+        turn = pick(bent, composed(turnBy(aim * (weight * swivel)), turn), turn);
     }
+
+    const TurnLanes folded = composed(turn, folding);
+    const VectorLanes lowerJoint = root + turned(turn, upper), endJoint = lowerJoint + turned(turn, lower);
+    const TurnLanes upperTurn = composed(turn, rotation);
+    const TurnLanes lowerTurn = composed(folded, inLanes(limbs, [](const Limb& l) { return l.pose.lower.rotation; }));
+    const TurnLanes endTurn = composed(folded, inLanes(limbs, [](const Limb& l) { return l.pose.end.rotation; }));
     for (int i = 0; i < limbCount; ++i) {
-        const LimbPose& pose = limbs[i].pose;
-        const Work& w = work[i];
         LimbPose& out = solved[i];
-        const Quaternion folded = composed(w.turn, w.folding);
-        out.upper = {w.root, composed(w.turn, pose.upper.rotation)};
-        out.lower = {w.root + turned(w.turn, w.upper), composed(folded, pose.lower.rotation)};
-        out.end = {out.lower.position + turned(w.turn, w.lower), composed(folded, pose.end.rotation)};
+        out.upper = {root[i], upperTurn[i]};
+        out.lower = {lowerJoint[i], lowerTurn[i]};
+        out.end = {endJoint[i], endTurn[i]};
     }
 }
 

@@ -7,8 +7,8 @@ namespace mavu {
 /// A two-bone limb with one hinge, ready to be solved from one pose.
 class Limb {
 public:
-    Limb() = default;
-    explicit Limb(const LimbPose& pose);
+    /// The four limbs, ready to be solved from `poses`.
+    static std::array<Limb, limbCount> measure(const std::array<LimbPose, limbCount>& poses);
 
     /// From root to end, as it is.
     float span() const { return currentSpan; }
@@ -22,8 +22,8 @@ public:
     };
 
     /// Folds and aims each limb at its target, and swivels it towards its bend goal as far as a body allows. The ends'
-    /// rotations are only carried along, and only the joints of `solved` are written. The limbs go through each step
-    /// together: their work is mostly waiting for roots and quotients, and so one limb's waits overlap another's.
+    /// rotations are only carried along, and only the joints of `solved` are written. The four limbs are solved as
+    /// one, a lane each: their work is mostly roots and quotients, which an instruction takes four at a time.
     static void solve(const std::array<Limb, limbCount>& limbs, const std::array<Goals, limbCount>& goals,
                       std::array<LimbPose, limbCount>& solved);
 
@@ -33,8 +33,6 @@ public:
     LimbPose pose;
 
 private:
-    Quaternion fold(float distance) const;
-
     // The squared span is `base + sway * cos(flexion)`.
     float base = 0, sway = 0, flexion = 0, currentSpan = 0;
 };

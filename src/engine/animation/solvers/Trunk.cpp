@@ -110,11 +110,15 @@ std::array<float, limbCount> sharePull(const Matrix4& easing, Vector4 excess,
     std::array<float, limbCount> pulls{}, gives;
     for (int i = 0; i < limbCount; ++i) gives[i] = 1 / easing[i][i];
     for (int sweep = 0; sweep < tetherSweeps; ++sweep) {
+        bool moved = false;
         for (int i = 0; i < limbCount; ++i) {
             const float pull = std::clamp(pulls[i] + excess[i] * gives[i], 0.f, tethers[i].strength);
+            moved |= pull != pulls[i];
             excess -= easing[i] * (pull - pulls[i]);
             pulls[i] = pull;
         }
+        // A sweep that moves no pull leaves the excess as it was, and so would every sweep after it.
+        if (!moved) break;
     }
     return pulls;
 }
