@@ -160,6 +160,28 @@ TEST_F(LitScene, TheFloorIsShadedOnlyRoundWhereShadowsCanFallAndWhollyThere) {
     }
 }
 
+TEST_F(LitScene, TheDarknessUnderAThingCloseToTheFloorFollowsItAsItMoves) {
+    // Seen from above without shadows from the light, only the darkness round a small low ball tells where it stands.
+    Screen::resize(256, 256);
+    light->setShadows(LightShadows::None);
+    camera->transform()->setLocalPosition({0, 4, 0});
+    camera->transform()->setLocalEulerAngles({90, 0, 0});
+    ball->transform()->setLocalScale(Vector3::one * 0.3f);
+    const auto besideAt = [](float x) { return Vector3(x, 0, -0.22f); };
+    const auto placeAt = [&](float x) { ball->transform()->setLocalPosition({x, 0.2f, 0}); };
+    placeAt(-1);
+    (void)screen();
+    const int darkLeft = redAt(besideAt(-1)), openRight = redAt(besideAt(1));
+    EXPECT_LT(darkLeft, openRight - 6);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        placeAt(-1 + frame * 0.5f);
+        EXPECT_NEAR(redAt(besideAt(0)), frame == 2 ? darkLeft : openRight, 2);
+    }
+    EXPECT_NEAR(redAt(besideAt(-1)), openRight, 2);
+    EXPECT_NEAR(redAt(besideAt(1)), darkLeft, 2);
+}
+
 TEST_F(LitScene, OnlyWhatChangedIsDrawnAgain) {
     light->setShadows(LightShadows::Soft);
     const Bitmap first = screen();

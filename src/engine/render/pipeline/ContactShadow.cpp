@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/ContactShadow.h"
 
+#include "engine/io/ThreadPool.h"
+
 namespace mavu {
 namespace {
 
@@ -70,9 +72,53 @@ void lower(Grid& heights, const Shape& shape, const Matrix4& worldToGrid) {
     }
 }
 
+/// The map of the shapes close above a floor, which `box` holds.
+ContactShadow::Made makeMap(const std::vector<Shape>& close, const Bounds& box, float floorHeight) {
+    ContactShadow::Made made;
+    const Vector2 size = Vector2(box.size().x, box.size().z) + Vector2::one * (2 * margin);
+    float cell = 0.015f;
+    while (std::max(size.x, size.y) > cell * largestMap) cell *= 1.5f;
+    const Vector2 first(std::floor((box.min().x - margin) / cell) - 3, std::floor((box.min().z - margin) / cell) - 3);
+    Grid heights{ceilToInt(size.x / cell) + 7, ceilToInt(size.y / cell) + 7};
+    heights.cells.assign(size_t(heights.width) * heights.height, reach);
+    made.area = {first * cell, Vector2(heights.width, heights.height) * cell};
+
+    const Matrix4 worldToGrid{
+        {{1 / cell, 0, 0, 0}, {0, 0, 1, 0}, {0, 1 / cell, 0, 0}, {-first.x, -first.y, -floorHeight, 1}}};
+    for (const Shape& shape : close) lower(heights, shape, worldToGrid);
+
+    const Grid touching = nearness(heights, 0.12f, 0.03f / cell), hovering = nearness(heights, reach, 0.17f / cell);
+    made.width = heights.width;
+    made.height = heights.height;
+    std::vector<uint8_t>& bytes = made.cells;
+    bytes.resize(heights.cells.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const float wide = std::max(hovering.cells[i], 0.f);
+        const float open = (1 - clamp01(touching.cells[i] * 0.9f)) * (1 - 0.55f * wide / (wide + 0.25f));
+        bytes[i] = uint8_t(255 * (1 - open));
+    }
+    for (int y = 0; y < heights.height; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < heights.width; ++x)
+            if (bytes[size_t(y) * heights.width + x] > 0) last = x, first = first < 0 ? x : first;
+        if (first < 0) continue;
+        for (const Vector2 corner :
+             {Vector2(first - 1, y - 1), Vector2(last + 2, y - 1), Vector2(first - 1, y + 2), Vector2(last + 2, y + 2)})
+            made.darkened.push_back(made.area.min() + corner * cell);
+    }
+    return made;
+}
+
+/// The map is worked out while the shadow maps are drawn, which it needs nothing of.
+ThreadPool& workers() {
+    static ThreadPool pool(1);
+    return pool;
+}
+
 }  // namespace
 
-void ContactShadow::update(float floorHeight, const Casters& casters) {
+void ContactShadow::start(float floorHeight, const Casters& casters) {
+    settle();
     const uint64_t print = Fingerprint(casters.print).add(floorHeight).value();
     if (std::exchange(madeFor_, print) == print && map) return;
     if (!map) map = make<Texture2D>(1, 1, TextureFormat::Alpha8);
@@ -87,41 +133,36 @@ void ContactShadow::update(float floorHeight, const Casters& casters) {
         box.include(bounds);
         close.push_back(caster.shape({}));
     }
-    darkened.clear();
-    if (close.empty() || !box.size().finite()) {
-        area = {};
-        return map->resize(1, 1);
-    }
+    if (!box.size().finite()) close.clear();
 
-    const Vector2 size = Vector2(box.size().x, box.size().z) + Vector2::one * (2 * margin);
-    float cell = 0.015f;
-    while (std::max(size.x, size.y) > cell * largestMap) cell *= 1.5f;
-    const Vector2 first(std::floor((box.min().x - margin) / cell) - 3, std::floor((box.min().z - margin) / cell) - 3);
-    Grid heights{ceilToInt(size.x / cell) + 7, ceilToInt(size.y / cell) + 7};
-    heights.cells.assign(size_t(heights.width) * heights.height, reach);
-    area = {first * cell, Vector2(heights.width, heights.height) * cell};
+    const bool empty = close.empty();
+    auto making = std::make_shared<std::packaged_task<Made()>>([close = std::move(close), box, floorHeight] {
+        return close.empty() ? Made() : makeMap(close, box, floorHeight);
+    });
+    coming_ = making->get_future();
+    if (empty || !workers().post([making] { (*making)(); })) (*making)();
+}
 
-    const Matrix4 worldToGrid{
-        {{1 / cell, 0, 0, 0}, {0, 0, 1, 0}, {0, 1 / cell, 0, 0}, {-first.x, -first.y, -floorHeight, 1}}};
-    for (const Shape& shape : close) lower(heights, shape, worldToGrid);
+void ContactShadow::finish() {
+    if (!coming_.valid()) return;
+    Made made;
+    try {
+        made = coming_.get();
+    } catch (...) {
+        madeFor_ = 0;
+        throw;
+    }
+    map->resize(made.width, made.height);
+    if (!made.cells.empty()) std::ranges::copy(made.cells, map->rawData().begin());
+    area = made.area;
+    darkened = std::move(made.darkened);
+}
 
-    const Grid touching = nearness(heights, 0.12f, 0.03f / cell), hovering = nearness(heights, reach, 0.17f / cell);
-    map->resize(heights.width, heights.height);
-    const std::span<uint8_t> bytes = map->rawData();
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const float wide = std::max(hovering.cells[i], 0.f);
-        const float open = (1 - clamp01(touching.cells[i] * 0.9f)) * (1 - 0.55f * wide / (wide + 0.25f));
-        bytes[i] = uint8_t(255 * (1 - open));
-    }
-    for (int y = 0; y < heights.height; ++y) {
-        int first = -1, last = -1;
-        for (int x = 0; x < heights.width; ++x)
-            if (bytes[size_t(y) * heights.width + x] > 0) last = x, first = first < 0 ? x : first;
-        if (first < 0) continue;
-        for (const Vector2 corner :
-             {Vector2(first - 1, y - 1), Vector2(last + 2, y - 1), Vector2(first - 1, y + 2), Vector2(last + 2, y + 2)})
-            darkened.push_back(area.min() + corner * cell);
-    }
+void ContactShadow::settle() {
+    if (!coming_.valid()) return;
+    coming_.wait();
+    coming_ = {};
+    madeFor_ = 0;
 }
 
 }  // namespace mavu

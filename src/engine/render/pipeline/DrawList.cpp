@@ -157,8 +157,16 @@ void DrawList::addExtras(const View& view) {
 }
 
 void DrawList::prepareShadows() {
+    if (!floor_) {
+        if (lit_) lighting_.prepareShadows(casters_);
+        return;
+    }
+    // The floor's darkness is worked out on a worker while the shadow maps are drawn. That reads the casters' meshes,
+    // so it is waited for even if drawing them fails.
+    lighting_.startFloor(*floor_, casters_);
+    const ScopeExit settled([] { Lighting::settleFloor(); });
     if (lit_) lighting_.prepareShadows(casters_);
-    if (floor_) lighting_.prepareFloor(*floor_, casters_);
+    lighting_.prepareFloor(*floor_, casters_);
 }
 
 DrawList::Sketch DrawList::sketch(const View& view) const {

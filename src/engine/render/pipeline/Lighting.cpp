@@ -167,8 +167,14 @@ void Lighting::prepareShadows(const Casters& casters) {
     }
 }
 
+void Lighting::startFloor(const Bounds& floor, const Casters& casters) {
+    contactShadow->start(floor.center.y, casters);
+}
+
+void Lighting::settleFloor() { contactShadow->settle(); }
+
 void Lighting::prepareFloor(const Bounds& floor, const Casters& casters) {
-    contactShadow->update(floor.center.y, casters);
+    contactShadow->finish();
     contact_ = &*contactShadow;
 
     // A shadow cast at a slant covers a slanting band, of which a rectangle round it would be mostly empty. Its pixels

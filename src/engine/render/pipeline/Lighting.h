@@ -13,9 +13,12 @@ public:
 
     void fingerprint(Fingerprint& print) const;
 
-    /// These draw into maps of their own, so they come before the picture's surface is bound.
+    /// These draw into maps of their own, so they come before the picture's surface is bound. The floor's darkness
+    /// under what stands on it is started first, which `prepareFloor` finishes; `settleFloor` only waits for it.
     void prepareShadows(const Casters& casters);
+    void startFloor(const Bounds& floor, const Casters& casters);
     void prepareFloor(const Bounds& floor, const Casters& casters);
+    static void settleFloor();
     void setSurroundings(Ref<Texture> cubeViews) { surroundings_ = cubeViews; }
 
     /// The part of the floor on which any shadow can lie: a convex outline in world x and z, empty if there is none.
