@@ -104,11 +104,6 @@ std::optional<std::vector<Component*>> ComponentIndex::few(ClassTest& test, size
 std::optional<std::vector<SceneNode*>> SceneNode::indexed(detail::ClassTest& test, Inactive inactive,
                                                           bool firstOnly) const {
     const SceneObject& top = *owner;
-    // The object's own components come first in a walk, and are few.
-    if (firstOnly)
-        for (auto& part : top.parts)
-            if (!part->doomed() && test.is(part.get())) return std::vector<SceneNode*>{part.get()};
-    if (top.place->below.empty()) return std::nullopt;
     auto candidates = worldState->components.few(test, MostIndexed);
     if (!candidates) return std::nullopt;
     std::vector<std::pair<std::vector<int64_t>, Component*>> placed;

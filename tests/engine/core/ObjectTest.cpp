@@ -229,6 +229,10 @@ children:
     auto other = SceneData::parse("{name: other, Tracer:, children: [{name: f, Eager:}]}");
     auto shelf = SceneData::parse("{name: shelf, Tracer:}", {.asTemplate = true});
     auto at = [&](const char* path) { return top->transform()->find(path); };
+    // Enough that a search from the top meets its matches only after a long walk.
+    auto crowd = SceneObject::create("crowd", top->transform())->transform();
+    crowd->setSiblingIndex(0);
+    for (int i = 0; i < 70; ++i) SceneObject::create("one", crowd);
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"as made", [] {}},
         {"a component added deep down", [&] { at("a/c/d")->object()->add<Eager>(); }},
