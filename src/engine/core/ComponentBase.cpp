@@ -39,6 +39,7 @@ void Component::release() {
     catchUp();
     if (std::exchange(isCreated, false)) run(&Component::onDestroy);
     stopAllRoutines();
+    worldState->components.remove(*this);
     if (owner) std::erase(owner->parts, this);
 }
 

@@ -4,6 +4,10 @@
 
 namespace mavu {
 
+namespace detail {
+class ComponentIndex;
+}
+
 /// A behaviour or a piece of data on a scene object. It must be default-constructible, and its constructor only sets
 /// defaults: it has no object yet. Setters of described fields may run before the creation step.
 class Component : public SceneNode {
@@ -62,6 +66,7 @@ private:
     friend class Transform;
     friend class World;
     friend struct RoutineAccess;
+    friend class detail::ComponentIndex;
 
     /// Runs the creation, enable or disable step that is due.
     void catchUp();
@@ -74,6 +79,8 @@ private:
     bool isEnabled = true, isCreated = false, isLive = false, isStarted = false, isListed = false, hasRoutines = false;
     /// The steps that its class leaves as they are here.
     uint8_t unusedSteps = 0;
+    /// Its place in the world's list of the components of its class.
+    size_t indexSlot = SIZE_MAX;
 };
 
 }  // namespace mavu

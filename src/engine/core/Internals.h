@@ -2,7 +2,9 @@
 
 // What the core's own files share.
 
+#include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 
@@ -20,6 +22,28 @@ struct Doom {
     double time;
 };
 
+/// The live components of one class.
+struct ClassList {
+    std::vector<Component*> members;
+};
+
+/// The components of each class, so that a search for a class that few components are of looks at those alone.
+class ComponentIndex {
+public:
+    ComponentIndex();
+    void add(Component& component);
+    void remove(Component& component);
+    /// The components that pass the test, in no order, or none when there are more than `most`.
+    std::optional<std::vector<Component*>> few(ClassTest& test, size_t most) const;
+
+private:
+    void learn(ClassTest& test) const;
+
+    uint64_t serial_;
+    std::deque<ClassList> lists_;  // a deque, so that what the tests keep of them stays valid
+    std::unordered_map<const ClassInfo*, ClassList*> byClass_;
+};
+
 struct WorldState {
     Clock clock;
     std::map<int, Entity*> entities;  ///< The live ones, by id.
@@ -27,6 +51,7 @@ struct WorldState {
     std::vector<Ref<Component>> stepping, unstarted;
     std::vector<Doom> dooms;
     std::vector<Entity*> graveyard;
+    ComponentIndex components;
 };
 
 inline Global<WorldState> worldState;

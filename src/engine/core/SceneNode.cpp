@@ -66,6 +66,22 @@ bool SceneNode::visit(Scope scope, Inactive inactive, Visitor visitor, void* res
     return false;
 }
 
+bool SceneNode::visitSome(Inactive inactive, Visitor visitor, void* result, size_t most) const {
+    struct Budget {
+        Visitor visitor;
+        void* result;
+        size_t left;
+        bool spent = false;
+    } budget{visitor, result, most};
+    const Visitor counted = [](SceneNode* c, void* out) {
+        auto& budget = *static_cast<Budget*>(out);
+        if (budget.left-- == 0) return budget.spent = true;
+        return budget.visitor(c, budget.result);
+    };
+    visit(Scope::Below, inactive, counted, &budget);
+    return !budget.spent;
+}
+
 bool SceneNode::send(std::string_view message, const Value& argument, Receiver receiver) {
     return reported(owner->deliver(message, argument, false), message, this, receiver);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,11 +10,23 @@
 namespace mavu {
 
 class Component;
+class SceneNode;
 class SceneObject;
 class Transform;
 
 enum class Inactive { Skip, Include };
 enum class Receiver { Optional, Required };
+
+namespace detail {
+struct ClassList;
+/// What a search for one class has learnt of the world's lists of components by class: which of them hold that class.
+struct ClassTest {
+    bool (*is)(SceneNode* component);
+    uint64_t world = 0;                               ///< The index that it learnt from.
+    size_t examined = 0;                              ///< Of the index's lists.
+    std::vector<const ClassList*> matching, unknown;  ///< `unknown` lists were empty when examined.
+};
+}  // namespace detail
 
 /// What a scene object and each of its components answer alike. Queries take a class, a base class or an interface,
 /// count disabled components, and leave out those that are to be destroyed.
@@ -103,20 +117,50 @@ private:
     Ref<SceneNode> findNode(std::string_view path) const;
 
     template <class T>
+    static detail::ClassTest& testFor() {
+        static detail::ClassTest test{[](SceneNode* c) { return dynamic_cast<T*>(c) != nullptr; }};
+        return test;
+    }
+    /// Below this object, in the order of `visit`, through the world's lists of components by class. None when so many
+    /// components are of the class that walking the tree costs no more.
+    std::optional<std::vector<SceneNode*>> indexed(detail::ClassTest& test, Inactive inactive, bool firstOnly) const;
+    /// On active objects anywhere, roots in their order: as `SceneObject::findAll` walks.
+    static std::optional<std::vector<SceneNode*>> indexedEverywhere(detail::ClassTest& test);
+
+    /// A search below an object walks as many components as this before it looks through the lists by class.
+    static constexpr size_t WalkedAtMost = 64;
+    /// Walks below this object as `visit` does, but no further than `most` components: false if it stopped there.
+    bool visitSome(Inactive inactive, Visitor visitor, void* result, size_t most) const;
+
+    template <class T>
     Ref<T> first(Scope scope, Inactive inactive) const {
+        const Visitor finder = [](SceneNode* c, void* out) {
+            return (*static_cast<T**>(out) = dynamic_cast<T*>(c)) != nullptr;
+        };
         T* found = nullptr;
-        visit(
-            scope, inactive,
-            [](SceneNode* c, void* out) { return (*static_cast<T**>(out) = dynamic_cast<T*>(c)) != nullptr; }, &found);
+        if (scope == Scope::Below) {
+            if (visitSome(inactive, finder, &found, WalkedAtMost)) return found;
+            if (auto matches = indexed(testFor<T>(), inactive, true))
+                return matches->empty() ? nullptr : dynamic_cast<T*>(matches->front());
+        }
+        visit(scope, inactive, finder, &found);
         return found;
     }
     template <class T>
     std::vector<Ref<T>> all(Scope scope, Inactive inactive) const {
         std::vector<Ref<T>> found;
-        auto collect = [](SceneNode* c, void* out) {
+        const Visitor collect = [](SceneNode* c, void* out) {
             if (auto match = dynamic_cast<T*>(c)) static_cast<std::vector<Ref<T>>*>(out)->push_back(match);
             return false;
         };
+        if (scope == Scope::Below) {
+            if (visitSome(inactive, collect, &found, WalkedAtMost)) return found;
+            found.clear();
+            if (auto matches = indexed(testFor<T>(), inactive, false)) {
+                for (SceneNode* match : *matches) found.emplace_back(dynamic_cast<T*>(match));
+                return found;
+            }
+        }
         visit(scope, inactive, collect, &found);
         return found;
     }

@@ -48,6 +48,7 @@ Ref<Component> SceneObject::attach(const ClassInfo& info) {
     auto* component = static_cast<Component*>(info.construct());
     detail::adopt(component, info);
     component->owner = this;
+    worldState->components.add(*component);
     return parts.emplace_back(component);
 }
 

@@ -37,6 +37,10 @@ public:
     template <class T>
     static std::vector<Ref<T>> findAll() {
         std::vector<Ref<T>> found;
+        if (auto matches = indexedEverywhere(testFor<T>())) {
+            for (SceneNode* match : *matches) found.emplace_back(dynamic_cast<T*>(match));
+            return found;
+        }
         for (auto& root : roots())
             if (root->active())
                 for (auto& match : root->template getAllInChildren<T>()) found.push_back(match);

@@ -55,8 +55,14 @@ struct Walker : Component {
     void onLateFrame() override { ++lateSteps; }
 };
 
+/// No described class: queries take interfaces too.
+struct Loud {
+    virtual ~Loud() = default;
+};
+struct Shouter : Walker, Loud {};
+
 struct Objects : WorldTest {
-    Objects() { registerClasses<Tracer, Eager, Walker>(); }
+    Objects() { registerClasses<Tracer, Eager, Walker, Shouter>(); }
     std::string took() { return std::exchange(*trace, ""); }
 };
 
@@ -179,6 +185,85 @@ children:
                                                              {"nobody", none}}) {
         const Ref<SceneObject> found = SceneObject::findNamed(name);
         EXPECT_EQ(found ? found->transform() : none, place) << name;
+    }
+}
+
+/// What a query below `at` finds by the rules: the object's own components, then depth first each child that it
+/// enters, leaving out components that are to be destroyed.
+template <class T>
+void walk(const Transform& at, Inactive inactive, std::vector<Ref<T>>& found) {
+    for (auto& part : at.object()->components())
+        if (auto match = dynamic_cast<T*>(part.get()); match && !part->doomed()) found.emplace_back(match);
+    for (auto& child : at.childList())
+        if (inactive == Inactive::Include || child->activeSelf()) walk(*child, inactive, found);
+}
+
+template <class T>
+void expectFoundAsWalked(const std::vector<Ref<Transform>>& places, const std::string& when) {
+    std::vector<Ref<T>> everywhere;
+    for (auto& root : SceneObject::roots())
+        if (root->active()) walk(*root->transform(), Inactive::Skip, everywhere);
+    EXPECT_EQ(SceneObject::findAll<T>(), everywhere) << when;
+    for (auto& place : places)
+        for (Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+            std::vector<Ref<T>> below;
+            walk(*place, inactive, below);
+            const std::string where = when + " below " + place->path() + (inactive == Inactive::Skip ? "" : " and off");
+            EXPECT_EQ(place->getAllInChildren<T>(inactive), below) << where;
+            EXPECT_EQ(place->getInChildren<T>(inactive), below.empty() ? Ref<T>() : below.front()) << where;
+        }
+}
+
+/// The world keeps its components by class, which must find what a walk of the tree finds, in the same order,
+/// through every change that a tree goes through.
+TEST_F(Objects, AComponentIsFoundByItsClassAsAWalkOfTheTreeFindsIt) {
+    auto top = SceneData::parse(R"(
+name: top
+Walker:
+children:
+  - {name: off, active: false, Tracer:, children: [{name: hidden, Shouter:, Eager:}]}
+  - name: a
+    Eager:
+    children: [{name: b, Tracer:, Shouter:}, {name: c, children: [{name: d, Walker:, Tracer:}]}]
+  - {name: e, Shouter:})");
+    auto other = SceneData::parse("{name: other, Tracer:, children: [{name: f, Eager:}]}");
+    auto shelf = SceneData::parse("{name: shelf, Tracer:}", {.asTemplate = true});
+    auto at = [&](const char* path) { return top->transform()->find(path); };
+    // Enough that a search from the top meets its matches only after a long walk.
+    auto crowd = SceneObject::create("crowd", top->transform())->transform();
+    crowd->setSiblingIndex(0);
+    for (int i = 0; i < 70; ++i) SceneObject::create("one", crowd);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"as made", [] {}},
+        {"a component added deep down", [&] { at("a/c/d")->object()->add<Eager>(); }},
+        {"a subtree switched off", [&] { at("a/c")->setActive(false); }},
+        {"the hidden one switched on", [&] { at("off")->setActive(true); }},
+        {"a component to be destroyed", [&] { at("a/b")->object()->get<Tracer>()->destroy(); }},
+        {"a frame later", [&] { World::step(1 / 60.f); }},
+        {"an object destroyed now", [&] { at("a")->object()->destroyNow(); }},
+        {"siblings reordered", [&] { at("e")->setSiblingIndex(0); }},
+        {"moved to another root", [&] { at("off/hidden")->setParent(other->transform()); }},
+        {"a root switched off", [&] { other->setActive(false); }},
+        {"a template brought to life", [&] { shelf->setTemplate(false); }},
+        {"a clone", [&] { top->clone(); }},
+        {"many of one class",
+         [&] {
+             for (int i = 0; i < 40; ++i) SceneObject::create("many", at("e"))->add<Shouter>();
+         }},
+        {"the first of them destroyed first",
+         [&] {
+             for (auto& many : at("e")->children())
+                 if (many->name() == "many") many->object()->destroyNow();
+         }},
+    };
+    for (auto& [when, change] : changes) {
+        change();
+        const std::vector<Ref<Transform>> places{top->transform(), at("off"), at("e"), other->transform(),
+                                                 shelf->transform()};
+        expectFoundAsWalked<Tracer>(places, when);
+        expectFoundAsWalked<Eager>(places, when);
+        expectFoundAsWalked<Walker>(places, when);
+        expectFoundAsWalked<Loud>(places, when);
     }
 }
 
