@@ -17,12 +17,14 @@ constexpr std::string_view AssetPrefix = "asset:";
 /// A child that is made later, after `after`, the sibling made before it, or first if there was none.
 struct Waiting {
     Ref<Transform> parent, after;
+    std::string name;
     Data node;
 };
 
 struct WaitingState {
     std::vector<Waiting> nodes;
-    /// Of every component that they will have.
+    /// Of every object and component that they will have.
+    std::set<std::string, std::less<>> names;
     std::set<const ClassInfo*> classes;
     Event<Ref<SceneObject>> arrives;
 };
@@ -37,10 +39,11 @@ const ClassInfo* componentClass(const Data::Entry& entry) {
     return info;
 }
 
-void collectClasses(const Data& node, std::set<const ClassInfo*>& classes) {
+void collectContents(const Data& node, WaitingState& state) {
     for (auto& entry : node.entries())
-        if (auto info = componentClass(entry)) classes.insert(info);
-    for (const Data& child : node["children"].items()) collectClasses(child, classes);
+        if (auto info = componentClass(entry)) state.classes.insert(info);
+    state.names.insert(node["name"].asText());
+    for (const Data& child : node["children"].items()) collectContents(child, state);
 }
 
 /// Makes inert trees, then fills them in, so that references may point forwards.
@@ -115,8 +118,8 @@ private:
         Ref<Transform> made;
         for (const Data& child : node["children"].items())
             if (!options.asTemplate && child.has("later") && child["later"].asBool()) {
-                collectClasses(child, waiting->classes);
-                waiting->nodes.push_back({object->transform(), made, child});
+                collectContents(child, *waiting);
+                waiting->nodes.push_back({object->transform(), made, child["name"].asText(), child});
             } else {
                 made = makeTree(child, object->transform(), false);
             }
@@ -178,6 +181,7 @@ void buildWaiting() {
     // Taken first: what they look for while they are filled must not make them again.
     const std::vector<Waiting> nodes = std::exchange(waiting->nodes, {});
     waiting->classes.clear();
+    waiting->names.clear();
     Builder({}).buildWaiting(nodes);
 }
 
@@ -186,6 +190,13 @@ void buildWaitingBelow(const Transform& place) {
         for (const Transform* above = node.parent ? node.parent.get() : nullptr; above; above = above->parent().get())
             if (above == &place) return buildWaiting();
 }
+
+void buildWaitingNamed(const Transform& parent, std::string_view name) {
+    for (const Waiting& node : waiting->nodes)
+        if (node.parent && node.parent.get() == &parent && node.name == name) return buildWaiting();
+}
+
+bool mayWait(std::string_view name) { return waiting->names.contains(name); }
 
 bool mayWait(const ClassInfo& info) {
     return std::ranges::any_of(waiting->classes, [&](const ClassInfo* one) { return one->derivesFrom(info); });

@@ -67,8 +67,12 @@ bool anyWaiting();
 void buildWaiting();
 /// Only if something waits below `place`, or at it.
 void buildWaitingBelow(const Transform& place);
+/// Only if one of that name waits among the children of `parent`.
+void buildWaitingNamed(const Transform& parent, std::string_view name);
 /// Something that waits has a component of that class or of one derived from it.
 bool mayWait(const ClassInfo& info);
+/// Something that waits, or an object inside it, has that name.
+bool mayWait(std::string_view name);
 /// Told of each top that was waiting, once all are made and active, before any of their components is created.
 Event<Ref<SceneObject>>& waitingArrives();
 

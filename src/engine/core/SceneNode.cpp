@@ -46,7 +46,7 @@ Ref<Transform> SceneNode::find(std::string_view path) const {
         auto match = std::ranges::find_if(node->below, named);
         // What is looked for by name may be among the children that are still to be made.
         if (match == node->below.end() && SceneData::anyWaiting()) {
-            SceneData::buildWaitingBelow(*node);
+            SceneData::buildWaitingNamed(*node, path.substr(0, end));
             match = std::ranges::find_if(node->below, named);
         }
         if (match == node->below.end()) return nullptr;

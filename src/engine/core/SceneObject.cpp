@@ -190,7 +190,7 @@ Ref<SceneObject> SceneObject::findNamed(std::string_view name) {
         if (root->active())
             if (const Transform* found = firstNamed(*root->transform(), name)) return found->object();
     // It may be one of those that wait to be made.
-    if (!SceneData::anyWaiting()) return nullptr;
+    if (!SceneData::anyWaiting() || !SceneData::mayWait(name)) return nullptr;
     SceneData::buildWaiting();
     return findNamed(name);
 }

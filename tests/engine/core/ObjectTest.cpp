@@ -261,12 +261,14 @@ TEST_F(Objects, WaitingChildrenAreMadeAtOnceWhenLookedForByName) {
     auto top = SceneData::parse(replaceAll(withWaiting, "{name: c, Tracer: }", "{name: c, Tracer: {friendOf: ../e}}"));
     EXPECT_EQ(childNames(top), "a b c d e ");
     EXPECT_EQ(top->find<Tracer>("c")->friendOf, top->find("e"));
-    // A name that is not there, where nothing waits, makes nothing.
+    top->destroyNow();
+    // A name that none of them has makes nothing, nor does one looked for elsewhere.
     auto other = SceneData::parse(withWaiting);
-    EXPECT_FALSE(other->find("a/nope"));
-    EXPECT_TRUE(SceneData::anyWaiting());
     EXPECT_FALSE(other->find("nope"));
-    EXPECT_FALSE(SceneData::anyWaiting());
+    EXPECT_FALSE(other->find("a/d"));
+    EXPECT_FALSE(SceneObject::findNamed("nope"));
+    EXPECT_EQ(childNames(other), "a c ");
+    EXPECT_EQ(SceneObject::findNamed("b1"), other->find("b/b1")->object());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/packages/Package.h"
 #include "engine/packages/Zip.h"
+#include "engine/platform/HostChannel.h"
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmConfig.h"
 #include "scene/bridge/QmLinker.h"
@@ -29,6 +30,20 @@ TEST_F(Opening, TheScreensMadeAfterTheFirstFrameStandInTheOrderOfTheScene) {
     for (auto& screen : UIManager::singletonT()->childList()) made.push_back(screen->name());
     EXPECT_GT(wanted.size(), 20u);
     EXPECT_EQ(made, wanted);
+}
+
+using Starting = EngineTest;
+
+// Nothing that the start does before its first frame is shown asks for a screen that the frame does not show.
+TEST_F(Starting, TheScreensThatTheFirstFrameDoesNotShowWaitTillItIsDrawn) {
+    registerFloors();
+    HostChannel::observe([](const std::string&) {});
+    SceneData::loadScene(Application::mainScene);
+    EXPECT_TRUE(SceneData::anyWaiting());
+    Engine::step();
+    EXPECT_TRUE(SceneData::anyWaiting());
+    Engine::step();
+    EXPECT_FALSE(SceneData::anyWaiting());
 }
 
 struct Hidden : TSingleton<Hidden> {};
