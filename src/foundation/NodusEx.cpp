@@ -19,8 +19,14 @@ Transforms childrenOf(NodusEx::Node self) {
     return FAILED_IF(self == null) ? Transforms() : self->transform()->children();
 }
 
+/// What waits to be made below the object is made first, so that a search finds it.
+void madeBelow(NodusEx::Node self) {
+    if (self && SceneData::anyWaiting()) SceneData::buildWaitingBelow(*self->transform());
+}
+
 template <class Test>
 Transforms matching(NodusEx::Node self, Test test) {
+    madeBelow(self);
     Transforms found = subtreeOf(self);
     std::erase_if(found, [&](const Ref<Transform>& candidate) { return !test(*candidate); });
     return found;
@@ -144,6 +150,7 @@ Ref<Transform> NodusEx::_find(Node self, std::string_view name, int level, int c
 }
 
 Ref<Transform> NodusEx::_find2(Node self, std::string_view namePart) {
+    madeBelow(self);
     for (const Ref<Transform>& child : childrenOf(self))
         if (contains(child->name(), namePart)) return child;
     return nullptr;

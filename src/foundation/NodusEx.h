@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/SceneData.h"
 
 namespace mavu {
 
@@ -67,6 +68,8 @@ public:
     /// The first T of each direct child that has one.
     template <class T>
     static std::vector<Ref<T>> getComponentsInOneLevelChildren(Node self) {
+        if (SceneData::anyWaiting() && SceneData::mayWait(classOf<T>()))
+            SceneData::buildWaitingBelow(*self->transform());
         std::vector<Ref<T>> found;
         for (const Ref<Transform>& child : self->transform()->childList())
             if (Ref<T> component = child->get<T>()) found.push_back(component);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneData.h"
 
 namespace mavu {
 
@@ -25,13 +26,17 @@ class TSingleton : public Base {
 public:
     using Base::Base;
 
-    /// None once the application is quitting. Neither searches nor creates.
-    static Ref<T> singleton() { return appIsQuitting() ? nullptr : *_singleton; }
+    /// None once the application is quitting. Neither searches nor creates, but makes what waits to be made first.
+    static Ref<T> singleton() {
+        if (!*_singleton) buildIfWaiting();
+        return appIsQuitting() ? nullptr : *_singleton;
+    }
     static Ref<Transform> singletonT() { return singleton() ? singleton()->transform() : nullptr; }
     static Ref<SceneObject> singletonGO() { return singleton() ? singleton()->object() : nullptr; }
 
     /// Searches the active objects when nothing is registered, and answers while quitting too.
     static Ref<T> singletonForce() {
+        if (!*_singleton) buildIfWaiting();
         if (!*_singleton) {
             const std::vector<Ref<T>> found = SceneObject::findAll<T>();
             *_singleton = found.empty() ? nullptr : found.front();
@@ -70,6 +75,14 @@ protected:
     Ref<Component> registered() const final { return dynamic_cast<Component*>(_singleton->entity()); }
 
     static inline Global<Ref<T>> _singleton;
+
+private:
+    /// One that is asked for before it is made is made at once, with all that waits.
+    static void buildIfWaiting() {
+        if (SceneData::anyWaiting() && SceneData::mayWait(classOf<T>())) SceneData::buildWaiting();
+    }
+
+protected:
     static inline Global<bool> _appIsQuitting;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/SceneData.h"
 #include "engine/physics/Collider.h"
 #include "foundation/CoroutineBehaviour.h"
 #include "foundation/IVisible.h"
@@ -68,6 +69,41 @@ TEST_F(Singletons, OneOnAnInactiveObjectAnswersAfterPrepareAwake) {
     object->setActive(true);
     step();
     EXPECT_EQ(Manager::singletonGO(), object);
+}
+
+// A screen that waits to be made after the first frame is made at once, with all that waits, when it is asked for.
+TEST_F(Singletons, OneThatWaitsToBeMadeIsMadeAtOnceWhenAskedFor) {
+    registerClasses<Manager, Switchable, Probe>();
+    const std::pair<const char*, std::function<bool()>> asks[]{
+        {"singleton",
+         [] {
+             const Ref<Manager> manager = Manager::singleton();
+             return manager && manager->name() == "screen";
+         }},
+        {"singletonForce",
+         [] {
+             const Ref<Manager> manager = Manager::singletonForce();
+             return manager && manager->name() == "screen";
+         }},
+        {"by name", [] { return SceneObject::findNamed("list") != nullptr; }},
+        {"below by name", [] { return NodusEx::findObjectsByName(SceneObject::findNamed("top"), "list").size() == 1; }},
+        {"one level down",
+         [] { return NodusEx::getComponentsInOneLevelChildren<Probe>(SceneObject::findNamed("top")).size() == 3; }},
+    };
+    for (auto& [way, ask] : asks) {
+        auto top = SceneData::parse(
+            "{name: top, children: [{name: early, Probe: }, {name: screen, later: true, Manager: , Probe: }, "
+            "{name: list, later: true, Probe: }]}");
+        // Nothing of that class waits.
+        EXPECT_FALSE(Switchable::singleton()) << way;
+        EXPECT_TRUE(NodusEx::getComponentsInOneLevelChildren<Switchable>(top).empty()) << way;
+        EXPECT_EQ(top->transform()->childCount(), 1) << way;
+
+        EXPECT_TRUE(ask()) << way;
+        EXPECT_EQ(top->transform()->childCount(), 3) << way;
+        EXPECT_EQ(top->transform()->child(2)->name(), "list") << way;
+        top->destroyNow();
+    }
 }
 
 TEST_F(Singletons, ADuplicateLosesItsComponentAndTheFirstStaysUntilItIsDestroyed) {

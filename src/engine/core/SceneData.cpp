@@ -3,11 +3,32 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+#include <map>
+#include <set>
 
 namespace mavu::SceneData {
 namespace {
 
 constexpr std::string_view AssetPrefix = "asset:";
+
+/// A child that is made later, after `after`, the sibling made before it, or first if there was none.
+struct Waiting {
+    Ref<Transform> parent, after;
+    std::string name;
+    Data node;
+};
+
+struct WaitingState {
+    std::vector<Waiting> nodes;
+    /// Of every object and component that they will have.
+    std::set<std::string, std::less<>> names;
+    std::set<const ClassInfo*> classes;
+    Event<Ref<SceneObject>> arrives;
+};
+Global<WaitingState> waiting;
 
 const ClassInfo* componentClass(const Data::Entry& entry) {
     const std::string_view name = std::string_view(entry.key).substr(0, entry.key.find('#'));
@@ -16,6 +37,13 @@ const ClassInfo* componentClass(const Data::Entry& entry) {
     if (!info || !info->construct || !info->derivesFrom(classOf<Component>()))
         entry.value.fail("unknown class " + std::string(name));
     return info;
+}
+
+void collectContents(const Data& node, WaitingState& state) {
+    for (auto& entry : node.entries())
+        if (auto info = componentClass(entry)) state.classes.insert(info);
+    state.names.insert(node["name"].asText());
+    for (const Data& child : node["children"].items()) collectContents(child, state);
 }
 
 /// Makes inert trees, then fills them in, so that references may point forwards.
@@ -37,6 +65,25 @@ public:
         return finish();
     }
 
+    /// Each in its place: after the one that came before it in the data, which by now is made too.
+    void buildWaiting(const std::vector<Waiting>& nodes) {
+        std::map<std::pair<Transform*, Transform*>, Ref<Transform>> lastPlaced;
+        for (const Waiting& node : nodes) {
+            if (!node.parent) continue;
+            const Ref<Transform> top = makeTree(node.node, node.parent, true);
+            Ref<Transform>& placed = lastPlaced[{node.parent.get(), node.after ? node.after.get() : nullptr}];
+            const Ref<Transform> before = placed ? placed : node.after;
+            top->setSiblingIndex(before && before->parent() == node.parent ? before->siblingIndex() + 1 : 0);
+            placed = top;
+        }
+        for (auto& [component, fields] : pending) fill(*component, *fields);
+        auto built = std::exchange(tops, {});
+        std::erase(built, nullptr);
+        SceneObject::bringToLife(built, [&] {
+            for (auto& top : built) waiting->arrives(top);
+        });
+    }
+
 private:
     std::vector<Ref<SceneObject>> finish() {
         for (auto& [component, fields] : pending) fill(*component, *fields);
@@ -46,7 +93,7 @@ private:
         return built;
     }
 
-    void makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
+    Ref<Transform> makeTree(const Data& node, const Ref<Transform>& parent, bool isTop) {
         // Each key is looked up once: a large scene has tens of thousands of them.
         std::vector<std::pair<const ClassInfo*, const Data*>> parts;
         parts.reserve(node.entries().size());
@@ -68,7 +115,15 @@ private:
             if (transformClass->derivesFrom(*info)) pending.emplace_back(object->transform(), fields);
         for (auto [info, fields] : parts)
             if (!transformClass->derivesFrom(*info)) pending.emplace_back(object->addComponent(*info), fields);
-        for (const Data& child : node["children"].items()) makeTree(child, object->transform(), false);
+        Ref<Transform> made;
+        for (const Data& child : node["children"].items())
+            if (!options.asTemplate && child.has("later") && child["later"].asBool()) {
+                collectContents(child, *waiting);
+                waiting->nodes.push_back({object->transform(), made, child["name"].asText(), child});
+            } else {
+                made = makeTree(child, object->transform(), false);
+            }
+        return object->transform();
     }
 
     void fill(Component& component, const Data& fields) {
@@ -117,6 +172,37 @@ private:
 };
 
 }  // namespace
+
+// What is still waiting when the world quits is never made.
+bool anyWaiting() { return !waiting->nodes.empty() && !World::quitting(); }
+
+void buildWaiting() {
+    if (!anyWaiting()) return;
+    // Taken first: what they look for while they are filled must not make them again.
+    const std::vector<Waiting> nodes = std::exchange(waiting->nodes, {});
+    waiting->classes.clear();
+    waiting->names.clear();
+    Builder({}).buildWaiting(nodes);
+}
+
+void buildWaitingBelow(const Transform& place) {
+    for (const Waiting& node : waiting->nodes)
+        for (const Transform* above = node.parent ? node.parent.get() : nullptr; above; above = above->parent().get())
+            if (above == &place) return buildWaiting();
+}
+
+void buildWaitingNamed(const Transform& parent, std::string_view name) {
+    for (const Waiting& node : waiting->nodes)
+        if (node.parent && node.parent.get() == &parent && node.name == name) return buildWaiting();
+}
+
+bool mayWait(std::string_view name) { return waiting->names.contains(name); }
+
+bool mayWait(const ClassInfo& info) {
+    return std::ranges::any_of(waiting->classes, [&](const ClassInfo* one) { return one->derivesFrom(info); });
+}
+
+Event<Ref<SceneObject>>& waitingArrives() { return waiting->arrives; }
 
 Ref<SceneObject> build(const Data& node, const Options& options) { return Builder(options).build({node}).front(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 /// Scenes and screens as YAML. A file holds one node, or for `loadScene` a list of them. A node:
 ///
@@ -23,6 +24,8 @@
 ///         at:                      # the same for its descendants
 ///           icon: {Image: {color: $color.danger}}
 ///         children: [...]          # appended, below the template's `slot` if it names one
+///       - include: screens/late    # a live object made at the start of the frame after the first one, or
+///         later: true              # at once when something looks for it (see `buildWaiting`)
 ///       - use: swatch
 ///         each: [{name: c0, color: "#000000"}, {name: c1, color: "#FFFFFF"}]   # one node for each, merged over this
 ///         one
@@ -54,6 +57,24 @@ std::vector<Data> expandScene(std::string_view path);
 std::vector<Ref<SceneObject>> loadExpanded(const std::vector<Data>& nodes);
 /// From YAML text; handy in tests.
 Ref<SceneObject> parse(std::string_view yaml, const Options& options = {});
+
+/// Children marked `later` in live data wait, so that what the first frame does not show need not delay it. They are
+/// made at the start of the second frame of the world, or earlier as soon as a name, a singleton or a panel is looked
+/// for where they would be. They are made together, in their order and each in its place among its siblings, and
+/// come to life together, as one tree would, once all are filled.
+bool anyWaiting();
+/// Makes every waiting node now. Does nothing while nothing waits.
+void buildWaiting();
+/// Only if something waits below `place`, or at it.
+void buildWaitingBelow(const Transform& place);
+/// Only if one of that name waits among the children of `parent`.
+void buildWaitingNamed(const Transform& parent, std::string_view name);
+/// Something that waits has a component of that class or of one derived from it.
+bool mayWait(const ClassInfo& info);
+/// Something that waits, or an object inside it, has that name.
+bool mayWait(std::string_view name);
+/// Told of each top that was waiting, once all are made and active, before any of their components is created.
+Event<Ref<SceneObject>>& waitingArrives();
 
 /// A node with all templates, includes, parameters and theme values resolved.
 Data expand(const Data& node);

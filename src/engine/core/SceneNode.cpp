@@ -1,6 +1,7 @@
 #include "engine/core/SceneNode.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneData.h"
 
 namespace mavu {
 namespace {
@@ -41,8 +42,13 @@ Ref<Transform> SceneNode::find(std::string_view path) const {
     Transform* node = owner->place;
     while (!path.empty()) {
         const size_t end = std::min(path.find('/'), path.size());
-        auto match =
-            std::ranges::find_if(node->below, [&](auto& child) { return child->name() == path.substr(0, end); });
+        const auto named = [&](auto& child) { return child->name() == path.substr(0, end); };
+        auto match = std::ranges::find_if(node->below, named);
+        // What is looked for by name may be among the children that are still to be made.
+        if (match == node->below.end() && SceneData::anyWaiting()) {
+            SceneData::buildWaitingNamed(*node, path.substr(0, end));
+            match = std::ranges::find_if(node->below, named);
+        }
         if (match == node->below.end()) return nullptr;
         node = match->get();
         path.remove_prefix(std::min(end + 1, path.size()));

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Internals.h"
+#include "engine/core/SceneData.h"
 
 namespace mavu {
 namespace {
@@ -108,9 +109,23 @@ void SceneObject::collectChanged(std::vector<Ref<Component>>& changed) {
     for (auto& child : place->below) child->object()->collectChanged(changed);
 }
 
+void SceneObject::bringToLife(const std::vector<Ref<SceneObject>>& templates, const std::function<void()>& first) {
+    std::vector<Ref<Component>> changed;
+    for (auto& top : templates) {
+        top->isInert = false;
+        top->collectChanged(changed);
+    }
+    if (first) first();
+    catchUp(changed);
+}
+
 void SceneObject::refreshActivity() {
     std::vector<Ref<Component>> changed;
     collectChanged(changed);
+    catchUp(changed);
+}
+
+void SceneObject::catchUp(const std::vector<Ref<Component>>& changed) {
     for (auto& component : changed)
         if (component && !component->active()) component->stopAllRoutines();
     for (auto& component : changed)
@@ -175,7 +190,10 @@ Ref<SceneObject> SceneObject::findNamed(std::string_view name) {
     for (const Ref<SceneObject>& root : roots())
         if (root->active())
             if (const Transform* found = firstNamed(*root->transform(), name)) return found->object();
-    return nullptr;
+    // It may be one of those that wait to be made.
+    if (!SceneData::anyWaiting() || !SceneData::mayWait(name)) return nullptr;
+    SceneData::buildWaiting();
+    return findNamed(name);
 }
 
 void SceneObject::describe(Class<SceneObject>& c) {

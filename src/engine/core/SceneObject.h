@@ -25,6 +25,9 @@ public:
     /// active and is no part of the scene. Giving it false brings the tree to life.
     void setTemplate(bool value);
     bool isTemplate() const { return isInert; }
+    /// Brings several templates to life together, as one tree would come: `first` sees them active before any of
+    /// their components is created.
+    static void bringToLife(const std::vector<Ref<SceneObject>>& templates, const std::function<void()>& first);
 
     /// In a stable order, the transform first. Copy it before calling anything that may change it.
     const std::vector<Ref<Component>>& components() const { return parts; }
@@ -60,6 +63,7 @@ private:
     /// Brings the tree's components in line with its flags and place.
     void refreshActivity();
     void collectChanged(std::vector<Ref<Component>>& changed);
+    static void catchUp(const std::vector<Ref<Component>>& changed);
     bool deliver(std::string_view message, const Value& argument, bool toDescendants);
     Ref<SceneObject> copyTree(const Ref<Transform>& parent, std::vector<std::pair<Entity*, Entity*>>& copies) const;
 

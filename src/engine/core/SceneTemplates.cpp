@@ -48,7 +48,8 @@ bool isComponent(std::string_view key) {
 }
 
 bool isNodeKey(std::string_view key) {
-    static const std::set<std::string_view> keys{"name", "layer", "tag", "active", "children", "at", "remove", "slot"};
+    static const std::set<std::string_view> keys{"name",  "layer", "tag",    "active", "children",
+                                                 "later", "at",    "remove", "slot"};
     return isComponent(key) || keys.contains(key);
 }
 

@@ -86,6 +86,8 @@ void World::step(float realSeconds) {
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     loop->wantedBy = std::numeric_limits<double>::infinity();
+    // What the first frame did not need is made once it has been shown.
+    if (clock.frame > 1) SceneData::buildWaiting();
     std::erase_if(worldState->stepping, [](auto& c) { return !c || !(c->isListed = c->isStepped()); });
 
     for (int stage = 0; stage <= int(Stage::Destruction); ++stage) {

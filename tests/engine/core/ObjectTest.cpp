@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneData.h"
+#include "engine/core/Strings.h"
 #include "support/WorldTest.h"
 
 namespace mavu {
@@ -294,6 +295,65 @@ TEST_F(Objects, ListenersSurviveChangesAndErrorsDuringTheWalk) {
     event(4);
     EXPECT_EQ(took(), "a.4 ");
     EXPECT_EQ(takeErrors("null reference"), 1);
+}
+
+std::string childNames(const Ref<SceneObject>& top) {
+    std::string names;
+    for (auto& child : top->transform()->childList()) names += child->name() + " ";
+    return names;
+}
+
+constexpr const char* withWaiting = R"(
+name: top
+children:
+  - {name: a, Tracer: }
+  - {name: b, later: true, Tracer: {friendOf: ../d}, children: [{name: b1, Tracer: }]}
+  - {name: c, Tracer: }
+  - {name: d, later: true, Tracer: }
+  - {name: e, later: true, Tracer: })";
+
+TEST_F(Objects, WaitingChildrenComeInTheSecondFrameInTheirPlacesFilledBeforeAnyLives) {
+    auto top = SceneData::parse(withWaiting);
+    std::string arrivals;
+    SceneData::waitingArrives().add(
+        [&](const Ref<SceneObject>& o) { arrivals += o->name() + (o->active() ? "" : "-") + trace->substr(0, 1); });
+    EXPECT_EQ(childNames(top), "a c ");
+    EXPECT_EQ(took(), "a.create a.enable c.create c.enable ");
+    step();
+    EXPECT_EQ(childNames(top), "a c ");
+    EXPECT_EQ(took(), "a.start c.start ");
+
+    step();
+    EXPECT_EQ(childNames(top), "a b c d e ");
+    EXPECT_EQ(arrivals, "bde");
+    EXPECT_EQ(took(),
+              "b.create b.enable b1.create b1.enable d.create d.enable e.create e.enable b.start b1.start d.start "
+              "e.start ");
+    EXPECT_EQ(top->find<Tracer>("b")->friendOf, top->find("d"));
+    EXPECT_FALSE(SceneData::anyWaiting());
+}
+
+// Whoever looks for one of them by name gets it, and all that wait come at once, in their places.
+TEST_F(Objects, WaitingChildrenAreMadeAtOnceWhenLookedForByName) {
+    for (const char* path : {"b", "b/b1", "e"}) {
+        auto top = SceneData::parse(withWaiting);
+        EXPECT_TRUE(top->find(path)) << path;
+        EXPECT_EQ(childNames(top), "a b c d e ") << path;
+        took();
+        top->destroyNow();
+    }
+    // One made at once refers to one that waits.
+    auto top = SceneData::parse(replaceAll(withWaiting, "{name: c, Tracer: }", "{name: c, Tracer: {friendOf: ../e}}"));
+    EXPECT_EQ(childNames(top), "a b c d e ");
+    EXPECT_EQ(top->find<Tracer>("c")->friendOf, top->find("e"));
+    top->destroyNow();
+    // A name that none of them has makes nothing, nor does one looked for elsewhere.
+    auto other = SceneData::parse(withWaiting);
+    EXPECT_FALSE(other->find("nope"));
+    EXPECT_FALSE(other->find("a/d"));
+    EXPECT_FALSE(SceneObject::findNamed("nope"));
+    EXPECT_EQ(childNames(other), "a c ");
+    EXPECT_EQ(SceneObject::findNamed("b1"), other->find("b/b1")->object());
 }
 
 }  // namespace

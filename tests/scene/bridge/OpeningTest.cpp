@@ -1,11 +1,16 @@
+#include "app/Application.h"
 #include "application/AppTest.h"
+#include "engine/core/SceneData.h"
 #include "engine/core/Strings.h"
 #include "engine/packages/Package.h"
 #include "engine/packages/Zip.h"
+#include "engine/platform/HostChannel.h"
 #include "scene/actor/QmActor.h"
 #include "scene/bridge/QmConfig.h"
+#include "scene/bridge/QmLinker.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPackage.h"
+#include "ui/panels/UIManager.h"
 #include "ui/stock/Message.h"
 #include "ui/stock/ProgressPanel.h"
 
@@ -13,6 +18,53 @@ namespace mavu {
 namespace {
 
 using Opening = AppTest;
+
+// The screens that the first frame does not show are made after it, each where the scene puts it, so that they draw
+// and take their channels in the same order.
+TEST_F(Opening, TheScreensMadeAfterTheFirstFrameStandInTheOrderOfTheScene) {
+    std::vector<std::string> wanted, made;
+    for (const Data& top : SceneData::expandScene(Application::mainScene))
+        for (const Data& child : top["children"].items())
+            if (child["name"].asText() == "ui")
+                for (const Data& screen : child["children"].items()) wanted.push_back(screen["name"].asText());
+    for (auto& screen : UIManager::singletonT()->childList()) made.push_back(screen->name());
+    EXPECT_GT(wanted.size(), 20u);
+    EXPECT_EQ(made, wanted);
+}
+
+using Starting = EngineTest;
+
+// Nothing that the start does before its first frame is shown asks for a screen that the frame does not show.
+TEST_F(Starting, TheScreensThatTheFirstFrameDoesNotShowWaitTillItIsDrawn) {
+    registerFloors();
+    HostChannel::observe([](const std::string&) {});
+    SceneData::loadScene(Application::mainScene);
+    EXPECT_TRUE(SceneData::anyWaiting());
+    Engine::step();
+    EXPECT_TRUE(SceneData::anyWaiting());
+    Engine::step();
+    EXPECT_FALSE(SceneData::anyWaiting());
+}
+
+struct Hidden : TSingleton<Hidden> {};
+
+// A screen made later is woken as those made at the start are: its singleton answers though its object is off.
+TEST(Linking, AScreenMadeLaterRegistersItsSingletonBeforeItComesToLife) {
+    World world;
+    registerClasses<QmLinker, Hidden>();
+    SceneData::parse(R"(
+name: top
+QmLinker:
+children:
+  - {name: Lumbrix}
+  - {name: StripComics}
+  - {name: ui, children: [{name: first}, {name: hidden, later: true, active: false, Hidden: }]})");
+    World::step(1 / 60.f);
+    World::step(1 / 60.f);
+    ASSERT_FALSE(SceneData::anyWaiting());
+    ASSERT_TRUE(Hidden::singleton());
+    EXPECT_EQ(Hidden::singleton()->name(), "hidden");
+}
 
 TEST_F(Opening, ASecondModelLeavesNothingOfTheFirst) {
     EXPECT_FALSE(root()->active());
