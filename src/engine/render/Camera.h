@@ -64,6 +64,7 @@ public:
     void setRenderingPath(RenderingPath path) { renderingPath_ = path; }
     /// Only cameras that clear their colour are multisampled. Switch it off for flat pictures: it is costly.
     bool allowMSAA() const { return allowMSAA_; }
+    void setAllowMSAA(bool allow) { allowMSAA_ = allow; }
     /// Kept for its callers; no effect here reads depth.
     void setDepthTextureMode(DepthTextureMode mode) { depthTextureMode_ = mode; }
 

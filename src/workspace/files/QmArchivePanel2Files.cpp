@@ -190,16 +190,19 @@ Routine QmArchivePanel2::writeArchive(std::string fName, ArchiveInfo info) {
         if (info.tag != tempTag) info.setDependencies(QmArchive::dependencies());
     });
     if (sceneWritten)
-        co_await captureView([&](Screenshot& shot) {
-            TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path), QmConfig::JpgQuality);
-            // The record lists an archive, so it comes last: a kill before it leaves a scene that the next start
-            // lists again, and never a row without a scene.
-            if (guarded([&] { saveNewArchive(path, info); })) {
-                thumbnail = std::exchange(shot.scaleTexture, nullptr);
-                // Its row shows it as the file has it, which is how the list shows it later.
-                TextureEx::load(thumbnail, thumbnailPath(path));
-            }
-        });
+        co_await captureView(
+            [&](Screenshot& shot) {
+                TextureEx::save(shot.clampSize(QmConfig::IconSize).scaleTexture, thumbnailPath(path),
+                                QmConfig::JpgQuality);
+                // The record lists an archive, so it comes last: a kill before it leaves a scene that the next start
+                // lists again, and never a row without a scene.
+                if (guarded([&] { saveNewArchive(path, info); })) {
+                    thumbnail = std::exchange(shot.scaleTexture, nullptr);
+                    // Its row shows it as the file has it, which is how the list shows it later.
+                    TextureEx::load(thumbnail, thumbnailPath(path));
+                }
+            },
+            CaptureFor::Thumbnail);
 
     // Half an archive would be listed as one that the host has.
     if (!thumbnail)

@@ -519,6 +519,29 @@ TEST_F(LitScene, APartDrawnAfterTheCameraHasTurnedShowsTheSkyAsItNowLies) {
     EXPECT_EQ(Rendering::statistics().partPictures, parts + 2);
 }
 
+TEST_F(LitScene, APictureOfTheScreensSizeTakenBeforeTheViewLeavesItToBeDrawnAgainInPart) {
+    const auto worstAgainstWhole = [] {
+        const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
+        int worst = 0;
+        for (size_t i = 0; i < kept.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
+        return worst;
+    };
+    (void)screen();
+    // As a thumbnail is taken after a drag: from elsewhere, into a picture of the screen's size, drawn first.
+    const auto capture =
+        add("{Transform: {localPosition: [1.5, 3, -2], localRotation: [45, -30, 0]}, Camera: {fieldOfView: 30}}")
+            ->get<Camera>();
+    capture->setTargetTexture(make<RenderTexture>(Screen::width(), Screen::height()));
+    const auto parts = Rendering::statistics().partPictures;
+    for (const Vector3 place : {Vector3(0.2f, 1.3f, 0), Vector3(0.1f, 1.1f, 0.1f)}) {
+        ball->transform()->setLocalPosition(place);
+        step();
+        EXPECT_LE(worstAgainstWhole(), 2);
+    }
+    EXPECT_EQ(Rendering::statistics().partPictures, parts + 2);
+}
+
 TEST_F(LitScene, MetalMirrorsTheSkyAndWhatTheProbeLastSaw) {
     const auto mirrored = [&] { return pixel(camera->worldToScreenPoint({0, 1.3f, 0}).xy()); };
     ball->material()->setFloat("_Metallic", 1);

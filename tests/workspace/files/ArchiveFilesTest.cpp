@@ -4,10 +4,16 @@
 #include "application/AppTest.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "foundation/textures/Screenshot.h"
+#include "scene/bridge/QmConfig.h"
+#include "scene/bridge/ViewCapture.h"
 #include "scene/camera/QmCamera.h"
+#include "scene/camera/QmScreenshotCamera.h"
 #include "scene/objects/QmBaseObject.h"
 #include "scene/objects/QmObjectData.h"
 #include "support/NthFault.h"
@@ -171,6 +177,37 @@ TEST_F(ArchiveFiles, AutomaticSavesPileUpInTheFolderWhateverTheModelsId) {
     EXPECT_TRUE(std::regex_match(info.name, std::regex("存档_\\d{4}_\\d\\d_\\d\\d")));
     EXPECT_TRUE(take("archive").empty());
     EXPECT_EQ(Panel::newIndex(), 0);
+}
+
+TEST_F(ArchiveFiles, AThumbnailIsTakenWithoutSamplesAndLooksAsIfTakenWithThem) {
+    struct Hook : Component, ICameraHook {
+        void onCameraRendered(Camera& camera) override { multisampled->push_back(camera.allowMSAA()); }
+        std::vector<bool>* multisampled = nullptr;
+    };
+    const auto capture = QmScreenshotCamera::singletonGO()->getInChildren<Camera>(Inactive::Include);
+    std::vector<bool> multisampled;
+    capture->add<Hook>()->multisampled = &multisampled;
+    autoSave();
+    EXPECT_EQ(multisampled, std::vector<bool>(multisampled.size(), false));
+    EXPECT_FALSE(multisampled.empty());
+    EXPECT_TRUE(capture->allowMSAA()) << "a picture taken after it is multisampled";
+
+    Bitmap withSamples;
+    const Routine taking = app()->startRoutine(captureView(
+        [&](Screenshot& shot) { withSamples = shot.clampSize(QmConfig::IconSize).scaleTexture->bitmap(); }));
+    stepUntil([&] { return !taking.running(); });
+    const Bitmap thumbnail = decodeImage(Files::readBytes(files("*.jpg").at(0)));
+    ASSERT_EQ(std::pair(thumbnail.width, thumbnail.height), std::pair(withSamples.width, withSamples.height));
+    int worst = 0;
+    double sum = 0;
+    for (size_t i = 0; i < thumbnail.pixels.size(); ++i) {
+        const int difference = std::abs(thumbnail.pixels[i] - withSamples.pixels[i]);
+        worst = std::max(worst, difference);
+        sum += difference;
+    }
+    // Its JPEG alone differs by up to 4, and by 0.25 on average.
+    EXPECT_LE(worst, 10);
+    EXPECT_LE(sum / double(thumbnail.pixels.size()), 0.5);
 }
 
 TEST_F(ArchiveFiles, OnlyAnAcceptedArchiveClearsTheProps) {

@@ -65,8 +65,6 @@ public:
     GLuint framebuffer = 0;
     /// The colour's samples, where the context has textures of samples; otherwise the colour is a renderbuffer.
     GLuint colorTexture = 0;
-    /// Whose picture it holds, for those who share it and would build on what they drew last.
-    uint64_t holds = 0;
 
 private:
     GLuint renderbuffers_[2]{};

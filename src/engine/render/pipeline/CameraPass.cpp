@@ -100,8 +100,6 @@ std::optional<Rect> CameraPass::drawKeptPicture(RenderTexture& picture, bool was
 
     auto& kept = camera_.memory.parts;
     if (!kept) kept = std::make_shared<KeptPicture>();
-    // The multisample buffer is shared with pictures of the same size, which may have drawn over it meanwhile.
-    wasKept &= Photograph::holdsLast(picture);
     DrawList::Sketch sketch = list_.sketch(view_);
     sketch.whole = Fingerprint().add(sketch.whole, around_).value();
     std::optional<Rect> part = wasKept && kept->sketch ? DrawList::changes(*kept->sketch, sketch) : std::nullopt;

@@ -49,7 +49,6 @@ struct ProbePicture {
 
 void Photograph::take(const View& view, RenderTexture& picture, std::optional<Rect> part) const {
     const BufferHandle samples = multisampled && !list.empty() ? multisampleBuffer(view.width, view.height) : nullptr;
-    if (samples) samples->holds = uint64_t(Ref(&picture).id());
     const Surface surface{samples ? samples->framebuffer : picture.framebuffer(list.needsDepth()),
                           {{0, 0}, picture.size()}};
     const Rect area = part.value_or(surface.area);
@@ -82,17 +81,6 @@ void Photograph::takeCube(const View& center, float near, float far, unsigned fa
 }
 
 void Photograph::forgetBuffers() { keptBuffers->clear(); }
-
-Photograph::BuffersSetAside::BuffersSetAside() : kept_(std::exchange(*keptBuffers, {})) {}
-
-Photograph::BuffersSetAside::~BuffersSetAside() { *keptBuffers = std::move(kept_); }
-
-bool Photograph::holdsLast(const RenderTexture& picture) {
-    return std::ranges::any_of(*keptBuffers, [&](const BufferHandle& kept) {
-        return kept->width == picture.width() && kept->height == picture.height() &&
-               kept->holds == uint64_t(Ref(&picture).id());
-    });
-}
 
 uint64_t Surroundings::fingerprint() { return Probe().print.value(); }
 

@@ -12,26 +12,14 @@ struct Photograph {
     bool multisampled = false;
 
     /// `picture` has the view's size. With `part`, only those pixels are drawn again, over the rest of the picture as
-    /// it was; that takes the multisample buffer that it was drawn with, which still holds it (`holdsLast`).
+    /// it was. Their samples are cleared and drawn afresh, so that the multisample buffer may have taken any other
+    /// picture of its size meanwhile, such as a capture of the view.
     void take(const View& view, RenderTexture& picture, std::optional<Rect> part = {}) const;
-    /// The buffer of the last picture that was multisampled at this size, if it was this one.
-    static bool holdsLast(const RenderTexture& picture);
     /// Fills `cubeViews` with the faces around `center` whose bits are set.
     void takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const;
 
     /// Frees the multisample buffers that are kept between frames.
     static void forgetBuffers();
-
-    /// Keeps them out of use for a scope, so that they still hold their pictures after it.
-    class BuffersSetAside {
-    public:
-        BuffersSetAside();
-        BuffersSetAside(const BuffersSetAside&) = delete;
-        ~BuffersSetAside();
-
-    private:
-        std::vector<std::shared_ptr<gl::MultisampleBuffer>> kept_;
-    };
 };
 
 /// What metal mirrors: the sky, and what the reflection probe saw when it was last asked to look.

@@ -136,7 +136,6 @@ void drawWithHooks() {
 }
 
 RenderTexture& drawnWhole() {
-    const Photograph::BuffersSetAside aside;
     DrawList::forgetOutlines();
     std::vector<std::pair<Ref<Camera>, Camera::Memory>> kept;
     for (const auto& camera : screenCameras()) kept.emplace_back(camera, std::exchange(camera->memory, {}));
