@@ -11,9 +11,10 @@ struct Photograph {
     const Backdrop& backdrop;
     bool multisampled = false;
 
-    /// `picture` has the view's size. With `part`, only those pixels are drawn again, over the rest of the picture as
-    /// it was; that takes the multisample buffer that it was drawn with, which still holds it (`holdsLast`).
-    void take(const View& view, RenderTexture& picture, std::optional<Rect> part = {}) const;
+    /// `picture` has the view's size. With `parts`, rectangles that do not overlap, only those pixels are drawn again,
+    /// over the rest of the picture as it was; that takes the multisample buffer that it was drawn with, which still
+    /// holds it (`holdsLast`).
+    void take(const View& view, RenderTexture& picture, std::span<const Rect> parts = {}) const;
     /// The buffer of the last picture that was multisampled at this size, if it was this one.
     static bool holdsLast(const RenderTexture& picture);
     /// Fills `cubeViews` with the faces around `center` whose bits are set.
