@@ -48,8 +48,8 @@ void forbidTargetReads(bool forbid);
 /// Counters since the program began, for tests and benchmarks.
 struct Statistics {
     uint64_t draws = 0, shadowMaps = 0, skinnings = 0;
-    /// Pictures of the screen drawn again only where they changed.
-    uint64_t partPictures = 0;
+    /// Pictures of the screen drawn again only where they changed, and the rectangles that those parts took.
+    uint64_t partPictures = 0, partRectangles = 0;
     /// Screens put together again only where a picture under them changed.
     uint64_t partScreens = 0;
     /// Meshes whose contours were worked out again.

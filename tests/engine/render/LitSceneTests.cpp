@@ -542,6 +542,25 @@ TEST_F(LitScene, APictureOfTheScreensSizeTakenBeforeTheViewLeavesItToBeDrawnAgai
     EXPECT_EQ(Rendering::statistics().partPictures, parts + 2);
 }
 
+TEST_F(LitScene, ThingsFarApartThatChangeAreDrawnAgainEachInItsOwnRectangleAsIfDrawnWhole) {
+    Screen::resize(512, 512);  // so that the gap between them is worth leaving out
+    // It casts no shadow, or the floor under both would change as one.
+    const auto far =
+        add("{Transform: {localPosition: [-2.2, 1.6, 1]}, MeshFilter: {mesh: cube}, MeshRenderer: {material: lit, "
+            "castShadows: "
+            "false}}");
+    (void)screen();
+    const Rendering::Statistics before = Rendering::statistics();
+    ball->transform()->setLocalPosition({0.3f, 1.2f, 0});
+    far->transform()->setLocalRotation(Quaternion::euler(0, 30, 0));
+    const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
+    int worst = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i) worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(Rendering::statistics().partPictures, before.partPictures + 1);
+    EXPECT_GE(Rendering::statistics().partRectangles, before.partRectangles + 2);
+}
+
 TEST_F(LitScene, MetalMirrorsTheSkyAndWhatTheProbeLastSaw) {
     const auto mirrored = [&] { return pixel(camera->worldToScreenPoint({0, 1.3f, 0}).xy()); };
     ball->material()->setFloat("_Metallic", 1);

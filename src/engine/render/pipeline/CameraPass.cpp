@@ -5,6 +5,7 @@
 #include "engine/render/effects/Blur.h"
 #include "engine/render/effects/LensProjection.h"
 #include "engine/render/pipeline/CubeViews.h"
+#include "engine/render/pipeline/PictureFit.h"
 
 namespace mavu {
 namespace {
@@ -102,13 +103,22 @@ std::optional<Rect> CameraPass::drawKeptPicture(RenderTexture& picture, bool was
     if (!kept) kept = std::make_shared<KeptPicture>();
     DrawList::Sketch sketch = list_.sketch(view_);
     sketch.whole = Fingerprint().add(sketch.whole, around_).value();
-    std::optional<Rect> part = wasKept && kept->sketch ? DrawList::changes(*kept->sketch, sketch) : std::nullopt;
+    std::optional<std::vector<Rect>> parts =
+        wasKept && kept->sketch ? DrawList::changes(*kept->sketch, sketch) : std::nullopt;
     kept->sketch = std::move(sketch);
-    if (part) part = part->intersection({{0, 0}, area_.size()});
-    if (part && part->empty()) return part;
-    if (part) ++Rendering::statistics().partPictures;
-    Photograph{list_, backdrop_, true}.take(view_, picture, part);
-    return part;
+    if (!parts) {
+        Photograph{list_, backdrop_, true}.take(view_, picture);
+        return std::nullopt;
+    }
+    Rect around;
+    for (Rect& part : *parts) around = united(around, part = part.intersection({{0, 0}, area_.size()}));
+    std::erase_if(*parts, [](const Rect& part) { return part.empty(); });
+    if (parts->empty()) return Rect();
+    ++Rendering::statistics().partPictures;
+    Rendering::statistics().partRectangles += parts->size();
+    Photograph{list_, backdrop_, true}.take(view_, picture, *parts);
+    // The screen takes the rectangle round them, where the picture is as it now is.
+    return around;
 }
 
 void CameraPass::drawToTarget() {

@@ -211,22 +211,24 @@ DrawList::Sketch DrawList::sketch(const View& view) const {
     return sketch;
 }
 
-std::optional<Rect> DrawList::changes(const Sketch& before, const Sketch& now) {
+std::optional<std::vector<Rect>> DrawList::changes(const Sketch& before, const Sketch& now) {
     if (before.whole != now.whole) return std::nullopt;
-    Rect changed;
+    // A margin keeps the seams of the part off the edges of what changed.
+    constexpr float margin = 4;
+    std::vector<Rect> changed;
+    const auto add = [&](Rect pixels) {
+        if (!pixels.empty())
+            changed.push_back(
+                Rect::between(pixels.min() - Vector2::one * margin, pixels.max() + Vector2::one * margin));
+    };
     for (const auto& [key, thing] : now.things) {
         const auto was = before.things.find(key);
         if (was != before.things.end() && was->second.first == thing.first) continue;
-        changed = united(changed, thing.second);
-        if (was != before.things.end()) changed = united(changed, was->second.second);
+        add(was != before.things.end() ? united(thing.second, was->second.second) : thing.second);
     }
     for (const auto& [key, thing] : before.things)
-        if (!now.things.contains(key)) changed = united(changed, thing.second);
-    // A margin keeps the seams of the part off the edges of what changed.
-    constexpr float margin = 4;
-    return changed.empty()
-               ? changed
-               : Rect::between(changed.min() - Vector2::one * margin, changed.max() + Vector2::one * margin);
+        if (!now.things.contains(key)) add(thing.second);
+    return separated(std::move(changed));
 }
 
 void DrawList::traceOutlines(const View& view) {

@@ -30,8 +30,9 @@ public:
     };
     /// After `prepareShadows`, for a picture of the view's size.
     Sketch sketch(const View& view) const;
-    /// The pixels in which the pictures of two lists differ, none if that cannot be told.
-    static std::optional<Rect> changes(const Sketch& before, const Sketch& now);
+    /// The pixels in which the pictures of two lists differ, as rectangles that do not overlap (none for no change);
+    /// nullopt if that cannot be told.
+    static std::optional<std::vector<Rect>> changes(const Sketch& before, const Sketch& now);
     void setSurroundings(Ref<Texture> cubeViews) { lighting_.setSurroundings(cubeViews); }
     /// Drops the outlines that were kept from earlier pictures, so that the next are traced afresh.
     static void forgetOutlines();

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/ReflectionProbe.h"
 #include "engine/render/pipeline/CubeViews.h"
+#include "engine/render/pipeline/PictureFit.h"
 #include "engine/render/pipeline/Rosters.h"
 
 namespace mavu {
@@ -47,23 +48,29 @@ struct ProbePicture {
 
 }  // namespace
 
-void Photograph::take(const View& view, RenderTexture& picture, std::optional<Rect> part) const {
+void Photograph::take(const View& view, RenderTexture& picture, std::span<const Rect> parts) const {
     const BufferHandle samples = multisampled && !list.empty() ? multisampleBuffer(view.width, view.height) : nullptr;
     const Surface surface{samples ? samples->framebuffer : picture.framebuffer(list.needsDepth()),
                           {{0, 0}, picture.size()}};
-    const Rect area = part.value_or(surface.area);
-    // The driver's scissor is not exact with samples: what lies round the part is drawn again too, but only the part
-    // is taken, which leaves the samples round it to be drawn again whenever they are next taken.
-    const Rect drawn =
-        part && samples
-            ? Rect::between(area.min() - Vector2::one * 2, area.max() + Vector2::one * 2).intersection(surface.area)
-            : area;
+    const std::span<const Rect> areas = parts.empty() ? std::span(&surface.area, 1) : parts;
+    // The driver's scissor is not exact with samples: what lies round each part is drawn again too, but only the
+    // parts are taken, which leaves the samples round them to be drawn again whenever they are next taken. Between
+    // the parts things are drawn over samples that are not cleared, and never taken.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
-    gl::clearColor(backdrop.clearColor(), drawn);
-    gl::clearDepth(drawn);
-    list.draw(surface, view, part ? std::optional(drawn) : std::nullopt);
-    if (samples) gl::resolve(*samples, picture.framebuffer(), area);
-    backdrop.drawUnder(picture, view, part);
+    Rect around;
+    for (const Rect area : areas) {
+        const Rect drawn =
+            !parts.empty() && samples
+                ? Rect::between(area.min() - Vector2::one * 2, area.max() + Vector2::one * 2).intersection(surface.area)
+                : area;
+        gl::clearColor(backdrop.clearColor(), drawn);
+        gl::clearDepth(drawn);
+        around = united(around, drawn);
+    }
+    list.draw(surface, view, parts.empty() ? std::nullopt : std::optional(around));
+    if (samples)
+        for (const Rect area : areas) gl::resolve(*samples, picture.framebuffer(), area);
+    for (const Rect area : areas) backdrop.drawUnder(picture, view, parts.empty() ? std::nullopt : std::optional(area));
 }
 
 void Photograph::takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const {

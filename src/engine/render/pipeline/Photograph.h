@@ -11,10 +11,10 @@ struct Photograph {
     const Backdrop& backdrop;
     bool multisampled = false;
 
-    /// `picture` has the view's size. With `part`, only those pixels are drawn again, over the rest of the picture as
-    /// it was. Their samples are cleared and drawn afresh, so that the multisample buffer may have taken any other
-    /// picture of its size meanwhile, such as a capture of the view.
-    void take(const View& view, RenderTexture& picture, std::optional<Rect> part = {}) const;
+    /// `picture` has the view's size. With `parts`, rectangles that do not overlap, only those pixels are drawn again,
+    /// over the rest of the picture as it was. Their samples are cleared and drawn afresh, so that the multisample
+    /// buffer may have taken any other picture of its size meanwhile, such as a capture of the view.
+    void take(const View& view, RenderTexture& picture, std::span<const Rect> parts = {}) const;
     /// Fills `cubeViews` with the faces around `center` whose bits are set.
     void takeCube(const View& center, float near, float far, unsigned faces, RenderTexture& cubeViews) const;
 

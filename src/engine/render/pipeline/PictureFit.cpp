@@ -39,6 +39,21 @@ struct DisplayCopies {
 
 Global<DisplayCopies> display;
 
+float areaOf(Rect rect) { return rect.empty() ? 0 : rect.width * rect.height; }
+
+/// What of `rect` lies outside `hole`, in up to four rectangles.
+void addOutside(Rect rect, Rect hole, std::vector<Rect>& pieces) {
+    const Rect common = rect.intersection(hole);
+    if (common.empty()) return pieces.push_back(rect);
+    const auto add = [&](Vector2 low, Vector2 high) {
+        if (const Rect piece = Rect::between(low, high); !piece.empty()) pieces.push_back(piece);
+    };
+    add(rect.min(), {rect.xMax(), common.y});
+    add({rect.x, common.yMax()}, rect.max());
+    add({rect.x, common.y}, {common.x, common.yMax()});
+    add({common.xMax(), common.y}, {rect.xMax(), common.yMax()});
+}
+
 }  // namespace
 
 std::optional<PictureFit> PictureFit::of(const Shape& shape, const Matrix4& worldToClip, Rect viewport,
@@ -106,6 +121,36 @@ Rect pixelsOf(std::span<const Vector3> points, const Matrix4& worldToClip, Rect 
 
 Rect united(Rect a, Rect b) {
     return a.empty() ? b : b.empty() ? a : Rect::between(min(a.min(), b.min()), max(a.max(), b.max()));
+}
+
+std::vector<Rect> separated(std::vector<Rect> rects) {
+    // Every rectangle costs each pass over the part a draw, so those that would cover few pixels more as one are one.
+    constexpr float wasteTaken = 64 * 64;
+    std::erase_if(rects, [](const Rect& rect) { return rect.empty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const Rect both = united(rects[i], rects[j]);
+                const float covered = areaOf(rects[i]) + areaOf(rects[j]) - areaOf(rects[i].intersection(rects[j]));
+                if (areaOf(both) - covered > wasteTaken) continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + ptrdiff_t(j));
+                merged = true;
+            }
+    }
+    // The passes that lay the sky under the part or blend over it must see each pixel once.
+    std::vector<Rect> apart;
+    for (const Rect& rect : rects) {
+        std::vector<Rect> pieces{rect};
+        for (const Rect& taken : apart) {
+            std::vector<Rect> outside;
+            for (const Rect& piece : pieces) addOutside(piece, taken, outside);
+            pieces = std::move(outside);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    return apart;
 }
 
 Ref<Texture> displayCopy(Texture& texture, int level) {

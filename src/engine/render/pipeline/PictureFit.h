@@ -26,6 +26,8 @@ Rect pixelsOf(std::span<const Vector3> points, const Matrix4& worldToClip, Rect 
 
 /// The least rectangle around both; an empty one counts for nothing.
 Rect united(Rect a, Rect b);
+/// Rectangles that do not overlap and cover all the pixels of these, and few more.
+std::vector<Rect> separated(std::vector<Rect> rects);
 
 /// A premultiplied copy of a texture, halved `level` times, of which one bilinear sample is free of dark fringes and
 /// sparkle. It is kept while it is in use and redrawn only where the texture has changed.
