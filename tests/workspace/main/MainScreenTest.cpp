@@ -17,11 +17,14 @@
 #include "scene/archive/QmArchive.h"
 #include "scene/camera/QmCamera.h"
 #include "scene/objects/QmObject.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UIPanelFader.h"
 #include "ui/widgets/drag/DragPositionButton.h"
 #include "workspace/Services.h"
 #include "workspace/browsers/QmHandPanel2.h"
 #include "workspace/main/QmMainPanel.h"
 #include "workspace/main/ScreenWidgets.h"
+#include "workspace/panels/QmSkyPanel.h"
 
 namespace mavu {
 namespace {
@@ -292,6 +295,33 @@ TEST_F(MainScreen, ADraggedHandIsDrawnAgainOnlyWhereItChangesAndLooksAsIfDrawnWh
     EXPECT_GT(Rendering::statistics().partPictures, before.partPictures + 10);
     EXPECT_GT(Rendering::statistics().partScreens, before.partScreens + 10);
     EXPECT_LE(worst, 2);
+}
+
+TEST_F(MainScreen, APanelFadesOverTheViewWithoutDrawingItAgainAndLooksAsIfDrawnWhole) {
+    open();
+    const Ref<UIPanel> sky = QmSkyPanel::singletonPanel();
+    int frames = 0, changedFrames = 0, worst = 0;
+    uint64_t draws = 0;
+    Bitmap last = screen();
+    for (const bool in : {true, false}) {
+        in ? sky->startIn() : sky->startOut();
+        do {
+            step();
+            const uint64_t before = Rendering::statistics().draws;
+            const Bitmap kept = screen();
+            draws += Rendering::statistics().draws - before;
+            const Bitmap whole = Rendering::readScreenWhole();
+            ASSERT_EQ(kept.pixels.size(), whole.pixels.size());
+            for (size_t i = 0; i < whole.pixels.size(); ++i)
+                worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
+            changedFrames += kept != last;
+            last = kept;
+            ++frames;
+        } while (UIManager::fader()->anyFading());
+    }
+    EXPECT_GT(changedFrames, frames / 2) << "the panel moves and fades";
+    EXPECT_EQ(draws, 0u) << "the view under the panel was only copied";
+    EXPECT_EQ(worst, 0);
 }
 
 }  // namespace
