@@ -58,6 +58,8 @@ struct Statistics {
     uint64_t shadowThinnings = 0;
     /// Times that what had been issued of a picture was handed to the driver's rasteriser before the picture was done.
     uint64_t handOvers = 0;
+    /// Canvases' graphics gathered into draws.
+    uint64_t uiBatches = 0;
 };
 Statistics& statistics();
 

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/widgets/drawing/UiAtlas.h"
 #include "engine/widgets/drawing/UiBatch.h"
 #include "engine/widgets/drawing/UiPainter.h"
 
@@ -98,9 +100,16 @@ std::optional<DrawOrder> Canvas::orderIn(const View& view) {
     return DrawOrder{.sortingOrder = sortingOrder, .distance = view.distanceTo(transform()->position())};
 }
 
+uint64_t Canvas::gathering(const View& view) const {
+    const float scale = _renderMode == RenderMode::World ? 0 : _scaleFactor;
+    return Fingerprint().add(view.worldToClip, view.width, view.height, scale, UiAtlas::shared().generation()).value();
+}
+
 void Canvas::collect(const View& view) {
-    const bool inWorld = _renderMode == RenderMode::World;
-    _batch->collect(rectTransform(), view, inWorld ? 0 : _scaleFactor);
+    _batch->collect(rectTransform(), view, _renderMode == RenderMode::World ? 0 : _scaleFactor);
+    ++Rendering::statistics().uiBatches;
+    // Gathering may empty the atlas, which is then the one that the batch points into.
+    _gatheredFor = gathering(view);
 }
 
 void Canvas::fingerprint(Fingerprint& print) {
@@ -109,7 +118,9 @@ void Canvas::fingerprint(Fingerprint& print) {
 }
 
 void Canvas::draw(const View& view) {
-    collect(view);
+    // A list is drawn before anything changes after it was made, so the batch gathered for its fingerprint stands,
+    // unless it has since been gathered for another view or another canvas has emptied the atlas.
+    if (gathering(view) != _gatheredFor) collect(view);
     paintUi(*_batch, /*behindScenery=*/_renderMode == RenderMode::World);
 }
 

@@ -57,6 +57,8 @@ private:
     std::optional<DrawOrder> orderIn(const View& view) override;
     void fingerprint(Fingerprint& print) override;
     void draw(const View& view) override;
+    /// What the batch gathered for a view depends on besides the canvas's own nodes.
+    uint64_t gathering(const View& view) const;
     void collect(const View& view);
 
     RenderMode _renderMode = RenderMode::Overlay;
@@ -65,6 +67,7 @@ private:
     float _scaleFactor = 1;
     View _askedView;
     std::unique_ptr<UiBatch> _batch;
+    uint64_t _gatheredFor = 0;  ///< The `gathering` that the batch holds.
 };
 
 /// Scales the canvas on its object so that the screen measures as many units as the reference resolution.

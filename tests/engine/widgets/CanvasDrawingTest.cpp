@@ -75,6 +75,49 @@ TEST_F(CanvasDrawing, BoxesIconsAndTextShareOneDrawAndAStillScreenIsNotRedrawn) 
     EXPECT_EQ(Rendering::screenVersion(), version);
 }
 
+TEST_F(CanvasDrawing, AFrameGathersEachCanvasOnceWhetherTheScreenIsDrawnWholeOrInPart) {
+    // As on the main screen: the figure's camera fills it, the controls' camera draws over that, the overlay on top.
+    canvas->get<Image>()->setEnabled(false);
+    const auto note = add("{RectTransform: {size: [300, 60]}, Text: {text: Overlay}}")->get<Text>();
+    const auto scene = SceneData::parse(R"(
+        children:
+          - {tag: MainCamera, Transform: {localPosition: [0, 0, -4]}, Camera: {cullingMask: {except: [UI]}}}
+          - {name: cube, MeshFilter: {mesh: cube}, MeshRenderer: {material: lit}}
+          - {name: controls, layer: UI, Camera: {clearFlags: Depth, depth: 1, cullingMask: [UI]}}
+          - name: bars
+            layer: UI
+            RectTransform:
+            Canvas: {renderMode: Camera}
+            children:
+              - {RectTransform: {anchor: top-stretch, height: 40}, Image: {color: '#606060'}}
+              - {name: label, RectTransform: {anchor: top-stretch, height: 40}, Text: {text: Bars}})");
+    scene->find<Canvas>("bars")->setWorldCamera(scene->find<Camera>("controls"));
+    step();
+    Rendering::drawScreen();
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        uint64_t partScreens;
+    };
+    const Change changes[] = {
+        {"a control", [&] { scene->find<Text>("bars/label")->setText("Bars changed"); }, 0},
+        {"the overlay", [&] { note->setText("Overlay changed"); }, 0},
+        {"the figure", [&] { scene->find<Transform>("cube")->setLocalRotation(Quaternion::euler(0, 20, 0)); }, 1},
+    };
+    for (const auto& [what, change, partScreens] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const Rendering::Statistics before = Rendering::statistics();
+        const uint64_t version = Rendering::screenVersion();
+        step();
+        Rendering::drawScreen();  // as a window's frame does
+        EXPECT_NE(Rendering::screenVersion(), version);
+        EXPECT_EQ(Rendering::statistics().partScreens - before.partScreens, partScreens);
+        EXPECT_EQ(Rendering::statistics().uiBatches - before.uiBatches, 2u);
+    }
+}
+
 TEST_F(CanvasDrawing, TextIsMadeAnewForTheScaleAtWhichItRests) {
     auto text = add("Text: {text: 国, fontSize: 20}")->get<Text>();
     for (float scale = 1; scale < 8; scale += 0.25f) {

@@ -135,10 +135,11 @@ void DrawList::addExtras(const View& view) {
     for (Drawable* drawable : std::vector(rosters->drawables)) {
         const std::optional<DrawOrder> order = drawable->orderIn(view);
         if (!order) continue;
-        print_.add(*order);
-        drawable->fingerprint(print_);
-        whole_.add(*order);
-        drawable->fingerprint(whole_);
+        // Asked once for both: a canvas gathers all its graphics to tell.
+        Fingerprint own;
+        drawable->fingerprint(own);
+        print_.add(*order, own.value());
+        whole_.add(*order, own.value());
         items_.push_back({*order, drawable});
         needsDepth_ = true;
     }

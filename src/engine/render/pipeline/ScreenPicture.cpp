@@ -35,17 +35,17 @@ View overlayView() {
     return view;
 }
 
-void drawOverlay(std::optional<Rect> clip = {}) {
-    DrawList overlay(overlayView());
+void drawOverlay(DrawList& overlay, std::optional<Rect> clip = {}) {
     if (overlay.empty()) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture().framebuffer(true));
     gl::clearDepth(clip.value_or(Rect()));
     overlay.draw(Surface::premultiplied(texture()), overlayView(), clip);
 }
 
-/// Clears the screen unless the first camera will, runs `drawCameras`, and adds the overlay.
+/// Clears the screen unless the first camera will, runs `drawCameras`, and adds the overlay: the one given, else as it
+/// is after the cameras.
 template <class DrawCameras>
-void compose(bool needsClearing, DrawCameras drawCameras) {
+void compose(bool needsClearing, DrawCameras drawCameras, DrawList* overlay = nullptr) {
     state->drawing = true;
     state->version = nextVersion();
     const ScopeExit done([] { state->drawing = false; });
@@ -54,13 +54,15 @@ void compose(bool needsClearing, DrawCameras drawCameras) {
         gl::clearColor(Color::black);
     }
     drawCameras();
-    drawOverlay();
+    if (overlay) return drawOverlay(*overlay);
+    DrawList after(overlayView());
+    drawOverlay(after);
 }
 
 /// When only the lowest camera, which covers the screen, has changed, and only in part: that part of the screen is
 /// put together again, the cameras above drawn over it there too, which gives the same pixels as the whole. False,
 /// and nothing is drawn, otherwise.
-bool recomposePart(std::deque<CameraPass>& passes, bool othersAsBefore) {
+bool recomposePart(std::deque<CameraPass>& passes, DrawList& overlay, bool othersAsBefore) {
     // A camera above that clears its colour would have to be copied in part too; the controls' camera does not.
     const auto clears = [](const CameraPass& pass) { return CameraPass::clearsColor(pass.camera()); };
     if (!othersAsBefore || std::any_of(passes.begin() + 1, passes.end(), clears)) return false;
@@ -74,7 +76,7 @@ bool recomposePart(std::deque<CameraPass>& passes, bool othersAsBefore) {
     ++Rendering::statistics().partScreens;
     for (auto pass = passes.begin() + 1; pass != passes.end(); ++pass)
         guarded([&] { pass->drawOverPart(texture(), *changed); });
-    drawOverlay(*changed);
+    drawOverlay(overlay, *changed);
     return true;
 }
 
@@ -108,19 +110,22 @@ RenderTexture& upToDate() {
         print.add(passes.emplace_back(*camera).fingerprint());
         if (passes.size() > 1) above.add(passes.back().fingerprint());
     }
-    const uint64_t overlay = DrawList(overlayView()).fingerprint();
-    print.add(overlay);
-    above.add(overlay, cameras.size());
+    DrawList overlay(overlayView());
+    print.add(overlay.fingerprint());
+    above.add(overlay.fingerprint(), cameras.size());
     const uint64_t lastPrint = std::exchange(state->fingerprint, print.value());
     if (lastPrint == print.value()) return screen;
     // The cameras above the lowest one draw over it, so they must be as they were.
     const bool othersAsBefore = covered && lastPrint && std::exchange(state->above, above.value()) == above.value();
     state->above = above.value();
-    if (covered && recomposePart(passes, othersAsBefore)) return screen;
+    if (covered && recomposePart(passes, overlay, othersAsBefore)) return screen;
 
-    compose(!covered, [&] {
-        for (CameraPass& pass : passes) guarded([&] { pass.drawToScreen(screen); });
-    });
+    compose(
+        !covered,
+        [&] {
+            for (CameraPass& pass : passes) guarded([&] { pass.drawToScreen(screen); });
+        },
+        &overlay);
     return screen;
 }
 
