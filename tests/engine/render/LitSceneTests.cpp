@@ -18,6 +18,14 @@
 namespace mavu {
 namespace {
 
+/// The largest difference of a level between the screen as it was kept and as it is drawn whole.
+int worstAgainstWhole() {
+    const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
+    int worst = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i) worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
+    return worst;
+}
+
 /// A ball one metre above a floor, lit from straight above.
 class LitScene : public RenderTest {
 protected:
@@ -499,13 +507,6 @@ TEST_F(LitScene, AnOutlineIsTracedAgainOnlyForWhatMovedAndLooksAsIfTracedAfresh)
 }
 
 TEST_F(LitScene, APartDrawnAfterTheCameraHasTurnedShowsTheSkyAsItNowLies) {
-    const auto worstAgainstWhole = [] {
-        const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
-        int worst = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i)
-            worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
-        return worst;
-    };
     (void)screen();
     const auto parts = Rendering::statistics().partPictures;
     ball->transform()->setLocalPosition({0.2f, 1.3f, 0});
@@ -520,13 +521,6 @@ TEST_F(LitScene, APartDrawnAfterTheCameraHasTurnedShowsTheSkyAsItNowLies) {
 }
 
 TEST_F(LitScene, APictureOfTheScreensSizeTakenBeforeTheViewLeavesItToBeDrawnAgainInPart) {
-    const auto worstAgainstWhole = [] {
-        const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
-        int worst = 0;
-        for (size_t i = 0; i < kept.pixels.size(); ++i)
-            worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
-        return worst;
-    };
     (void)screen();
     // As a thumbnail is taken after a drag: from elsewhere, into a picture of the screen's size, drawn first.
     const auto capture =
@@ -553,10 +547,7 @@ TEST_F(LitScene, ThingsFarApartThatChangeAreDrawnAgainEachInItsOwnRectangleAsIfD
     const Rendering::Statistics before = Rendering::statistics();
     ball->transform()->setLocalPosition({0.3f, 1.2f, 0});
     far->transform()->setLocalRotation(Quaternion::euler(0, 30, 0));
-    const Bitmap kept = Rendering::readScreen(), whole = Rendering::readScreenWhole();
-    int worst = 0;
-    for (size_t i = 0; i < kept.pixels.size(); ++i) worst = std::max(worst, std::abs(kept.pixels[i] - whole.pixels[i]));
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(worstAgainstWhole(), 2);
     EXPECT_EQ(Rendering::statistics().partPictures, before.partPictures + 1);
     EXPECT_GE(Rendering::statistics().partRectangles, before.partRectangles + 2);
 }
