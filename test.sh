@@ -6,6 +6,4 @@ cd "$(dirname "$0")"
 
 preset=${PRESET:-default}
 scripts/build.sh "$preset"
-# The tests start with the build on disk, not in memory waiting to be written.
-sync
 ctest --preset "$preset" -j "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -67,8 +67,6 @@ function(mavu_tests folder)
     target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} mavu_test_support GTest::gmock GTest::gtest_main)
     target_compile_options(${folder}_tests PRIVATE ${MAVU_PrecompiledTests})
-    # CTest lists and runs the tests through a starter that tries again where the loader could not start the program.
-    set_target_properties(${folder}_tests PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/start-test-program.sh)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
