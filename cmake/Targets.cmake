@@ -25,7 +25,7 @@ function(mavu_precompile name)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
                             -x c++-header ${folder}/${name}.h -o ${folder}/${name}.pch COMMAND_ERROR_IS_FATAL ANY)
   endif()
-  set(MAVU_${name} "SHELL:-Xclang -include-pch -Xclang ${folder}/${name}.pch" PARENT_SCOPE)
+  set(MAVU_${name} "SHELL:-Xclang -include-pch -Xclang \"${folder}/${name}.pch\"" PARENT_SCOPE)
 endfunction()
 
 # The sources below a folder of the project.
