@@ -23,6 +23,9 @@ public:
 
     /// Adds all that its picture depends on, without GL. The frame is not drawn while this stays the same.
     virtual void fingerprint(Fingerprint& print) = 0;
+    /// After `fingerprint`: whether its picture covers the whole view in opaque colour, which hides all that the view
+    /// shows beneath it.
+    virtual bool hidesView() const { return false; }
 
     /// Target, viewport and scissor box are set, and the target has depth and stencil. The stencil is undefined.
     /// Blend with (SRC_ALPHA, ONE_MINUS_SRC_ALPHA, ONE, ONE_MINUS_SRC_ALPHA). No state needs to be restored.

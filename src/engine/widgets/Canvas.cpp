@@ -117,6 +117,8 @@ void Canvas::fingerprint(Fingerprint& print) {
     _batch->fingerprint(print);
 }
 
+bool Canvas::hidesView() const { return _renderMode != RenderMode::World && _batch->coversView(); }
+
 void Canvas::draw(const View& view) {
     // A list is drawn before anything changes after it was made, so the batch gathered for its fingerprint stands,
     // unless it has since been gathered for another view or another canvas has emptied the atlas.

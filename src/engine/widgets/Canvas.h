@@ -56,6 +56,7 @@ protected:
 private:
     std::optional<DrawOrder> orderIn(const View& view) override;
     void fingerprint(Fingerprint& print) override;
+    bool hidesView() const override;
     void draw(const View& view) override;
     /// What the batch gathered for a view depends on besides the canvas's own nodes.
     uint64_t gathering(const View& view) const;

@@ -118,6 +118,58 @@ TEST_F(CanvasDrawing, AFrameGathersEachCanvasOnceWhetherTheScreenIsDrawnWholeOrI
     }
 }
 
+TEST_F(CanvasDrawing, WhatAnOpaquePlateHidesWholeIsDrawnOnlyOnceItShowsThrough) {
+    canvas->get<Image>()->setEnabled(false);
+    const auto scene = SceneData::parse(R"(
+        children:
+          - {tag: MainCamera, Transform: {localPosition: [0, 0, -4]}, Camera: {cullingMask: {except: [UI]}}}
+          - {name: cube, MeshFilter: {mesh: cube}, MeshRenderer: {material: {shader: unlit, _Color: '#C00000'}}}
+          - {name: controls, layer: UI, Camera: {clearFlags: Depth, depth: 1, cullingMask: [UI]}}
+          - {name: bars, layer: UI, RectTransform: , Canvas: {renderMode: Camera}})");
+    scene->find<Canvas>("bars")->setWorldCamera(scene->find<Camera>("controls"));
+    float angle = 0;
+    const auto turn = [&] {
+        scene->find<Transform>("cube")->setLocalRotation(Quaternion::euler(0, angle += 20, 0));
+        const uint64_t before = Rendering::statistics().draws;
+        step();
+        Rendering::drawScreen();
+        return Rendering::statistics().draws - before;
+    };
+
+    struct Case {
+        const char* plate;
+        bool overlay;  ///< else on the controls' canvas
+        bool hides;
+    };
+    const Case cases[] = {
+        {"{RectTransform: {anchor: stretch}, Image: {color: '#202020'}}", true, true},
+        {"{RectTransform: {anchor: stretch}, Image: {color: '#202020'}}", false, true},
+        {"{RectTransform: {anchor: stretch, size: [4000, 4000]}, Image: {color: '#202020'}}", true, true},
+        {"{RectTransform: {anchor: stretch}, Image: {color: '#202020FE'}}", true, false},
+        {"{RectTransform: {anchor: stretch}, CanvasGroup: {alpha: 0.9}, Image: {color: '#202020'}}", false, false},
+        {"{RectTransform: {anchor: stretch, margin: [0, 0, 1, 0]}, Image: {color: '#202020'}}", true, false},
+        {"{RectTransform: {anchor: stretch}, Image: {color: '#202020', radius: 4}}", true, false},
+        {"{RectTransform: {anchor: stretch, localEulerAngles: [0, 0, 1]}, Image: {color: '#202020'}}", true, false},
+        {"{RectTransform: {anchor: stretch}, Image: {color: '#202020', sprite: 'icon:stop'}}", true, false},
+        {"{RectTransform: {size: [10, 10]}, Image: {radius: 99}, Mask: {showMaskGraphic: false},"
+         " children: [{RectTransform: {size: [4000, 4000]}, Image: {color: '#202020'}}]}",
+         true, false},
+    };
+    for (const auto& [plate, overlay, hides] : cases) {
+        SCOPED_TRACE(plate);
+        const auto shown =
+            SceneData::parse(plate, {.parent = overlay ? canvas->transform() : scene->find<Transform>("bars")});
+        turn();
+        EXPECT_EQ(turn() == 0, hides);
+        EXPECT_EQ(Rendering::readScreen().pixels, Rendering::readScreenWhole().pixels);
+        // Once it lets the picture through, the cube is drawn as it now stands.
+        shown->destroyNow();
+        EXPECT_GT(turn(), 0u);
+        EXPECT_EQ(Rendering::readScreen().pixels, Rendering::readScreenWhole().pixels);
+        EXPECT_EQ(pixel({640, 360}).r, 0xC0);
+    }
+}
+
 TEST_F(CanvasDrawing, TextIsMadeAnewForTheScaleAtWhichItRests) {
     auto text = add("Text: {text: 国, fontSize: 20}")->get<Text>();
     for (float scale = 1; scale < 8; scale += 0.25f) {

@@ -20,6 +20,8 @@ public:
 
     uint64_t fingerprint() const { return print_.value(); }
     const Camera& camera() const { return camera_; }
+    /// Its picture covers `screen` in opaque colour, hiding whatever lies beneath it.
+    bool hides(Rect screen) const { return area_ == screen && list_.hidesView(); }
 
     /// Neither calls the camera's hooks. With `changed`, the camera's picture is copied only where it differs from the
     /// one it drew last, and `changed` is told those pixels of the screen; it is left empty when that cannot be told.

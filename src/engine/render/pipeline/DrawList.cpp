@@ -138,6 +138,7 @@ void DrawList::addExtras(const View& view) {
         // Asked once for both: a canvas gathers all its graphics to tell.
         Fingerprint own;
         drawable->fingerprint(own);
+        hidesView_ |= drawable->hidesView();
         print_.add(*order, own.value());
         whole_.add(*order, own.value());
         items_.push_back({*order, drawable});

@@ -17,6 +17,8 @@ public:
     bool needsDepth() const { return needsDepth_; }
     /// Something in it mirrors its surroundings.
     bool mirrors() const { return mirrors_; }
+    /// Something in it covers the whole view in opaque colour, so that nothing beneath the list shows.
+    bool hidesView() const { return hidesView_; }
     uint64_t fingerprint() const { return print_.value(); }
 
     /// Brings the shadow maps up to date.
@@ -78,7 +80,7 @@ private:
     Casters casters_;
     std::optional<Bounds> floor_;
     Fingerprint print_, whole_;
-    bool lit_ = false, mirrors_ = false, needsDepth_ = false;
+    bool lit_ = false, mirrors_ = false, needsDepth_ = false, hidesView_ = false;
     int issuedVertices_ = 0;  ///< by renderers since the driver was last handed what was issued
 };
 

@@ -98,21 +98,25 @@ RenderTexture& upToDate() {
     RenderTexture& screen = texture();
     if (state->drawing || !gl::alive()) return screen;
 
-    std::vector<Ref<Camera>> cameras = screenCameras();
-    const auto lowest =
-        std::find_if(cameras.rbegin(), cameras.rend(), [](const auto& camera) { return hidesAllBelow(*camera); });
-    const bool covered = lowest != cameras.rend();
-    if (covered) cameras.erase(cameras.begin(), lowest.base() - 1);
-
-    std::deque<CameraPass> passes;
-    Fingerprint print, above;
-    for (const auto& camera : cameras) {
-        print.add(passes.emplace_back(*camera).fingerprint());
-        if (passes.size() > 1) above.add(passes.back().fingerprint());
-    }
+    // From the top down to the lowest camera that shows: one that fills the screen with its colour, or one whose
+    // picture hides the screen. What lies beneath is not drawn.
     DrawList overlay(overlayView());
+    const std::vector<Ref<Camera>> cameras = overlay.hidesView() ? std::vector<Ref<Camera>>() : screenCameras();
+    std::deque<CameraPass> passes;
+    bool covered = false;
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const CameraPass& pass = passes.emplace_front(**camera);
+        covered = hidesAllBelow(**camera);
+        if (covered || pass.hides(Screen::rect())) break;
+    }
+
+    Fingerprint print, above;
+    for (const CameraPass& pass : passes) {
+        print.add(pass.fingerprint());
+        if (&pass != &passes.front()) above.add(pass.fingerprint());
+    }
     print.add(overlay.fingerprint());
-    above.add(overlay.fingerprint(), cameras.size());
+    above.add(overlay.fingerprint(), passes.size());
     const uint64_t lastPrint = std::exchange(state->fingerprint, print.value());
     if (lastPrint == print.value()) return screen;
     // The cameras above the lowest one draw over it, so they must be as they were.

@@ -6,6 +6,8 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/drawing/UiAtlas.h"
 
+#include <bit>
+
 namespace mavu {
 
 namespace {
@@ -165,6 +167,49 @@ void UiBatch::addTriangle(const std::array<uint32_t, 3>& corners, const Placemen
     _indices.insert(_indices.end(), corners.begin(), corners.end());
     _draws.back().usesAtlas |= !flat;
     _draws.back().indexCount += corners.size();
+}
+
+bool UiBatch::coversView() const {
+    constexpr float near = 1e-3f;  // pixels
+    const Rect whole(Vector2::zero, _viewSize);
+    // Whether two triangles are the halves of an upright rectangle that holds the view.
+    const auto halvesCover = [&](size_t first) {
+        Vector2 low = Vector2::one * std::numeric_limits<float>::infinity(), high = -low;
+        std::array<Vector2, 6> points;
+        for (size_t i = 0; i < 6; ++i) {
+            const Vector4 clip = _vertices[_indices[first + i]].clip;
+            if (!(clip.w > 0) || std::abs(clip.z) > clip.w) return false;
+            points[i] = (clip.xyz().xy() / clip.w + Vector2::one) * _viewSize / 2;
+            low = min(low, points[i]);
+            high = max(high, points[i]);
+        }
+        if (low.x > near || low.y > near || high.x < whole.xMax() - near || high.y < whole.yMax() - near) return false;
+        std::array<int, 6> corners;  // of the rectangle, that each point lies at
+        for (size_t i = 0; i < 6; ++i) {
+            const auto at = [&](float value, float lowEnd, float highEnd) {
+                return std::abs(value - lowEnd) < near ? 0 : std::abs(value - highEnd) < near ? 1 : -1;
+            };
+            const int x = at(points[i].x, low.x, high.x), y = at(points[i].y, low.y, high.y);
+            if (x < 0 || y < 0) return false;
+            corners[i] = x | y << 1;
+        }
+        // Each has three corners, and what one leaves out lies across from what the other does.
+        const auto missing = [&](size_t from) {
+            const int seen = 1 << corners[from] | 1 << corners[from + 1] | 1 << corners[from + 2];
+            return std::popcount(unsigned(seen)) == 3 ? std::countr_zero(unsigned(~seen & 15)) : -1;
+        };
+        const int one = missing(0), other = missing(3);
+        return one >= 0 && other >= 0 && (one ^ other) == 3;
+    };
+    for (const Draw& draw : _draws) {
+        const State& state = draw.state;
+        if (state.fill != Fill::Opaque || state.stencil != Stencil::Test || state.maskDepth > 0 ||
+            state.scissor != whole)
+            continue;
+        for (size_t i = draw.firstIndex; i + 6 <= draw.firstIndex + draw.indexCount; i += 3)
+            if (halvesCover(i)) return true;
+    }
+    return false;
 }
 
 void UiBatch::fingerprint(Fingerprint& print) const {

@@ -55,6 +55,8 @@ public:
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<uint32_t>& indices() const { return _indices; }
     const std::vector<Draw>& draws() const { return _draws; }
+    /// Whether a rectangle in opaque colour covers the whole view, unmasked.
+    bool coversView() const;
 
 private:
     /// What a node inherits.
