@@ -57,15 +57,19 @@ std::string_view jsonChunk(ByteView bytes) {
     return asText(bytes.subspan(20, end - 20));
 }
 
+void checkExtension(const std::string& name) {
+    if (name != "KHR_mesh_quantization" && !name.starts_with("KHR_materials_")) refuse("it needs the extension ", name);
+}
+
 /// Before the parse, which would stumble over what such an extension leaves out and name that instead.
 void checkExtensions(std::string_view json) {
+    // The text is parsed a second time only where it names them: a figure's takes as long as the parse itself. A name
+    // spelt with escapes is caught after the parse.
+    if (json.find("extensionsRequired") == json.npos) return;
     const auto root = nlohmann::json::parse(json, nullptr, false);
     if (!root.is_object() || !root.contains("extensionsRequired") || !root["extensionsRequired"].is_array()) return;
-    for (const auto& extension : root["extensionsRequired"]) {
-        const std::string name = extension.is_string() ? extension.get<std::string>() : extension.dump();
-        if (name != "KHR_mesh_quantization" && !name.starts_with("KHR_materials_"))
-            refuse("it needs the extension ", name);
-    }
+    for (const auto& extension : root["extensionsRequired"])
+        checkExtension(extension.is_string() ? extension.get<std::string>() : extension.dump());
 }
 
 tinygltf::Model parse(ByteView bytes, std::function<Bytes(const std::string&)> readFile) {
@@ -96,6 +100,7 @@ tinygltf::Model parse(ByteView bytes, std::function<Bytes(const std::string&)> r
         binary ? parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size())
                : parser.LoadASCIIFromString(&file, &error, &warning, asText(bytes).data(), bytes.size(), "");
     if (!parsed) refuse(error.substr(0, error.find('\n')));
+    for (const std::string& extension : file.extensionsRequired) checkExtension(extension);
     return file;
 }
 

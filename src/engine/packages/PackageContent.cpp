@@ -4,6 +4,10 @@
 #include "engine/packages/Zip.h"
 #include "engine/render/pipeline/MeshCache.h"
 
+#include <future>
+#include <mutex>
+#include <system_error>
+
 namespace mavu {
 namespace {
 
@@ -14,6 +18,16 @@ Bytes take(ZipEntries& entries, const std::string& path) {
     auto entry = entries.extract(path);
     if (!entry) throw IoError("there is no such entry");
     return std::move(entry.mapped());
+}
+
+/// On a thread of its own where one can be had, else when it is waited for.
+template <class Work>
+auto aside(const Work& work) {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, work);
+    }
 }
 
 template <class Read>
@@ -46,6 +60,7 @@ PackageContent::Asset readAsset(const Data& row, ZipEntries& entries) {
 /// Thinning a large mesh for its shadow costs the first frame that shows it dearly, so the worker that reads the
 /// package does it. Meshes are skinned or not by the nodes that use them; one used both ways is left to the drawing.
 void thinForShadows(Model& model) {
+    std::vector<std::future<void>> thinning;
     for (size_t i = 0; i < model.surfaces.size(); ++i) {
         Model::Surface& surface = model.surfaces[i];
         std::vector<int> triangles;
@@ -61,9 +76,13 @@ void thinForShadows(Model& model) {
         if (std::ranges::any_of(triangles,
                                 [&](int index) { return size_t(unsigned(index)) >= surface.vertices.size(); }))
             continue;
-        surface.shadowTriangles = thinnedForShadows(surface.vertices, triangles,
-                                                    skinned ? std::span(surface.weights) : std::span<BoneWeight>());
+        // Each on a thread of its own: a figure has several large meshes.
+        thinning.push_back(aside([&surface, skinned, triangles = std::move(triangles)] {
+            surface.shadowTriangles = thinnedForShadows(surface.vertices, triangles,
+                                                        skinned ? std::span(surface.weights) : std::span<BoneWeight>());
+        }));
     }
+    for (auto& thinned : thinning) thinned.get();
 }
 
 }  // namespace
@@ -76,8 +95,12 @@ PackageContent readPackage(ByteView bytes, const std::function<void(float)>& rep
         throw IoError("unknown package format " + index["format"].json());
 
     const float steps = float(1 + index["models"].size() + index["assets"].size());
+    std::mutex reporting;
     float done = 0;
-    const auto step = [&] { report(++done / steps); };
+    const auto step = [&] {
+        const std::lock_guard lock(reporting);
+        report(++done / steps);
+    };
     step();
 
     PackageContent content{.name = index["name"].asText()};

@@ -44,6 +44,7 @@ TEST(Gltf, BadFilesAreRefusedWithTheReason) {
         {R"("mesh":0)", R"("extras":)" + std::string(100000, '['), "too deeply"},
         {"data:application/octet-stream;base64,", "/etc/hostname#", "bad glTF"},
         {R"({"asset")", "glTF", "cut off"},
+        {R"({"asset")", R"({"extensions\u0052equired":["KHR_draco_mesh_compression"],"asset")", "needs the extension"},
     };
     for (const auto& [from, to, reason] : cases) {
         const std::string text = replaceAll(triangle, from, to);
