@@ -5,7 +5,6 @@
 #include "engine/render/pipeline/MeshCache.h"
 
 #include <future>
-#include <mutex>
 #include <system_error>
 
 namespace mavu {
@@ -20,13 +19,15 @@ Bytes take(ZipEntries& entries, const std::string& path) {
     return std::move(entry.mapped());
 }
 
-/// On a thread of its own where one can be had, else when it is waited for.
+/// On a thread of its own where one can be had, else when it is waited for. The work is shared, not copied, so that
+/// it is still there when no thread could be had.
 template <class Work>
-auto aside(const Work& work) {
+auto aside(Work work) {
+    const auto run = [shared = std::make_shared<Work>(std::move(work))] { return (*shared)(); };
     try {
-        return std::async(std::launch::async, work);
+        return std::async(std::launch::async, run);
     } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, work);
+        return std::async(std::launch::deferred, run);
     }
 }
 
@@ -95,12 +96,8 @@ PackageContent readPackage(ByteView bytes, const std::function<void(float)>& rep
         throw IoError("unknown package format " + index["format"].json());
 
     const float steps = float(1 + index["models"].size() + index["assets"].size());
-    std::mutex reporting;
     float done = 0;
-    const auto step = [&] {
-        const std::lock_guard lock(reporting);
-        report(++done / steps);
-    };
+    const auto step = [&] { report(++done / steps); };
     step();
 
     PackageContent content{.name = index["name"].asText()};
