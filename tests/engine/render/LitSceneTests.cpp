@@ -222,14 +222,20 @@ TEST_F(LitScene, WhatIsIssuedReachesTheRasteriserInLargeBatchesBeforeThePictureI
     for (int i = 0; i < 4; ++i) put("quad", "lit", 0.5f * float(i - 2), 1);
     EXPECT_EQ(handOvers(), 0u) << "a few small things go with the finished picture";
 
-    // About 8000 vertices in all, in balls that are small one by one.
-    const int ballVertices = Primitives::shared("sphere")->vertexCount(), balls = 8000 / ballVertices + 1;
+    // Balls that are small one by one, then something transparent.
+    const int ballVertices = Primitives::shared("sphere")->vertexCount();
     ASSERT_LT(ballVertices, 1500);
-    for (int i = 0; i < balls; ++i) put("sphere", "lit", 0.15f * float(i - balls / 2), 0);
     put("quad", "transparent", 0, -1);
-    const uint64_t many = handOvers();
-    EXPECT_GE(many, 2u) << "in the midst of the balls, and after them before the transparent quad";
-    EXPECT_LE(many, uint64_t(ballVertices * balls / 5000 + 1)) << "not ball by ball";
+    int balls = 0;
+    const auto putBalls = [&](int vertices) {
+        for (; balls * ballVertices < vertices; ++balls) put("sphere", "lit", 0.15f * float(balls % 16 - 8), 0);
+    };
+    putBalls(3000);
+    EXPECT_EQ(handOvers(), 1u) << "the opaque things, before the transparent quad";
+    // About 8000 vertices in all: handed over once in the midst of the balls, but not again after them while the
+    // rasteriser is still at work on the first batch.
+    putBalls(8000);
+    EXPECT_EQ(handOvers(), 1u) << "once in the midst of the balls: not ball by ball, nor again after them";
 }
 
 TEST_F(LitScene, EveryChangeReachesTheScreen) {

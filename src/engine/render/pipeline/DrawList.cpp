@@ -20,8 +20,10 @@ constexpr GLuint highlightBit = 0x80;
 
 /// A software driver shades the vertices of a draw on the thread that issues it, and rasterises only what it has been
 /// handed. So what has been issued is handed over once this many vertices have gone through, and at the end of the
-/// opaque things: the rasteriser draws them while the rest is being issued. Each hand-over costs it a pass over the
-/// whole target, so small things are not handed over one by one.
+/// opaque things if nothing has been handed over yet: the rasteriser draws them while the rest is being issued. Each
+/// hand-over costs it a pass over the whole target, and it finishes every tile of one batch before it starts on the
+/// next, so the tiles where a figure is densest would be drawn twice in a row while the other threads wait. So small
+/// things are not handed over one by one, nor is anything handed over again while the rasteriser is still busy.
 constexpr int verticesPerHandOver = 5000, verticesWorthHandingOver = 1000;
 
 /// Opaque things go near to far, so that hidden pixels are not shaded. Ties keep the order of making.
@@ -290,14 +292,16 @@ void DrawList::draw(const Surface& surface, const View& view, std::optional<Rect
         painter.begin();
     }
     issuedVertices_ = 0;
+    bool handedOver = false;
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         guarded([&] { std::visit([&](const auto& what) { draw(painter, view, what); }, item.what); });
         const bool opaqueEnd = i + 1 < items_.size() && item.order.queue <= RenderQueue::lastOpaque &&
                                items_[i + 1].order.queue > RenderQueue::lastOpaque;
-        if (i + 1 < items_.size() &&
-            (issuedVertices_ >= verticesPerHandOver || (opaqueEnd && issuedVertices_ >= verticesWorthHandingOver))) {
+        if (i + 1 < items_.size() && (issuedVertices_ >= verticesPerHandOver ||
+                                      (opaqueEnd && !handedOver && issuedVertices_ >= verticesWorthHandingOver))) {
             glFlush();
+            handedOver = true;
             issuedVertices_ = 0;
             ++Rendering::statistics().handOvers;
         }
