@@ -17,7 +17,7 @@ vec4 shade() {
     }
     EACH_LIGHT(ADD_LIGHT)
 
-    vec2 at = gl_FragCoord.xy * (110.0 / uViewport.y);
+    vec2 at = pixelPlace() * (110.0 / uViewport.y);
     float ink = max(hatch(at.x - at.y, (0.75 - amount) * 0.7), hatch(at.x + at.y, (0.3 - amount) * 1.8));
     return vec4(mix(_Color.rgb, _ShadowColor.rgb, ink), 1.0);
 }

@@ -1,5 +1,10 @@
 // Helpers for the fragment stage.
 
+uniform float uRowsTurned; // 1 where the picture is drawn with its top row first
+
+// The pixel's place in the picture as it shows, from its bottom left, whichever way round its rows are drawn.
+vec2 pixelPlace() { return vec2(gl_FragCoord.x, mix(gl_FragCoord.y, uViewport.y - gl_FragCoord.y, uRowsTurned)); }
+
 // How far a shader with `blend mix` moves the target towards its colour.
 float coverage = 1.0;
 

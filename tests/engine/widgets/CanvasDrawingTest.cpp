@@ -215,6 +215,41 @@ TEST_F(CanvasDrawing, AWorldCanvasIsHiddenByNearerThingsAndHitThroughItsCamera) 
     EXPECT_TRUE(events->raycastAll({640 + 190, 360}).empty());
 }
 
+TEST_F(CanvasDrawing, AWorldCanvasKeepsItsMasksUprightInAPictureDrawnInParts) {
+    // A mask's clip is a scissor box, which must land on the rows that the picture shows, however the driver is asked
+    // to lay them down. All lies above the middle of the screen, so that rows turned the wrong way miss it.
+    SceneData::parse(R"(
+        children:
+          - {tag: MainCamera, Camera: {clearFlags: SolidColor, backgroundColor: '#000000', fieldOfView: 90}}
+          - name: box
+            Transform: {localPosition: [-6, 6, 10]}
+            MeshFilter: {mesh: cube}
+            MeshRenderer: {material: {shader: unlit, _Color: '#400000'}}
+          - RectTransform: {localPosition: [0, 4, 10], localScale: [0.1, 0.1, 0.1], localEulerAngles: [0, 180, 0]}
+            Canvas: {renderMode: World}
+            children:
+              - RectMask:
+                children: [{RectTransform: {pos: [0, 50]}, Image: }])");
+    canvas->setEnabled(false);
+    step();
+    // The mask shows the upper half of the picture in it, from 144 pixels above the middle.
+    const auto column = [] { return std::array{red(0, 0), red(0, 124), red(0, 164), red(0, 300)}; };
+    const std::array upperHalf{0, 0, 0xFF, 0xFF};
+    EXPECT_EQ(column(), upperHalf);
+    EXPECT_EQ((std::array{red(-216, 216), red(-80, 154), red(-80, 134)}), (std::array{0x40, 0xFF, 0}));
+
+    // Moved before the sign, across the edge of its mask, the box is drawn again in part of the picture, and the sign
+    // in that part with it.
+    const uint64_t parts = Rendering::statistics().partPictures;
+    SceneObject::findNamed("box")->transform()->setLocalPosition({-1, 4, 9});
+    step();
+    EXPECT_EQ(column(), upperHalf);
+    EXPECT_EQ(Rendering::statistics().partPictures, parts + 1);
+    EXPECT_EQ((std::array{red(-216, 216), red(-40, 150), red(-40, 170), red(-80, 154), red(-80, 134)}),
+              (std::array{0, 0x40, 0x40, 0xFF, 0}));
+    EXPECT_EQ(Rendering::readScreen(), Rendering::readScreenWhole());
+}
+
 TEST_F(CanvasDrawing, BadInputStillDrawsSomething) {
     std::u32string flood;
     for (char32_t i = 0; i < 100'000; ++i) flood += 0x4E00 + i % 8000;

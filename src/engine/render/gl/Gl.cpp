@@ -7,9 +7,13 @@ namespace mavu {
 namespace {
 
 struct {
-    bool alive = false, readsTarget = false, multisampleTextures = false;
+    bool alive = false, readsTarget = false, multisampleTextures = false, turnsRows = false;
     GLint maxTextureSize = 2048;
     GLuint resolveProgram = 0;  // made in the context that it serves
+    /// The framebuffer that is drawn with its top row first, and its height.
+    GLuint turned = 0;
+    int turnedHeight = 0;
+    bool rowsTurned = false;  // as the context now draws
 } context;
 
 Global<bool> targetReadsForbidden;
@@ -29,6 +33,26 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
     throw std::runtime_error(fmt::format("shader {} does not compile: {}", name, message));
 }
 
+/// Where an area of the picture being drawn lies in its framebuffer.
+Rect inTarget(Rect area) {
+    if (!context.turned) return area;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (GLuint(bound) != context.turned) return area;
+    return {area.x, float(context.turnedHeight) - area.y - area.height, area.width, area.height};
+}
+
+void turnRows(bool turned) {
+    if (std::exchange(context.rowsTurned, turned) == turned) return;
+    glClipControlEXT(turned ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+}
+
+Rect box(GLenum which) {
+    GLint box[4];
+    glGetIntegerv(which, box);
+    return inTarget({float(box[0]), float(box[1]), float(box[2]), float(box[3])});
+}
+
 /// Runs a clear without disturbing the scissor box of a pass that is under way.
 template <class Clear>
 void clearWithin(Rect area, Clear clear) {
@@ -36,7 +60,7 @@ void clearWithin(Rect area, Clear clear) {
     GLint box[4];
     glGetIntegerv(GL_SCISSOR_BOX, box);
     gl::enable(GL_SCISSOR_TEST, !area.empty());
-    glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+    gl::setScissor(area);
     clear();
     glScissor(box[0], box[1], box[2], box[3]);
     gl::enable(GL_SCISSOR_TEST, wasOn);
@@ -55,6 +79,9 @@ void setAlive(bool alive) {
     context.resolveProgram = 0;
     if (!alive) return;
     context.readsTarget = epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch");
+    context.turnsRows = !epoxy_is_desktop_gl() && epoxy_has_gl_extension("GL_EXT_clip_control");
+    context.turned = 0;
+    context.rowsTurned = false;
     // Asked for 3.0, a driver may give a later version, which has them.
     context.multisampleTextures = !epoxy_is_desktop_gl() && epoxy_gl_version() >= 31;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &context.maxTextureSize);
@@ -104,6 +131,41 @@ GLuint attachRenderbuffer(GLenum attachment, GLenum format, int width, int heigh
     return buffer;
 }
 
+bool canDrawTopRowsFirst() { return context.turnsRows; }
+
+TopRowsFirst::TopRowsFirst(GLuint framebuffer, int height)
+    : framebuffer_(std::exchange(context.turned, framebuffer)), height_(std::exchange(context.turnedHeight, height)) {}
+
+TopRowsFirst::~TopRowsFirst() {
+    context.turned = framebuffer_;
+    context.turnedHeight = height_;
+    if (!alive()) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    turnRows(context.turned && GLuint(bound) == context.turned);
+}
+
+void bindDrawTarget(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (context.turnsRows) turnRows(context.turned && framebuffer == context.turned);
+}
+
+bool drawsTopRowsFirst() { return context.rowsTurned; }
+
+void setScissor(Rect area) {
+    const Rect placed = inTarget(area);
+    glScissor(int(placed.x), int(placed.y), int(placed.width), int(placed.height));
+}
+
+void setViewport(Rect area) {
+    const Rect placed = inTarget(area);
+    glViewport(int(placed.x), int(placed.y), int(placed.width), int(placed.height));
+}
+
+Rect scissorBox() { return box(GL_SCISSOR_BOX); }
+
+Rect viewportBox() { return box(GL_VIEWPORT); }
+
 void clearColor(Color color, Rect area) {
     clearWithin(area, [&] { glClearBufferfv(GL_COLOR, 0, &color.r); });
 }
@@ -147,9 +209,11 @@ void main() {
                               R"(#version 310 es
 precision highp float;
 uniform highp sampler2DMS samples;
+uniform int turnedHeight; // of a picture drawn with its top row first, else 0
 out vec4 result;
 void main() {
     ivec2 place = ivec2(gl_FragCoord.xy);
+    if (turnedHeight > 0) place.y = turnedHeight - 1 - place.y;
     result = (texelFetch(samples, place, 0) + texelFetch(samples, place, 1) + texelFetch(samples, place, 2) +
               texelFetch(samples, place, 3)) * 0.25;
 })");
@@ -172,6 +236,7 @@ void main() {
     glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, from.colorTexture);
+    glUniform1i(glGetUniformLocation(program, "turnedHeight"), from.topRowsFirst ? from.height : 0);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     // Handed over at once, as the driver's own copy is. A software driver takes back the memory of a finished batch

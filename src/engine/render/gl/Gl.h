@@ -39,6 +39,31 @@ void copyArea(GLuint from, GLuint to, Rect area, Vector2 offset = {});
 
 void enable(GLenum capability, bool on);
 
+/// A software driver rasterises a batch tile by tile from the first row of the framebuffer, and a picture's dearest
+/// tiles, where a figure is densest, lie near its top. So a multisampled picture is drawn with its top row first, where
+/// the context can turn the rows round (`canDrawTopRowsFirst`); a resolve turns them back. Within the scope of
+/// `TopRowsFirst`, whoever binds that framebuffer through `bindDrawTarget` draws in it so, and areas of it, for the
+/// scissor and viewport below, are given as the picture shows them.
+bool canDrawTopRowsFirst();
+class TopRowsFirst {
+public:
+    TopRowsFirst(GLuint framebuffer, int height);
+    TopRowsFirst(const TopRowsFirst&) = delete;
+    ~TopRowsFirst();
+
+private:
+    GLuint framebuffer_;  // of the scope around, if any
+    int height_;
+};
+/// Binds a framebuffer for drawing, with its rows the right way round for it.
+void bindDrawTarget(GLuint framebuffer);
+/// Whether what is drawn now goes to a picture with its top row first.
+bool drawsTopRowsFirst();
+void setScissor(Rect area);
+void setViewport(Rect area);
+Rect scissorBox();
+Rect viewportBox();
+
 /// Binds again, at the end of its scope, the framebuffer that was being drawn to.
 class KeepFramebuffer {
 public:
@@ -65,6 +90,8 @@ public:
     GLuint framebuffer = 0;
     /// The colour's samples, where the context has textures of samples; otherwise the colour is a renderbuffer.
     GLuint colorTexture = 0;
+    /// Whether what it holds was drawn with its top row first.
+    bool topRowsFirst = false;
 
 private:
     GLuint renderbuffers_[2]{};

@@ -84,15 +84,15 @@ Painter::Painter(const Surface& surface) : Painter(surface, flatView(surface.are
 
 void Painter::begin() {
     const Rect area = surface_.area;
-    glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
-    glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
-    glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+    gl::bindDrawTarget(surface_.framebuffer);
+    gl::setViewport(area);
+    gl::setScissor(area);
     for (GLenum off : {GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST, GL_CULL_FACE})
         glDisable(off);
     // What draws by itself keeps to the clip too.
     if (clip_ != area) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(int(clip_.x), int(clip_.y), int(clip_.width), int(clip_.height));
+        gl::setScissor(clip_);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
@@ -154,7 +154,7 @@ void Painter::draw(const DrawCall& given) {
     }
 
     gl::enable(GL_SCISSOR_TEST, pixels != surface_.area);
-    glScissor(int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height));
+    gl::setScissor(pixels);
     const Cull cull = covering_ ? Cull::Off : cullOf(call.material, *shader);
     gl::enable(GL_CULL_FACE, cull != Cull::Off);
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
@@ -185,12 +185,13 @@ Program* Painter::chooseProgram(const DrawCall& call, const Shader& shader, std:
 
 void Painter::setUniforms(Program& program, const DrawCall& call, const Shader& shader) {
     static const PropertyId toWorld = "uToWorld", normalToWorld = "uNormalToWorld", toClip = "uWorldToClip",
-                            eye = "uEye", viewport = "uViewport";
+                            eye = "uEye", viewport = "uViewport", rowsTurned = "uRowsTurned";
     program.set(toWorld, call.shape.toWorld);
     program.set(normalToWorld, normalMatrix(call.shape.toWorld));
     program.set(toClip, worldToClip());
     program.set(eye, view_.orthographic ? view_.position - view_.forward * 100 : view_.position);
     program.set(viewport, Vector2(view_.width, view_.height));
+    program.set(rowsTurned, gl::drawsTopRowsFirst() ? 1.f : 0.f);
     if (shader.sky) {
         const Vector3 center = view_.forward + view_.right * view_.shift.x + view_.up * view_.shift.y;
         program.set("uScreenToRay", std::array{view_.right * view_.spread.x, view_.up * view_.spread.y, center});

@@ -56,6 +56,11 @@ void Photograph::take(const View& view, RenderTexture& picture, std::span<const 
     // The driver's scissor is not exact with samples: what lies round each part is drawn again too, but only the
     // parts are taken, which leaves the samples round them to be drawn again whenever they are next taken. Between
     // the parts things are drawn over samples that are not cleared, and never taken.
+    std::optional<gl::TopRowsFirst> turned;
+    if (samples) {
+        samples->topRowsFirst = samples->colorTexture && gl::canDrawTopRowsFirst();
+        if (samples->topRowsFirst) turned.emplace(samples->framebuffer, samples->height);
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
     Rect around;
     for (const Rect area : areas) {
@@ -68,6 +73,7 @@ void Photograph::take(const View& view, RenderTexture& picture, std::span<const 
         around = united(around, drawn);
     }
     list.draw(surface, view, parts.empty() ? std::nullopt : std::optional(around));
+    turned.reset();
     if (samples)
         for (const Rect area : areas) gl::resolve(*samples, picture.framebuffer(), area);
     for (const Rect area : areas) backdrop.drawUnder(picture, view, parts.empty() ? std::nullopt : std::optional(area));

@@ -112,12 +112,6 @@ private:
 
 void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-Rect currentBox(GLenum which) {
-    GLint box[4];
-    glGetIntegerv(which, box);
-    return {float(box[0]), float(box[1]), float(box[2]), float(box[3])};
-}
-
 void setStencil(const UiBatch::State& state) {
     using enum UiBatch::Stencil;
     const bool paints = state.stencil == Test;
@@ -134,9 +128,9 @@ void paintUi(const UiBatch& batch, bool behindScenery) {
     static Painter painter;
     painter.upload(batch);
 
-    const Rect viewport = currentBox(GL_VIEWPORT);
-    const Rect limit = glIsEnabled(GL_SCISSOR_TEST) ? currentBox(GL_SCISSOR_BOX) : viewport;
-    auto setScissor = [](const Rect& box) { glScissor(int(box.x), int(box.y), int(box.width), int(box.height)); };
+    const Rect viewport = gl::viewportBox();
+    const Rect limit = glIsEnabled(GL_SCISSOR_TEST) ? gl::scissorBox() : viewport;
+    const auto setScissor = [](const Rect& box) { gl::setScissor(box); };
     glEnable(GL_SCISSOR_TEST);
     setScissor(limit);
     glStencilMask(0xFF);
