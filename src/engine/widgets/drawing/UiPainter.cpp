@@ -130,9 +130,8 @@ void paintUi(const UiBatch& batch, bool behindScenery) {
 
     const Rect viewport = gl::viewportBox();
     const Rect limit = glIsEnabled(GL_SCISSOR_TEST) ? gl::scissorBox() : viewport;
-    const auto setScissor = [](const Rect& box) { gl::setScissor(box); };
     glEnable(GL_SCISSOR_TEST);
-    setScissor(limit);
+    gl::setScissor(limit);
     glStencilMask(0xFF);
     if (std::ranges::any_of(batch.draws(), [](auto& draw) { return draw.state.maskDepth > 0; })) {
         glClearStencil(0);
@@ -148,14 +147,14 @@ void paintUi(const UiBatch& batch, bool behindScenery) {
     for (const auto& [state, usesAtlas, firstIndex, indexCount] : batch.draws()) {
         if (state.texture) state.texture->bind();
         painter.use(bool(state.texture), usesAtlas, state.stencil != UiBatch::Stencil::Test);
-        setScissor(limit.intersection({viewport.min() + state.scissor.min(), state.scissor.size()}));
+        gl::setScissor(limit.intersection({viewport.min() + state.scissor.min(), state.scissor.size()}));
         setStencil(state);
         setEnabled(GL_BLEND, state.fill != UiBatch::Fill::Opaque);
         glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
     }
     setStencil({});
-    setScissor(limit);
+    gl::setScissor(limit);
     glBindVertexArray(0);
 }
 
